@@ -1,0 +1,112 @@
+#include "ProblemGenerator.h"
+
+#include "ProblemTemplates.h"
+#include "Rounding.h"
+#include "WordTables.h"
+
+#include <utility>
+
+namespace quorbel {
+namespace {
+
+std::int32_t drawOperand(const SessionSettings& settings, IRandomSource& random)
+{
+    const double span = static_cast<double>(settings.largest) - settings.smallest + 1;
+    const auto draw = [&] { return Int(span * random.next() + settings.smallest); };
+    std::int32_t operand = draw();
+    for (int redraw = 0; redraw < 2 && operand == 0; ++redraw)
+        operand = draw();
+    return operand;
+}
+
+Operation drawOperation(const OperationFlags& flags, IRandomSource& random)
+{
+    OperationFlags selected = flags;
+    if (!selected.anySelected())
+        selected[static_cast<int>(Operation::Addition)] = 1;
+    int op = 0;
+    do {
+        op = Int(random.next() * 4 + 1);
+    } while (selected[op] != 1);
+    return static_cast<Operation>(op);
+}
+
+// Adjusts the operands as the operation's templates need them and returns the correct answer.
+std::int32_t adjustAndAnswer(ProblemDraw& p)
+{
+    switch (p.op) {
+    case Operation::Addition:
+        return p.a + p.b;
+    case Operation::Subtraction:
+        if (p.a < p.b)
+            std::swap(p.a, p.b);
+        return p.a - p.b;
+    case Operation::Multiplication:
+        if (p.templateNumber == 8)
+            p.a = 24;
+        else if (p.templateNumber == 9)
+            p.a = 100;
+        else if (p.templateNumber == 10)
+            p.a = 4;
+        return p.a * p.b;
+    case Operation::Division:
+        if (p.templateNumber == 2) { // dollars from quarters: always divides by 4
+            p.a = 4 * p.b;
+            p.b = 4;
+        } else {
+            p.a = p.a * p.b;
+        }
+        return p.a / p.b;
+    }
+    return 0;
+}
+
+} // namespace
+
+ProblemDraw drawProblem(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random)
+{
+    ProblemDraw p;
+    p.a = drawOperand(settings, random);
+    p.b = drawOperand(settings, random);
+    if (p.a == 1)
+        p.a = 2;
+    if (p.b == 1)
+        p.b = 2;
+    p.k1 = Int(random.next() * 22);
+    p.k2 = p.k1 + Int(random.next() * 10 + 1);
+    if (p.k2 > 22)
+        p.k2 -= 22;
+    p.op = drawOperation(flags, random);
+    p.templateNumber = Int(random.next() * 11);
+
+    const std::int32_t answer = adjustAndAnswer(p);
+    const auto k1 = static_cast<std::size_t>(p.k1);
+    const auto k2 = static_cast<std::size_t>(p.k2);
+    const TemplateValues values{PersonNames[k1], PersonNames[k2], ItemWords[k1], ItemWords[k2], p.a, p.b};
+    p.row.text = composeSentence(p.op, p.templateNumber, values);
+    p.row.choices = buildAnswerChoices(answer, random);
+    return p;
+}
+
+ProblemPool buildProblemPool(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random)
+{
+    ProblemPool pool;
+    for (PoolRow& row : pool)
+        row = drawProblem(settings, flags, random).row;
+    return pool;
+}
+
+LoadedSettings generateProblems(SessionState& state, IRandomSource& random, const std::filesystem::path& settingsFile)
+{
+    const LoadedSettings loaded = loadSessionSettings(settingsFile);
+    state.problemsPerSession = loaded.values.problemsPerSession;
+    random.reseed();
+    state.questionNumber = 1;
+    state.poolIndex = poolRowCount - 1;
+    state.poolSize = poolRowCount;
+    state.choiceCount = 4;
+    state.problemPool = buildProblemPool(loaded.values, state.operationFlags, random);
+    return loaded;
+}
+
+} // namespace quorbel

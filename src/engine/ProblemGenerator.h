@@ -1,0 +1,38 @@
+#pragma once
+
+#include "IRandomSource.h"
+#include "ProblemPool.h"
+#include "SessionState.h"
+#include "settings/OperationFlags.h"
+#include "settings/SessionSettings.h"
+#include "settings/SettingsFile.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace quorbel {
+
+// The working values of one problem, as drawn, and the pool row made from them.
+struct ProblemDraw {
+    std::int32_t a = 0; // operands as the sentence shows them (after swap, fixed fact, dividend)
+    std::int32_t b = 0;
+    int k1 = 0; // NAME and ITEM
+    int k2 = 0; // FRIEND and ITEM2
+    Operation op = Operation::Addition;
+    int templateNumber = 0;
+    PoolRow row;
+};
+
+// Draws one problem: operands, names, operation, template, sentence and choices, in that order.
+// The settings must be usable (isUsableForProblems); with no operation selected it builds addition.
+ProblemDraw drawProblem(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random);
+
+// The 50 problems of a session, drawn one row after the other.
+ProblemPool buildProblemPool(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random);
+
+// Builds a new session: reads the settings file, reseeds the random source, resets the question
+// counters and fills the whole pool. Tells how reading the settings file went.
+LoadedSettings generateProblems(SessionState& state, IRandomSource& random,
+                                const std::filesystem::path& settingsFile);
+
+} // namespace quorbel

@@ -1,0 +1,169 @@
+#include "SettingsFile.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace quorbel {
+namespace {
+
+// Operands up to this size keep every product, and every answer choice near it, within 32 bits.
+constexpr std::int32_t largestSafeOperand = 46340;
+
+// The file is one short line; anything beyond this is not a settings file we could use.
+constexpr std::streamsize mostBytesRead = 64 * 1024;
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view trimBlanks(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<std::int32_t> parseWholeNumber(std::string_view text)
+{
+    text = trimBlanks(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// Splits the text into values: a value ends at a comma or at the end of a line (CR LF, LF or CR).
+std::vector<std::string_view> splitValues(std::string_view text, std::size_t wanted)
+{
+    std::vector<std::string_view> values;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size() && values.size() < wanted; ++i) {
+        const bool atEnd = i == text.size();
+        const char c = atEnd ? '\n' : text[i];
+        if (c != ',' && c != '\r' && c != '\n')
+            continue;
+        if (atEnd && i == start)
+            break; // nothing after the last line end
+        values.push_back(text.substr(start, i - start));
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    return values;
+}
+
+std::optional<std::string> readAtMost(const std::filesystem::path& file, std::streamsize limit)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string text(static_cast<std::size_t>(limit), '\0');
+    in.read(text.data(), limit);
+    if (in.bad())
+        return std::nullopt;
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+// Makes sure the bytes of a written file are on disk before it replaces the old one.
+bool flushToDisk([[maybe_unused]] const std::filesystem::path& file)
+{
+#if defined(__unix__) || defined(__APPLE__)
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    return (::close(fd) == 0) && synced;
+#else
+    return true;
+#endif
+}
+
+std::filesystem::path temporaryBeside(const std::filesystem::path& file)
+{
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    std::filesystem::path temporary = file;
+    temporary += ".tmp" + std::to_string(ticks);
+    return temporary;
+}
+
+bool writeWholeFile(const std::filesystem::path& file, const std::string& content)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.close();
+    return !out.fail() && flushToDisk(file);
+}
+
+} // namespace
+
+std::optional<SessionSettings> parseSettingsText(std::string_view text)
+{
+    const auto values = splitValues(text, 3);
+    if (values.size() < 3)
+        return std::nullopt;
+    const auto smallest = parseWholeNumber(values[0]);
+    const auto largest = parseWholeNumber(values[1]);
+    const auto problems = parseWholeNumber(values[2]);
+    if (!smallest || !largest || !problems)
+        return std::nullopt;
+    return SessionSettings{*smallest, *largest, *problems};
+}
+
+std::string formatSettingsLine(const SessionSettings& settings)
+{
+    return std::to_string(settings.smallest) + ',' + std::to_string(settings.largest) + ',' +
+           std::to_string(settings.problemsPerSession) + "\r\n";
+}
+
+bool isUsableForProblems(const SessionSettings& settings)
+{
+    const auto withinLimit = [](std::int32_t v) { return v >= -largestSafeOperand && v <= largestSafeOperand; };
+    if (!withinLimit(settings.smallest) || !withinLimit(settings.largest))
+        return false;
+    // The operand draw covers smallest..largest, or largest+1..smallest when largest < smallest.
+    const bool reversed = settings.largest < settings.smallest;
+    const std::int32_t low = reversed ? settings.largest + 1 : settings.smallest;
+    const std::int32_t high = reversed ? settings.smallest : settings.largest;
+    return low > 0 || high < 0;
+}
+
+LoadedSettings loadSessionSettings(const std::filesystem::path& settingsFile)
+{
+    const auto text = readAtMost(settingsFile, mostBytesRead);
+    const auto settings = text ? parseSettingsText(*text) : std::nullopt;
+    if (settings && isUsableForProblems(*settings))
+        return {*settings};
+    const bool saved = saveSessionSettings(settingsFile, defaultSessionSettings);
+    return {defaultSessionSettings, true, !saved};
+}
+
+bool saveSessionSettings(const std::filesystem::path& settingsFile, const SessionSettings& settings)
+{
+    const auto temporary = temporaryBeside(settingsFile);
+    std::error_code error;
+    const bool written = writeWholeFile(temporary, formatSettingsLine(settings));
+    if (written)
+        std::filesystem::rename(temporary, settingsFile, error);
+    if (!written || error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace quorbel

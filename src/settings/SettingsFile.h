@@ -1,0 +1,39 @@
+#pragma once
+
+#include "SessionSettings.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorbel {
+
+// What reading the settings file gave, and whether it had to be replaced.
+struct LoadedSettings {
+    SessionSettings values;
+    // The file was missing or unusable, so it was rewritten with the defaults 1,9,50.
+    bool replacedByDefaults = false;
+    // That rewrite failed: the session still runs on the defaults, but the file is as it was.
+    bool defaultsNotSaved = false;
+};
+
+// Reads smallest, largest and problems per session from the settings file. A file that is
+// missing, unreadable or unusable is replaced by the line 1,9,50 and those values are used.
+LoadedSettings loadSessionSettings(const std::filesystem::path& settingsFile);
+
+// Replaces the whole settings file with the one line "smallest,largest,problems" CR LF.
+// The old file is replaced in one step, never left half-written; false when it could not be written.
+[[nodiscard]] bool saveSessionSettings(const std::filesystem::path& settingsFile, const SessionSettings& settings);
+
+// The first three values of the file's text, when all three are whole numbers.
+std::optional<SessionSettings> parseSettingsText(std::string_view text);
+
+// The file's one line, CR LF included.
+std::string formatSettingsLine(const SessionSettings& settings);
+
+// True when the generator can work with these numbers: no operand can be 0 (a zero divisor)
+// and no product can leave 32 bits.
+bool isUsableForProblems(const SessionSettings& settings);
+
+} // namespace quorbel
