@@ -1,1 +1,351 @@
+#include "engine/ClockSeededRandom.h"
+#include "engine/ProblemGenerator.h"
+
+#include "ScriptedRandom.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace quorbel {
+namespace {
+
+using testing::pick;
+using testing::ScriptedRandom;
+
+// Builds the R values of one problem in the order the generator draws them.
+class Script {
+public:
+    explicit Script(SessionSettings settings) : settings_(settings) {}
+
+    // An operand draw that yields the value v.
+    Script& operand(int v)
+    {
+        const double span = static_cast<double>(settings_.largest) - settings_.smallest + 1;
+        draws_.push_back((v - settings_.smallest + 0.5) / span);
+        return *this;
+    }
+    Script& names(int k1, int shift)
+    {
+        draws_.push_back(pick(k1, 22));
+        draws_.push_back(pick(shift - 1, 10));
+        return *this;
+    }
+    Script& operation(int op)
+    {
+        draws_.push_back(pick(op - 1, 4));
+        return *this;
+    }
+    Script& templateNumber(int t)
+    {
+        draws_.push_back(pick(t, 11));
+        return *this;
+    }
+    // Pattern 0 for answers below 99 and smallest steps: four more draws (three for 99).
+    Script& plainChoices(int answer)
+    {
+        if (answer != 99)
+            draws_.push_back(pick(0, answer < 99 ? 2 : 6));
+        draws_.insert(draws_.end(), {0.25, 0.25, 0.25});
+        return *this;
+    }
+    std::vector<double> draws() const { return draws_; }
+
+private:
+    SessionSettings settings_;
+    std::vector<double> draws_;
+};
+
+OperationFlags only(std::initializer_list<Operation> ops)
+{
+    OperationFlags flags;
+    for (Operation op : ops)
+        flags[static_cast<int>(op)] = 1;
+    return flags;
+}
+
+constexpr SessionSettings defaults{1, 9, 50};
+
+TEST(DrawProblem, DrawsInOrderAndFillsTheSentence)
+{
+    ScriptedRandom random(Script(defaults).operand(5).operand(3).names(0, 3).operation(1).templateNumber(0)
+                              .plainChoices(8).draws());
+    const ProblemDraw p = drawProblem(defaults, only({Operation::Addition}), random);
+    EXPECT_EQ(random.drawsLeft(), 0u);
+    EXPECT_EQ(p.a, 5);
+    EXPECT_EQ(p.b, 3);
+    EXPECT_EQ(p.k1, 0);
+    EXPECT_EQ(p.k2, 3);
+    EXPECT_EQ(p.row.text,
+              "Yesterday Patty saw 5 lobsters.  Today she saw 3 lobsters.  How many  lobsters did she see in all?");
+    EXPECT_EQ(p.row.choices, (AnswerChoices{8, 9, 7, 6}));
+}
+
+TEST(DrawProblem, RedrawsAZeroOperandAtMostTwice)
+{
+    const SessionSettings aroundZero{-1, 1, 50};
+    // A: 0, 0, 0 (a third zero stays); B: 0, then 1, which becomes 2.
+    ScriptedRandom random(Script(aroundZero).operand(0).operand(0).operand(0).operand(0).operand(1).names(4, 1)
+                              .operation(1).templateNumber(7).plainChoices(2).draws());
+    const ProblemDraw p = drawProblem(aroundZero, only({Operation::Addition}), random);
+    EXPECT_EQ(random.drawsLeft(), 0u);
+    EXPECT_EQ(p.a, 0);
+    EXPECT_EQ(p.b, 2);
+    EXPECT_EQ(p.row.correctAnswer(), 2);
+}
+
+TEST(DrawProblem, TurnsOperandsOfOneIntoTwo)
+{
+    ScriptedRandom random(
+        Script(defaults).operand(1).operand(1).names(1, 1).operation(3).templateNumber(5).plainChoices(4).draws());
+    const ProblemDraw p = drawProblem(defaults, only({Operation::Multiplication}), random);
+    EXPECT_EQ(p.a, 2);
+    EXPECT_EQ(p.b, 2);
+    EXPECT_EQ(p.row.text, "Licia run 2 miles for each day.  How many miles will she run in 2 days?");
+    EXPECT_EQ(p.row.correctAnswer(), 4);
+}
+
+TEST(DrawProblem, SecondIndexWrapsPast22)
+{
+    const std::tuple<int, int, int> cases[] = {{21, 10, 9}, {21, 1, 22}, {12, 10, 22}, {13, 10, 1}, {0, 1, 1}};
+    for (const auto& [k1, shift, k2] : cases) {
+        ScriptedRandom random(
+            Script(defaults).operand(4).operand(2).names(k1, shift).operation(1).templateNumber(5).plainChoices(6)
+                .draws());
+        const ProblemDraw p = drawProblem(defaults, only({Operation::Addition}), random);
+        EXPECT_EQ(p.k1, k1);
+        EXPECT_EQ(p.k2, k2) << k1 << " + " << shift;
+    }
+}
+
+TEST(DrawProblem, AdditionNamesBothItemsInTheMoneyTemplate)
+{
+    ScriptedRandom random(
+        Script(defaults).operand(4).operand(6).names(0, 3).operation(1).templateNumber(5).plainChoices(10).draws());
+    const ProblemDraw p = drawProblem(defaults, only({Operation::Addition}), random);
+    EXPECT_EQ(p.row.text, "Patty bought  lobsters that cost $4.  She later bought  lions for $6.  "
+                          "How much money did she spend in all?");
+}
+
+TEST(DrawProblem, SubtractionSwapsSoTheAnswerIsNeverNegative)
+{
+    const std::tuple<int, int, int, int, int> cases[] = {
+        // drawn A, drawn B, shown A, shown B, answer
+        {3, 8, 8, 3, 5},
+        {8, 3, 8, 3, 5},
+        {6, 6, 6, 6, 0},
+    };
+    for (const auto& [a, b, shownA, shownB, answer] : cases) {
+        ScriptedRandom random(Script(defaults).operand(a).operand(b).names(2, 1).operation(2).templateNumber(1)
+                                  .plainChoices(answer).draws());
+        const ProblemDraw p = drawProblem(defaults, only({Operation::Subtraction}), random);
+        EXPECT_EQ(p.row.correctAnswer(), answer);
+        EXPECT_EQ(p.row.text, "Linda has " + std::to_string(shownA) + " clamps.  She later gave Beth " +
+                                  std::to_string(shownB) + " clamps.  How many  clamps does Linda have now?");
+    }
+}
+
+TEST(DrawProblem, MultiplicationFixedFactsReplaceTheFirstOperand)
+{
+    const std::tuple<int, int, const char*> cases[] = {
+        {8, 24 * 7, "We have 24 hours in one day.  How many hours do we have in 7 days?"},
+        {9, 100 * 7, "Each dollar is equivalent to 100 cents.  How many cents can I get from 7 dollars?"},
+        {10, 4 * 7, "Each dollar is equivalent to 4 quarters.  How many quaters do I have in 7 dollars?"},
+    };
+    for (const auto& [t, answer, text] : cases) {
+        ScriptedRandom random(
+            Script(defaults).operand(5).operand(7).names(3, 2).operation(3).templateNumber(t).plainChoices(answer)
+                .draws());
+        const ProblemDraw p = drawProblem(defaults, only({Operation::Multiplication}), random);
+        EXPECT_EQ(p.row.correctAnswer(), answer);
+        EXPECT_EQ(p.row.text, text);
+    }
+}
+
+TEST(DrawProblem, DivisionUsesTheProductAsDividend)
+{
+    ScriptedRandom random(
+        Script(defaults).operand(3).operand(5).names(5, 1).operation(4).templateNumber(10).plainChoices(3).draws());
+    const ProblemDraw p = drawProblem(defaults, only({Operation::Division}), random);
+    EXPECT_EQ(p.a, 15);
+    EXPECT_EQ(p.b, 5);
+    EXPECT_EQ(p.row.correctAnswer(), 3);
+    EXPECT_EQ(p.row.text, "Each day Connie saves 5 dollars.  She need to save 15 dollars in all.  "
+                          "How many saving days does she need?");
+}
+
+TEST(DrawProblem, DivisionTemplateTwoAlwaysDividesByFour)
+{
+    ScriptedRandom random(
+        Script(defaults).operand(9).operand(7).names(6, 1).operation(4).templateNumber(2).plainChoices(7).draws());
+    const ProblemDraw p = drawProblem(defaults, only({Operation::Division}), random);
+    EXPECT_EQ(p.a, 28);
+    EXPECT_EQ(p.b, 4);
+    EXPECT_EQ(p.row.correctAnswer(), 7);
+    EXPECT_EQ(p.row.text, "Each dollar is equivalent to 4 quarters.  How many dollars do I have in 28 quarters?");
+}
+
+TEST(DrawProblem, OperationDrawRepeatsUntilItMeetsASelectedOne)
+{
+    Script script(defaults);
+    script.operand(2).operand(2).names(0, 1).operation(1).operation(2).operation(3).operation(2).operation(4)
+        .templateNumber(5).plainChoices(2);
+    ScriptedRandom random(script.draws());
+    const ProblemDraw p = drawProblem(defaults, only({Operation::Division}), random);
+    EXPECT_EQ(random.drawsLeft(), 0u);
+    EXPECT_EQ(p.op, Operation::Division);
+}
+
+TEST(DrawProblem, WithNoOperationSelectedItBuildsAddition)
+{
+    Script script(defaults);
+    script.operand(2).operand(3).names(0, 1).operation(3).operation(1).templateNumber(4).plainChoices(5);
+    ScriptedRandom random(script.draws());
+    const ProblemDraw p = drawProblem(defaults, OperationFlags{}, random);
+    EXPECT_EQ(random.drawsLeft(), 0u);
+    EXPECT_EQ(p.op, Operation::Addition);
+    EXPECT_EQ(p.row.correctAnswer(), 5);
+}
+
+TEST(DrawProblem, ReversedRangeDrawsBetweenLargestPlusOneAndSmallest)
+{
+    const SessionSettings reversed{10, 5, 50};
+    for (double r : {0.0, 0.2499, 0.25, 0.9999}) {
+        ScriptedRandom random({r, r, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+        const ProblemDraw p = drawProblem(reversed, only({Operation::Addition}), random);
+        EXPECT_GE(p.a, 6) << r;
+        EXPECT_LE(p.a, 10) << r;
+    }
+}
+
+class TemporaryDirectory {
+public:
+    TemporaryDirectory()
+        : path_(std::filesystem::temp_directory_path() /
+                ("quorbel-generator-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+    {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TemporaryDirectory() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string contentOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& content)
+{
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+// Counts reseeds while drawing from a real generator.
+class CountingRandom final : public IRandomSource {
+public:
+    double next() override { return inner_.next(); }
+    void reseed() override
+    {
+        ++reseeds;
+        inner_.reseed();
+    }
+    int reseeds = 0;
+
+private:
+    ClockSeededRandom inner_{99};
+};
+
+TEST(GenerateProblems, ReadsTheFileResetsTheCountersAndFillsEveryRow)
+{
+    TemporaryDirectory dir;
+    const auto file = dir.path() / "ini";
+    writeFile(file, "5,12,10\r\n");
+    SessionState state;
+    state.operationFlags[1] = 1;
+    state.questionNumber = 17;
+    state.poolIndex = 3;
+    CountingRandom random;
+
+    const LoadedSettings loaded = generateProblems(state, random, file);
+
+    EXPECT_FALSE(loaded.replacedByDefaults);
+    EXPECT_EQ(random.reseeds, 1);
+    EXPECT_EQ(state.problemsPerSession, 10);
+    EXPECT_EQ(state.questionNumber, 1);
+    EXPECT_EQ(state.poolIndex, 49);
+    EXPECT_EQ(state.poolSize, 50);
+    EXPECT_EQ(state.choiceCount, 4);
+    for (const PoolRow& row : state.problemPool) {
+        EXPECT_FALSE(row.text.empty());
+        // Operands 5 to 12, addition: answers 10 to 24.
+        EXPECT_GE(row.correctAnswer(), 10);
+        EXPECT_LE(row.correctAnswer(), 24);
+    }
+    EXPECT_EQ(contentOf(file), "5,12,10\r\n");
+}
+
+TEST(GenerateProblems, AMissingFileIsCreatedWithTheDefaultsAndUsed)
+{
+    TemporaryDirectory dir;
+    const auto file = dir.path() / "ini";
+    SessionState state;
+    state.operationFlags[3] = 1;
+    CountingRandom random;
+
+    const LoadedSettings loaded = generateProblems(state, random, file);
+
+    EXPECT_TRUE(loaded.replacedByDefaults);
+    EXPECT_EQ(contentOf(file), "1,9,50\r\n");
+    EXPECT_EQ(state.problemsPerSession, 50);
+    for (const PoolRow& row : state.problemPool) {
+        EXPECT_GE(row.correctAnswer(), 4); // operands 2 to 9, or a fixed fact
+        EXPECT_LE(row.correctAnswer(), 900);
+    }
+}
+
+TEST(GenerateProblems, AHandEditedWordFallsBackToTheDefaultsInsteadOfEndingTheProgram)
+{
+    TemporaryDirectory dir;
+    const auto file = dir.path() / "ini";
+    writeFile(file, "two,9,50\r\n");
+    SessionState state;
+    state.operationFlags[4] = 1;
+    CountingRandom random;
+
+    const LoadedSettings loaded = generateProblems(state, random, file);
+
+    EXPECT_TRUE(loaded.replacedByDefaults);
+    EXPECT_EQ(contentOf(file), "1,9,50\r\n");
+    for (const PoolRow& row : state.problemPool)
+        EXPECT_LE(row.correctAnswer(), 9);
+}
+
+TEST(GenerateProblems, SettingsTwoTwoGiveOperandsOfTwoOnly)
+{
+    TemporaryDirectory dir;
+    const auto file = dir.path() / "ini";
+    writeFile(file, "2,2,5\r\n");
+    SessionState state;
+    state.operationFlags[1] = 1;
+    state.operationFlags[2] = 1;
+    CountingRandom random;
+
+    generateProblems(state, random, file);
+
+    EXPECT_EQ(state.problemsPerSession, 5);
+    for (const PoolRow& row : state.problemPool)
+        EXPECT_TRUE(row.correctAnswer() == 4 || row.correctAnswer() == 0) << row.text;
+}
+
+} // namespace
+} // namespace quorbel

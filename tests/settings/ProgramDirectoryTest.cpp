@@ -1,1 +1,62 @@
+#include "settings/ProgramDirectory.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace quorbel {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(ProgramDirectory, IsTheExecutablesFolderWithoutATrailingSeparator)
+{
+    EXPECT_EQ(programDirectoryOf("/opt/quorbel/bin/quorbel"), "/opt/quorbel/bin");
+    EXPECT_EQ(programDirectoryOf("/home/kim/games/quorbel"), "/home/kim/games");
+    // A program in the root directory: the lone separator is removed, so the file lands at "/ini".
+    EXPECT_EQ(programDirectoryOf("/quorbel"), "");
+    EXPECT_EQ(joinPath(programDirectoryOf("/quorbel"), settingsFileName), fs::path("/ini"));
+}
+
+TEST(ProgramDirectory, JoinPutsOneSeparatorBetween)
+{
+    EXPECT_EQ(joinPath("/opt/quorbel/bin", "ini"), fs::path("/opt/quorbel/bin/ini"));
+    EXPECT_EQ(joinPath("relative", "ini"), fs::path("relative/ini"));
+}
+
+class SettingsLocationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root_ = fs::temp_directory_path() /
+                ("quorbel-location-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "program");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    fs::path root_;
+};
+
+TEST_F(SettingsLocationTest, AWritableProgramFolderKeepsTheFileBesideTheProgram)
+{
+    const auto program = (root_ / "program").string();
+    EXPECT_EQ(settingsFilePath(program, root_ / "config"), joinPath(program, "ini"));
+    EXPECT_FALSE(fs::exists(root_ / "config"));
+}
+
+TEST_F(SettingsLocationTest, AProgramFolderThatCannotBeWrittenUsesTheUsersConfigurationFolder)
+{
+    // A folder that does not exist cannot be written, for root too.
+    const auto program = (root_ / "not there").string();
+    EXPECT_EQ(settingsFilePath(program, root_ / "config" / "Quorbel"), root_ / "config" / "Quorbel" / "ini");
+    EXPECT_TRUE(fs::is_directory(root_ / "config" / "Quorbel"));
+}
+
+TEST_F(SettingsLocationTest, TheWritabilityProbeLeavesNothingBehind)
+{
+    ASSERT_TRUE(isWritableDirectory(root_ / "program"));
+    EXPECT_TRUE(fs::is_empty(root_ / "program"));
+}
+
+} // namespace
+} // namespace quorbel

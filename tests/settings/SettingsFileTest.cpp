@@ -1,1 +1,179 @@
+#include "settings/SettingsFile.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace quorbel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string("quorbel-settings-") + test->test_suite_name() + "-" + test->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        dir_ = fs::temp_directory_path() / name;
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        file_ = dir_ / "ini";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void write(const std::string& content) { std::ofstream(file_, std::ios::binary) << content; }
+
+    std::string content() const
+    {
+        std::ifstream in(file_, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    // Every file in the directory: a save must leave no temporary file behind.
+    std::size_t filesInDirectory() const
+    {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
+    }
+
+    fs::path dir_;
+    fs::path file_;
+};
+
+TEST_F(SettingsFileTest, SaveWritesOneLineEndedByCarriageReturnAndLineFeed)
+{
+    const std::pair<SessionSettings, const char*> cases[] = {
+        {{2, 999, 50}, "2,999,50\r\n"},
+        {{1, 9, 50}, "1,9,50\r\n"},
+        {{-7, -2, 0}, "-7,-2,0\r\n"},
+    };
+    for (const auto& [settings, expected] : cases) {
+        ASSERT_TRUE(saveSessionSettings(file_, settings));
+        EXPECT_EQ(content(), expected);
+        EXPECT_EQ(filesInDirectory(), 1u);
+    }
+}
+
+TEST_F(SettingsFileTest, SaveReplacesTheWholeOldContent)
+{
+    write("12345,67890,11111\r\nleft over from an older file\r\n");
+    ASSERT_TRUE(saveSessionSettings(file_, {3, 4, 5}));
+    EXPECT_EQ(content(), "3,4,5\r\n");
+}
+
+TEST_F(SettingsFileTest, AMissingFileIsCreatedWithTheDefaults)
+{
+    const LoadedSettings loaded = loadSessionSettings(file_);
+    EXPECT_EQ(loaded.values, (SessionSettings{1, 9, 50}));
+    EXPECT_TRUE(loaded.replacedByDefaults);
+    EXPECT_FALSE(loaded.defaultsNotSaved);
+    EXPECT_EQ(content(), "1,9,50\r\n");
+}
+
+struct ReadCase {
+    const char* name;
+    const char* fileContent;
+    SessionSettings expected;
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
+class UsableFileTest : public SettingsFileTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(UsableFileTest, IsReadAsItStandsAndLeftUnchanged)
+{
+    write(GetParam().fileContent);
+    const LoadedSettings loaded = loadSessionSettings(file_);
+    EXPECT_EQ(loaded.values, GetParam().expected);
+    EXPECT_FALSE(loaded.replacedByDefaults);
+    EXPECT_EQ(content(), GetParam().fileContent);
+}
+
+const ReadCase usableFiles[] = {
+    {"AsWritten", "5,12,10\r\n", {5, 12, 10}},
+    {"NoLineEnd", "5,12,10", {5, 12, 10}},
+    {"LineFeedOnly", "5,12,10\n", {5, 12, 10}},
+    {"BlanksBeforeValues", "  5, 12,\t10\r\n", {5, 12, 10}},
+    {"BlanksAfterValues", "5 ,12 ,10 \r\n", {5, 12, 10}},
+    {"ValuesOnSeparateLines", "5\r\n12\r\n10\r\n", {5, 12, 10}},
+    {"MoreThanThreeValues", "5,12,10,77\r\nextra\r\n", {5, 12, 10}},
+    {"ReversedRange", "10,5,7\r\n", {10, 5, 7}},
+    {"NegativeRange", "-9,-2,5\r\n", {-9, -2, 5}},
+    {"ReversedRangeOfOne", "1,0,50\r\n", {1, 0, 50}},
+    {"LargestSafeOperands", "46000,46340,50\r\n", {46000, 46340, 50}},
+    {"LargestSafeNegativeOperands", "-46340,-46000,50\r\n", {-46340, -46000, 50}},
+    {"ProblemCountOutOfRangeIsKept", "2,9,99\r\n", {2, 9, 99}},
+    {"ZeroProblemsIsKept", "2,9,0\r\n", {2, 9, 0}},
+    {"PlusSign", "+3,+8,+20\r\n", {3, 8, 20}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, UsableFileTest, ::testing::ValuesIn(usableFiles),
+                         [](const auto& row) { return row.param.name; });
+
+class UnusableFileTest : public SettingsFileTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(UnusableFileTest, IsReplacedByTheDefaults)
+{
+    write(GetParam().fileContent);
+    const LoadedSettings loaded = loadSessionSettings(file_);
+    EXPECT_EQ(loaded.values, (SessionSettings{1, 9, 50}));
+    EXPECT_TRUE(loaded.replacedByDefaults);
+    EXPECT_EQ(content(), "1,9,50\r\n");
+}
+
+const ReadCase unusableFiles[] = {
+    {"Empty", "", {}},
+    {"TwoValues", "4,20\r\n", {}},
+    {"AWord", "two,9,50\r\n", {}},
+    {"AWordForTheProblemCount", "2,9,many\r\n", {}},
+    {"EmptyValue", "2,,50\r\n", {}},
+    {"Decimal", "4.5,9,50\r\n", {}},
+    {"NumberFollowedByText", "4x,9,50\r\n", {}},
+    {"BeyondThirtyTwoBits", "99999999999,9,50\r\n", {}},
+    {"ZeroSmallest", "0,9,50\r\n", {}},
+    {"RangeAcrossZero", "-3,5,50\r\n", {}},
+    {"ReversedRangeAcrossZero", "1,-1,50\r\n", {}},
+    {"ReversedRangeEndingAtZero", "0,-5,50\r\n", {}},
+    {"ProductCouldOverflow", "2,46341,50\r\n", {}},
+    {"NegativeProductCouldOverflow", "-46341,-2,50\r\n", {}},
+    {"EmptyFirstLine", "\r\n5,12,10\r\n", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, ::testing::ValuesIn(unusableFiles),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(SettingsFileTest, ASaveThatCannotBeWrittenReportsItAndKeepsTheOldFile)
+{
+    EXPECT_FALSE(saveSessionSettings(dir_ / "no such folder" / "ini", {2, 9, 50}));
+
+    // The settings file's name is taken by a folder: the rename cannot replace it.
+    fs::create_directory(file_);
+    fs::create_directory(file_ / "kept");
+    EXPECT_FALSE(saveSessionSettings(file_, {2, 9, 50}));
+    EXPECT_TRUE(fs::is_directory(file_ / "kept"));
+    EXPECT_EQ(filesInDirectory(), 1u) << "no temporary file is left behind";
+}
+
+TEST_F(SettingsFileTest, DefaultsThatCannotBeSavedAreStillUsed)
+{
+    const LoadedSettings loaded = loadSessionSettings(dir_ / "no such folder" / "ini");
+    EXPECT_EQ(loaded.values, (SessionSettings{1, 9, 50}));
+    EXPECT_TRUE(loaded.replacedByDefaults);
+    EXPECT_TRUE(loaded.defaultsNotSaved);
+}
+
+TEST(SettingsText, FormatAndParseAgree)
+{
+    for (const SessionSettings s : {SessionSettings{2, 999, 50}, SessionSettings{-46340, -1, 1}}) {
+        EXPECT_EQ(parseSettingsText(formatSettingsLine(s)), s);
+    }
+}
+
+} // namespace
+} // namespace quorbel

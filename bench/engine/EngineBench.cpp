@@ -1,0 +1,47 @@
+// How long building a session's problems takes: the whole start of a session (settings file read
+// included) and the pool build alone.
+#include "engine/ClockSeededRandom.h"
+#include "engine/ProblemGenerator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace quorbel {
+namespace {
+
+void BM_GenerateProblems(benchmark::State& run)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "quorbel-bench-generate";
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "ini";
+    std::ofstream(file, std::ios::binary) << "2,999,50\r\n";
+
+    SessionState state;
+    for (int op = 1; op <= 4; ++op)
+        state.operationFlags[op] = 1;
+    ClockSeededRandom random;
+    for (auto _ : run) {
+        generateProblems(state, random, file);
+        benchmark::DoNotOptimize(state.problemPool);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_GenerateProblems);
+
+void BM_BuildProblemPool(benchmark::State& run)
+{
+    OperationFlags flags;
+    for (int op = 1; op <= 4; ++op)
+        flags[op] = 1;
+    ClockSeededRandom random(1);
+    for (auto _ : run) {
+        ProblemPool pool = buildProblemPool({2, 999, 50}, flags, random);
+        benchmark::DoNotOptimize(pool);
+    }
+}
+BENCHMARK(BM_BuildProblemPool);
+
+} // namespace
+} // namespace quorbel
