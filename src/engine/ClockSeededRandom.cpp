@@ -4,9 +4,14 @@
 
 namespace quorbel {
 
-ClockSeededRandom::ClockSeededRandom() { reseed(); }
+ClockSeededRandom::ClockSeededRandom()
+{
+    reseed();
+}
 
-ClockSeededRandom::ClockSeededRandom(std::uint64_t seed) : engine_(seed) {}
+ClockSeededRandom::ClockSeededRandom(std::uint64_t seed) : engine_(seed)
+{
+}
 
 double ClockSeededRandom::next()
 {
@@ -18,8 +23,7 @@ void ClockSeededRandom::reseed()
 {
     // The clock alone could repeat within its resolution, so the old state and a counter are
     // mixed in: two reseeds in the same tick still give different sequences.
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     const std::uint64_t carried = engine_();
     ++reseedCount_;
     std::seed_seq seeds{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),

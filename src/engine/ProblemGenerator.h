@@ -32,7 +32,6 @@ ProblemPool buildProblemPool(const SessionSettings& settings, const OperationFla
 
 // Builds a new session: reads the settings file, reseeds the random source, resets the question
 // counters and fills the whole pool. Tells how reading the settings file went.
-LoadedSettings generateProblems(SessionState& state, IRandomSource& random,
-                                const std::filesystem::path& settingsFile);
+LoadedSettings generateProblems(SessionState& state, IRandomSource& random, const std::filesystem::path& settingsFile);
 
 } // namespace quorbel

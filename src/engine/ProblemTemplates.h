@@ -10,12 +10,12 @@ namespace quorbel {
 
 // The values a sentence template is filled with.
 struct TemplateValues {
-    std::string_view name;   // NAME: PersonNames[K1]
+    std::string_view name;    // NAME: PersonNames[K1]
     std::string_view friend_; // FRIEND: PersonNames[K2]
-    std::string_view item;   // ITEM: ItemWords[K1], begins with a space
-    std::string_view item2;  // ITEM2: ItemWords[K2]
-    std::int32_t a = 0;      // first operand, after the operation's adjustments
-    std::int32_t b = 0;      // second operand
+    std::string_view item;    // ITEM: ItemWords[K1], begins with a space
+    std::string_view item2;   // ITEM2: ItemWords[K2]
+    std::int32_t a = 0;       // first operand, after the operation's adjustments
+    std::int32_t b = 0;       // second operand
 };
 
 // The template that the drawn number T (0 to 10) selects for the operation, with the

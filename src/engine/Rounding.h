@@ -6,7 +6,10 @@
 namespace quorbel {
 
 // The largest whole number not above x.
-inline std::int32_t Int(double x) { return static_cast<std::int32_t>(std::floor(x)); }
+inline std::int32_t Int(double x)
+{
+    return static_cast<std::int32_t>(std::floor(x));
+}
 
 // x rounded to the nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 inline std::int32_t Nearest(double x)

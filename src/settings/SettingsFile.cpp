@@ -21,7 +21,10 @@ constexpr std::int32_t largestSafeOperand = 46340;
 // The file is one short line; anything beyond this is not a settings file we could use.
 constexpr std::streamsize mostBytesRead = 64 * 1024;
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimBlanks(std::string_view text)
 {

@@ -23,7 +23,10 @@ struct ChoiceCase {
     AnswerChoices expected;
 };
 
-void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ChoiceCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class AnswerChoicesTest : public ::testing::TestWithParam<ChoiceCase> {};
 

@@ -1,5 +1,5 @@
-#include "engine/ClockSeededRandom.h"
 #include "engine/ProblemGenerator.h"
+#include "engine/ClockSeededRandom.h"
 
 #include "ScriptedRandom.h"
 
@@ -70,8 +70,8 @@ constexpr SessionSettings defaults{1, 9, 50};
 
 TEST(DrawProblem, DrawsInOrderAndFillsTheSentence)
 {
-    ScriptedRandom random(Script(defaults).operand(5).operand(3).names(0, 3).operation(1).templateNumber(0)
-                              .plainChoices(8).draws());
+    ScriptedRandom random(
+        Script(defaults).operand(5).operand(3).names(0, 3).operation(1).templateNumber(0).plainChoices(8).draws());
     const ProblemDraw p = drawProblem(defaults, only({Operation::Addition}), random);
     EXPECT_EQ(random.drawsLeft(), 0u);
     EXPECT_EQ(p.a, 5);
@@ -87,8 +87,17 @@ TEST(DrawProblem, RedrawsAZeroOperandAtMostTwice)
 {
     const SessionSettings aroundZero{-1, 1, 50};
     // A: 0, 0, 0 (a third zero stays); B: 0, then 1, which becomes 2.
-    ScriptedRandom random(Script(aroundZero).operand(0).operand(0).operand(0).operand(0).operand(1).names(4, 1)
-                              .operation(1).templateNumber(7).plainChoices(2).draws());
+    ScriptedRandom random(Script(aroundZero)
+                              .operand(0)
+                              .operand(0)
+                              .operand(0)
+                              .operand(0)
+                              .operand(1)
+                              .names(4, 1)
+                              .operation(1)
+                              .templateNumber(7)
+                              .plainChoices(2)
+                              .draws());
     const ProblemDraw p = drawProblem(aroundZero, only({Operation::Addition}), random);
     EXPECT_EQ(random.drawsLeft(), 0u);
     EXPECT_EQ(p.a, 0);
@@ -111,9 +120,14 @@ TEST(DrawProblem, SecondIndexWrapsPast22)
 {
     const std::tuple<int, int, int> cases[] = {{21, 10, 9}, {21, 1, 22}, {12, 10, 22}, {13, 10, 1}, {0, 1, 1}};
     for (const auto& [k1, shift, k2] : cases) {
-        ScriptedRandom random(
-            Script(defaults).operand(4).operand(2).names(k1, shift).operation(1).templateNumber(5).plainChoices(6)
-                .draws());
+        ScriptedRandom random(Script(defaults)
+                                  .operand(4)
+                                  .operand(2)
+                                  .names(k1, shift)
+                                  .operation(1)
+                                  .templateNumber(5)
+                                  .plainChoices(6)
+                                  .draws());
         const ProblemDraw p = drawProblem(defaults, only({Operation::Addition}), random);
         EXPECT_EQ(p.k1, k1);
         EXPECT_EQ(p.k2, k2) << k1 << " + " << shift;
@@ -138,8 +152,14 @@ TEST(DrawProblem, SubtractionSwapsSoTheAnswerIsNeverNegative)
         {6, 6, 6, 6, 0},
     };
     for (const auto& [a, b, shownA, shownB, answer] : cases) {
-        ScriptedRandom random(Script(defaults).operand(a).operand(b).names(2, 1).operation(2).templateNumber(1)
-                                  .plainChoices(answer).draws());
+        ScriptedRandom random(Script(defaults)
+                                  .operand(a)
+                                  .operand(b)
+                                  .names(2, 1)
+                                  .operation(2)
+                                  .templateNumber(1)
+                                  .plainChoices(answer)
+                                  .draws());
         const ProblemDraw p = drawProblem(defaults, only({Operation::Subtraction}), random);
         EXPECT_EQ(p.row.correctAnswer(), answer);
         EXPECT_EQ(p.row.text, "Linda has " + std::to_string(shownA) + " clamps.  She later gave Beth " +
@@ -155,9 +175,14 @@ TEST(DrawProblem, MultiplicationFixedFactsReplaceTheFirstOperand)
         {10, 4 * 7, "Each dollar is equivalent to 4 quarters.  How many quaters do I have in 7 dollars?"},
     };
     for (const auto& [t, answer, text] : cases) {
-        ScriptedRandom random(
-            Script(defaults).operand(5).operand(7).names(3, 2).operation(3).templateNumber(t).plainChoices(answer)
-                .draws());
+        ScriptedRandom random(Script(defaults)
+                                  .operand(5)
+                                  .operand(7)
+                                  .names(3, 2)
+                                  .operation(3)
+                                  .templateNumber(t)
+                                  .plainChoices(answer)
+                                  .draws());
         const ProblemDraw p = drawProblem(defaults, only({Operation::Multiplication}), random);
         EXPECT_EQ(p.row.correctAnswer(), answer);
         EXPECT_EQ(p.row.text, text);
@@ -190,8 +215,16 @@ TEST(DrawProblem, DivisionTemplateTwoAlwaysDividesByFour)
 TEST(DrawProblem, OperationDrawRepeatsUntilItMeetsASelectedOne)
 {
     Script script(defaults);
-    script.operand(2).operand(2).names(0, 1).operation(1).operation(2).operation(3).operation(2).operation(4)
-        .templateNumber(5).plainChoices(2);
+    script.operand(2)
+        .operand(2)
+        .names(0, 1)
+        .operation(1)
+        .operation(2)
+        .operation(3)
+        .operation(2)
+        .operation(4)
+        .templateNumber(5)
+        .plainChoices(2);
     ScriptedRandom random(script.draws());
     const ProblemDraw p = drawProblem(defaults, only({Operation::Division}), random);
     EXPECT_EQ(random.drawsLeft(), 0u);

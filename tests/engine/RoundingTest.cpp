@@ -9,9 +9,9 @@ namespace {
 
 TEST(Rounding, NearestSendsHalvesToTheEvenNeighbour)
 {
-    const std::pair<double, int> cases[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},   {3.5, 4},  {-0.5, 0}, {-1.5, -2},
-                                            {-2.5, -2}, {4.4, 4},  {4.6, 5},   {-4.6, -5}, {4.4, 4},  {14.75, 15},
-                                            {0.0, 0},  {34.5, 34}, {35.0, 35}, {1475.0 / 100, 15}};
+    const std::pair<double, int> cases[] = {
+        {0.5, 0}, {1.5, 2},   {2.5, 2}, {3.5, 4},    {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {4.4, 4},
+        {4.6, 5}, {-4.6, -5}, {4.4, 4}, {14.75, 15}, {0.0, 0},  {34.5, 34}, {35.0, 35}, {1475.0 / 100, 15}};
     for (const auto& [x, expected] : cases)
         EXPECT_EQ(Nearest(x), expected) << x;
 }

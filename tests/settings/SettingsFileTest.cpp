@@ -82,7 +82,10 @@ struct ReadCase {
     SessionSettings expected;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class UsableFileTest : public SettingsFileTest, public ::testing::WithParamInterface<ReadCase> {};
 

@@ -38,6 +38,9 @@ private:
 };
 
 // The R that makes Int(R * range) come out as k: the middle of k's interval.
-inline double pick(int k, int range) { return (k + 0.5) / range; }
+inline double pick(int k, int range)
+{
+    return (k + 0.5) / range;
+}
 
 } // namespace quorbel::testing
