@@ -2,18 +2,20 @@
 #include "engine/ClockSeededRandom.h"
 
 #include "ScriptedRandom.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace quorbel {
 namespace {
 
+using testing::contentOf;
 using testing::pick;
 using testing::ScriptedRandom;
+using testing::TemporaryFolder;
+using testing::writeFile;
 
 // Builds the R values of one problem in the order the generator draws them.
 class Script {
@@ -189,27 +191,35 @@ TEST(DrawProblem, MultiplicationFixedFactsReplaceTheFirstOperand)
     }
 }
 
-TEST(DrawProblem, DivisionUsesTheProductAsDividend)
-{
-    ScriptedRandom random(
-        Script(defaults).operand(3).operand(5).names(5, 1).operation(4).templateNumber(10).plainChoices(3).draws());
-    const ProblemDraw p = drawProblem(defaults, only({Operation::Division}), random);
-    EXPECT_EQ(p.a, 15);
-    EXPECT_EQ(p.b, 5);
-    EXPECT_EQ(p.row.correctAnswer(), 3);
-    EXPECT_EQ(p.row.text, "Each day Connie saves 5 dollars.  She need to save 15 dollars in all.  "
-                          "How many saving days does she need?");
-}
+struct DivisionCase {
+    int drawnA, drawnB, templateNumber;
+    int dividend, divisor, answer;
+    const char* text;
+};
 
-TEST(DrawProblem, DivisionTemplateTwoAlwaysDividesByFour)
+TEST(DrawProblem, DivisionDividesTheProductOrQuartersByFour)
 {
-    ScriptedRandom random(
-        Script(defaults).operand(9).operand(7).names(6, 1).operation(4).templateNumber(2).plainChoices(7).draws());
-    const ProblemDraw p = drawProblem(defaults, only({Operation::Division}), random);
-    EXPECT_EQ(p.a, 28);
-    EXPECT_EQ(p.b, 4);
-    EXPECT_EQ(p.row.correctAnswer(), 7);
-    EXPECT_EQ(p.row.text, "Each dollar is equivalent to 4 quarters.  How many dollars do I have in 28 quarters?");
+    const DivisionCase cases[] = {
+        {3, 5, 10, 15, 5, 3,
+         "Each day Connie saves 5 dollars.  She need to save 15 dollars in all.  How many saving days does she need?"},
+        {9, 7, 2, 28, 4, 7, "Each dollar is equivalent to 4 quarters.  How many dollars do I have in 28 quarters?"},
+        {6, 7, 5, 42, 7, 6, "Connie bought 7 apples for $42.  How much was the cost for each?"},
+    };
+    for (const DivisionCase& c : cases) {
+        ScriptedRandom random(Script(defaults)
+                                  .operand(c.drawnA)
+                                  .operand(c.drawnB)
+                                  .names(5, 1)
+                                  .operation(4)
+                                  .templateNumber(c.templateNumber)
+                                  .plainChoices(c.answer)
+                                  .draws());
+        const ProblemDraw p = drawProblem(defaults, only({Operation::Division}), random);
+        EXPECT_EQ(p.a, c.dividend);
+        EXPECT_EQ(p.b, c.divisor);
+        EXPECT_EQ(p.row.correctAnswer(), c.answer);
+        EXPECT_EQ(p.row.text, c.text);
+    }
 }
 
 TEST(DrawProblem, OperationDrawRepeatsUntilItMeetsASelectedOne)
@@ -253,36 +263,6 @@ TEST(DrawProblem, ReversedRangeDrawsBetweenLargestPlusOneAndSmallest)
     }
 }
 
-class TemporaryDirectory {
-public:
-    TemporaryDirectory()
-        : path_(std::filesystem::temp_directory_path() /
-                ("quorbel-generator-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-    {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryDirectory() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-std::string contentOf(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const std::filesystem::path& file, const std::string& content)
-{
-    std::ofstream(file, std::ios::binary) << content;
-}
-
 // Counts reseeds while drawing from a real generator.
 class CountingRandom final : public IRandomSource {
 public:
@@ -298,18 +278,28 @@ private:
     ClockSeededRandom inner_{99};
 };
 
-TEST(GenerateProblems, ReadsTheFileResetsTheCountersAndFillsEveryRow)
-{
-    TemporaryDirectory dir;
-    const auto file = dir.path() / "ini";
-    writeFile(file, "5,12,10\r\n");
+// Builds a session from a settings file in a fresh folder.
+class GenerateProblemsTest : public ::testing::Test {
+protected:
+    LoadedSettings generate(std::initializer_list<Operation> ops)
+    {
+        state.operationFlags = only(ops);
+        return generateProblems(state, random, file);
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path file = folder / "ini";
     SessionState state;
-    state.operationFlags[1] = 1;
+    CountingRandom random;
+};
+
+TEST_F(GenerateProblemsTest, ReadsTheFileResetsTheCountersAndFillsEveryRow)
+{
+    writeFile(file, "5,12,10\r\n");
     state.questionNumber = 17;
     state.poolIndex = 3;
-    CountingRandom random;
 
-    const LoadedSettings loaded = generateProblems(state, random, file);
+    const LoadedSettings loaded = generate({Operation::Addition});
 
     EXPECT_FALSE(loaded.replacedByDefaults);
     EXPECT_EQ(random.reseeds, 1);
@@ -327,15 +317,9 @@ TEST(GenerateProblems, ReadsTheFileResetsTheCountersAndFillsEveryRow)
     EXPECT_EQ(contentOf(file), "5,12,10\r\n");
 }
 
-TEST(GenerateProblems, AMissingFileIsCreatedWithTheDefaultsAndUsed)
+TEST_F(GenerateProblemsTest, AMissingFileIsCreatedWithTheDefaultsAndUsed)
 {
-    TemporaryDirectory dir;
-    const auto file = dir.path() / "ini";
-    SessionState state;
-    state.operationFlags[3] = 1;
-    CountingRandom random;
-
-    const LoadedSettings loaded = generateProblems(state, random, file);
+    const LoadedSettings loaded = generate({Operation::Multiplication});
 
     EXPECT_TRUE(loaded.replacedByDefaults);
     EXPECT_EQ(contentOf(file), "1,9,50\r\n");
@@ -346,16 +330,11 @@ TEST(GenerateProblems, AMissingFileIsCreatedWithTheDefaultsAndUsed)
     }
 }
 
-TEST(GenerateProblems, AHandEditedWordFallsBackToTheDefaultsInsteadOfEndingTheProgram)
+TEST_F(GenerateProblemsTest, AHandEditedWordFallsBackToTheDefaultsInsteadOfEndingTheProgram)
 {
-    TemporaryDirectory dir;
-    const auto file = dir.path() / "ini";
     writeFile(file, "two,9,50\r\n");
-    SessionState state;
-    state.operationFlags[4] = 1;
-    CountingRandom random;
 
-    const LoadedSettings loaded = generateProblems(state, random, file);
+    const LoadedSettings loaded = generate({Operation::Division});
 
     EXPECT_TRUE(loaded.replacedByDefaults);
     EXPECT_EQ(contentOf(file), "1,9,50\r\n");
@@ -363,17 +342,11 @@ TEST(GenerateProblems, AHandEditedWordFallsBackToTheDefaultsInsteadOfEndingThePr
         EXPECT_LE(row.correctAnswer(), 9);
 }
 
-TEST(GenerateProblems, SettingsTwoTwoGiveOperandsOfTwoOnly)
+TEST_F(GenerateProblemsTest, SettingsTwoTwoGiveOperandsOfTwoOnly)
 {
-    TemporaryDirectory dir;
-    const auto file = dir.path() / "ini";
     writeFile(file, "2,2,5\r\n");
-    SessionState state;
-    state.operationFlags[1] = 1;
-    state.operationFlags[2] = 1;
-    CountingRandom random;
 
-    generateProblems(state, random, file);
+    generate({Operation::Addition, Operation::Subtraction});
 
     EXPECT_EQ(state.problemsPerSession, 5);
     for (const PoolRow& row : state.problemPool)

@@ -1,49 +1,32 @@
 #include "settings/SettingsFile.h"
 
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace quorbel {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::contentOf;
+using testing::writeFile;
 
 class SettingsFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("quorbel-settings-") + test->test_suite_name() + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '-');
-        dir_ = fs::temp_directory_path() / name;
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        file_ = dir_ / "ini";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void write(const std::string& content) { writeFile(file_, content); }
+    std::string content() const { return contentOf(file_); }
 
-    void write(const std::string& content) { std::ofstream(file_, std::ios::binary) << content; }
-
-    std::string content() const
+    // Every file in the folder: a save must leave no temporary file behind.
+    std::size_t filesInFolder() const
     {
-        std::ifstream in(file_, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator{}));
     }
 
-    // Every file in the directory: a save must leave no temporary file behind.
-    std::size_t filesInDirectory() const
-    {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}));
-    }
-
-    fs::path dir_;
-    fs::path file_;
+    testing::TemporaryFolder folder_;
+    fs::path file_ = folder_ / "ini";
 };
 
 TEST_F(SettingsFileTest, SaveWritesOneLineEndedByCarriageReturnAndLineFeed)
@@ -56,7 +39,7 @@ TEST_F(SettingsFileTest, SaveWritesOneLineEndedByCarriageReturnAndLineFeed)
     for (const auto& [settings, expected] : cases) {
         ASSERT_TRUE(saveSessionSettings(file_, settings));
         EXPECT_EQ(content(), expected);
-        EXPECT_EQ(filesInDirectory(), 1u);
+        EXPECT_EQ(filesInFolder(), 1u);
     }
 }
 
@@ -153,19 +136,19 @@ INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, ::testing::ValuesIn(unusableFi
 
 TEST_F(SettingsFileTest, ASaveThatCannotBeWrittenReportsItAndKeepsTheOldFile)
 {
-    EXPECT_FALSE(saveSessionSettings(dir_ / "no such folder" / "ini", {2, 9, 50}));
+    EXPECT_FALSE(saveSessionSettings(folder_ / "no such folder" / "ini", {2, 9, 50}));
 
     // The settings file's name is taken by a folder: the rename cannot replace it.
     fs::create_directory(file_);
     fs::create_directory(file_ / "kept");
     EXPECT_FALSE(saveSessionSettings(file_, {2, 9, 50}));
     EXPECT_TRUE(fs::is_directory(file_ / "kept"));
-    EXPECT_EQ(filesInDirectory(), 1u) << "no temporary file is left behind";
+    EXPECT_EQ(filesInFolder(), 1u) << "no temporary file is left behind";
 }
 
 TEST_F(SettingsFileTest, DefaultsThatCannotBeSavedAreStillUsed)
 {
-    const LoadedSettings loaded = loadSessionSettings(dir_ / "no such folder" / "ini");
+    const LoadedSettings loaded = loadSessionSettings(folder_ / "no such folder" / "ini");
     EXPECT_EQ(loaded.values, (SessionSettings{1, 9, 50}));
     EXPECT_TRUE(loaded.replacedByDefaults);
     EXPECT_TRUE(loaded.defaultsNotSaved);
