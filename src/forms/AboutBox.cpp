@@ -1,0 +1,99 @@
+#include "forms/AboutBox.h"
+
+#include "forms/Label.h"
+#include "forms/Line.h"
+#include "forms/PictureBox.h"
+#include "forms/PushButton.h"
+
+namespace quorbel {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr Rgb cream{255, 255, 192};
+constexpr Rgb red{255, 0, 0};
+constexpr Rgb lightBlue{0, 0, 255};
+
+const WindowDesign design{
+    .name = u"AboutBox"_s,
+    .caption = u"About"_s,
+    .outerSize = {6945, 4335},
+    .position = {1725, 1935},
+    // A pixel narrower than the box; as tall as the contact lines' lower edge.
+    .clientSize = {6930, 4290},
+    .background = cream,
+    .font = FontDesign{u"System"_s, 9.75, FontWeight::Bold},
+    .icon = PictureId::PaletteIcon,
+    .frame = WindowFrame::Dialog,
+};
+
+FontDesign timesNewRoman(double points)
+{
+    return {u"Times New Roman"_s, points, FontWeight::Bold};
+}
+
+} // namespace
+
+AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
+{
+    lblInfoValues_ = addControl<Label>({
+        .name = u"Lbl_InfoValues"_s,
+        .place = {3240, 3180, 3630, 1110},
+        .text = {},
+        .textColour = lightBlue,
+        .background = cream,
+        .font = timesNewRoman(14.25),
+    });
+    lblIconWorks_ = addControl<Label>({
+        .name = u"Lbl_IconWorks"_s,
+        .place = {1140, 120, 5775, 1515},
+        .text = u" "_s,
+        .textColour = red,
+        .background = cream,
+        .font = timesNewRoman(30),
+    });
+    lblVersion_ = addControl<Label>({
+        .name = u"Lbl_Version"_s,
+        .place = {1140, 1620, 2430, 435},
+        .text = u"Version 3.20"_s,
+        .textColour = red,
+        .background = cream,
+        .font = timesNewRoman(20.25),
+    });
+    lblMicrosoft_ = addControl<Label>({
+        .name = u"Lbl_Microsoft"_s,
+        .place = {420, 2040, 6435, 915},
+        .text = u"Orvane Software "_s,
+        .textColour = Rgb{255, 0, 255},
+        .background = cream,
+        .font = timesNewRoman(44.25),
+    });
+    picApplicationIcon_ = addControl<PictureBox>({
+        .name = u"Pic_ApplicationIcon"_s,
+        .place = {375, 855, 480, 480},
+        .font = FontDesign{u"MS Sans Serif"_s, 8.25, FontWeight::Bold},
+        .accessibleName = u"Painter's palette with a pencil and a camera"_s,
+    });
+    picApplicationIcon_->setPicture(Picture(PictureId::PaletteIcon));
+    lblInfo_ = addControl<Label>({
+        .name = u"Lbl_Info"_s,
+        .place = {300, 3180, 2670, 1110},
+        .text = {},
+        .textColour = lightBlue,
+        .background = cream,
+        .font = timesNewRoman(14.25),
+    });
+    cmdOk_ = addControl<PushButton>({
+        .name = u"Cmd_OK"_s,
+        .place = {300, 1440, 615, 360},
+        .text = u"OK"_s,
+        .background = Rgb{0, 255, 0},
+    });
+    linHorizontalLine1_ = addLine(u"lin_HorizontalLine1"_s, {240, 3045}, {6900, 3060}, u"Separator"_s);
+
+    stackLabelsBeneath();
+    arrangeTabOrder({lblInfoValues_, lblIconWorks_, lblVersion_, lblMicrosoft_, picApplicationIcon_, lblInfo_, cmdOk_});
+}
+
+} // namespace quorbel

@@ -1,0 +1,71 @@
+#include "forms/ClassicButton.h"
+
+#include "forms/ClassicDrawing.h"
+#include "forms/QtColour.h"
+#include "forms/SystemColours.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace quorbel {
+
+ClassicButton::ClassicButton(ButtonBevel bevel, QWidget* parent)
+    : QAbstractButton(parent), bevel_(bevel), textColour_(toQColor(systemColour::windowText)),
+      backgroundColour_(toQColor(systemColour::buttonFace))
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ClassicButton::setTextColour(const QColor& colour)
+{
+    textColour_ = colour;
+    update();
+}
+
+void ClassicButton::setBackgroundColour(const QColor& colour)
+{
+    backgroundColour_ = colour;
+    update();
+}
+
+void ClassicButton::paintEvent(QPaintEvent*)
+{
+    using namespace classicDrawing;
+    QPainter painter(this);
+    const QColor highlight = toQColor(systemColour::buttonHighlight);
+    const QColor shadow = toQColor(systemColour::buttonShadow);
+    const bool pressed = isDown();
+
+    drawButtonFrame(painter, rect(), toQColor(systemColour::frame));
+    const QRect face = rect().adjusted(1, 1, -1, -1);
+    painter.fillRect(face, backgroundColour_);
+    QRect captionArea;
+    if (pressed) {
+        drawBevel(painter, face, bevel_.pressedShadow, shadow, backgroundColour_);
+        captionArea = face.adjusted(bevel_.pressedShadow + 1, bevel_.pressedShadow + 1, 0, 0);
+    } else {
+        const int common = std::min(bevel_.highlight, bevel_.shadow);
+        drawBevel(painter, face, common, highlight, shadow);
+        const QRect inner = face.adjusted(common, common, -common, -common);
+        if (bevel_.shadow > common) {
+            drawBevel(painter, inner, bevel_.shadow - common, backgroundColour_, shadow);
+        } else if (bevel_.highlight > common) {
+            drawBevel(painter, inner, bevel_.highlight - common, highlight, backgroundColour_);
+        }
+        captionArea = face.adjusted(bevel_.highlight, bevel_.highlight, -bevel_.shadow, -bevel_.shadow);
+    }
+
+    painter.setClipRect(face.adjusted(1, 1, -1, -1));
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? textColour_ : shadow);
+    constexpr int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    QRect textBounds;
+    painter.drawText(captionArea, flags, text(), &textBounds);
+    if (hasFocus()) {
+        const QRect marker = textBounds.adjusted(-2, 0, 2, 0).intersected(face.adjusted(2, 2, -2, -2));
+        drawFocusRect(painter, marker, toQColor(systemColour::windowText));
+    }
+}
+
+} // namespace quorbel

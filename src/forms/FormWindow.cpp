@@ -1,0 +1,159 @@
+#include "forms/FormWindow.h"
+
+#include "forms/Label.h"
+#include "forms/Line.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace quorbel {
+
+namespace {
+
+Qt::WindowFlags flagsFor(WindowFrame frame)
+{
+    const Qt::WindowFlags base = Qt::Window | Qt::CustomizeWindowHint;
+    switch (frame) {
+    case WindowFrame::Standard:
+        return base | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowCloseButtonHint;
+    case WindowFrame::Dialog:
+        return base | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    case WindowFrame::Bare:
+        return base;
+    }
+    return base;
+}
+
+} // namespace
+
+FormWindow::FormWindow(const WindowDesign& design, QWidget* parent)
+    : QWidget(parent, flagsFor(design.frame)), clientArea_(new ClientArea(this)),
+      designedOuterSize_(design.outerSize.toPixels()), designedPosition_(design.position.toPixels())
+{
+    setObjectName(design.name);
+    setWindowTitle(design.caption);
+    if (design.icon) {
+        setWindowIcon(Picture::icon(*design.icon));
+    }
+    if (design.font) {
+        setFont(classicFont(*design.font));
+    }
+
+    clientArea_->setObjectName(QStringLiteral("clientArea"));
+    clientArea_->setFixedSize(design.clientSize.toPixels());
+    clientArea_->setBackgroundColour(toQColor(design.background));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(clientArea_);
+
+    installEventFilter(this);
+}
+
+Line* FormWindow::addLine(const QString& name, TwipsPoint from, TwipsPoint to, const QString& accessibleName)
+{
+    auto* line = new Line(clientArea_);
+    line->setObjectName(name);
+    line->setPoints(from.toPixels(), to.toPixels());
+    line->setAccessibleName(accessibleName);
+    return line;
+}
+
+QTimer* FormWindow::addTimer(const QString& name, int intervalMilliseconds)
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(name);
+    timer->setInterval(intervalMilliseconds);
+    timer->start();
+    return timer;
+}
+
+QMenuBar* FormWindow::addMenuBar()
+{
+    auto* bar = new QMenuBar(this);
+    layout()->setMenuBar(bar);
+    return bar;
+}
+
+void FormWindow::arrangeTabOrder(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous) {
+            setTabOrder(previous, control);
+        }
+        previous = control;
+    }
+    for (QWidget* control : controls) {
+        if ((control->focusPolicy() & Qt::TabFocus) && !control->isHidden() && control->isEnabled()) {
+            control->setFocus();
+            return;
+        }
+    }
+}
+
+void FormWindow::stackLabelsBeneath()
+{
+    QList<Label*> labels;
+    for (QObject* child : clientArea_->children()) {
+        if (auto* label = qobject_cast<Label*>(child)) {
+            labels.append(label);
+        }
+    }
+    for (auto it = labels.rbegin(); it != labels.rend(); ++it) {
+        (*it)->lower();
+    }
+}
+
+void FormWindow::adopt(QWidget* control, const ControlDesign& design)
+{
+    control->setObjectName(design.name);
+    control->setGeometry(design.place.toPixels());
+    if (design.font) {
+        control->setFont(classicFont(*design.font));
+    }
+    if (!design.accessibleName.isEmpty()) {
+        control->setAccessibleName(design.accessibleName);
+    }
+    if (design.hidden) {
+        control->hide();
+    }
+    control->installEventFilter(this);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && keyPreview_) {
+        // A key press travels from the focused control up to the window when the control ignores it; it is
+        // previewed once, where it starts.
+        QWidget* focused = QApplication::focusWidget();
+        QObject* start = focused && isAncestorOf(focused) ? static_cast<QObject*>(focused) : this;
+        if (watched == start) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            key->ignore();
+            Q_EMIT keyPressPreviewed(key);
+            if (key->isAccepted()) {
+                return true;
+            }
+            key->accept();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    Q_EMIT closing(event);
+    if (event->isAccepted()) {
+        QWidget::closeEvent(event);
+    }
+}
+
+} // namespace quorbel

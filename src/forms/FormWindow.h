@@ -1,0 +1,111 @@
+#pragma once
+
+#include "forms/ClientArea.h"
+#include "forms/FormDesign.h"
+#include "forms/QtColour.h"
+
+#include <QWidget>
+
+#include <initializer_list>
+
+class QCloseEvent;
+class QKeyEvent;
+class QMenuBar;
+class QTimer;
+
+namespace quorbel {
+
+class Line;
+
+// What every window of the program has in common: its design (name, caption, fixed size, colour, font, icon),
+// the client area its controls lie in, and the hooks through which the code that runs the window sees key
+// presses before the focused control, draws on the background and learns of the window closing.
+//
+// A window does nothing by itself; whoever opens it decides whether it is deleted on close
+// (Qt::WA_DeleteOnClose).
+class FormWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FormWindow(const WindowDesign& design, QWidget* parent = nullptr);
+
+    ClientArea* clientArea() const { return clientArea_; }
+
+    QColor backgroundColour() const { return clientArea_->backgroundColour(); }
+    void setBackgroundColour(const QColor& colour) { clientArea_->setBackgroundColour(colour); }
+
+    // The designed outer size and screen position, in pixels.
+    QSize designedOuterSize() const { return designedOuterSize_; }
+    QPoint designedPosition() const { return designedPosition_; }
+
+    // While key preview is on, every key press meant for this window (for its focused control, or for the window
+    // itself when no control has the focus) is first shown through keyPressPreviewed().
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+
+    // The surface for drawing on the window's background, behind the controls, in client-area pixels.
+    // Call clientArea()->update() after drawing.
+    QImage& backgroundDrawing() { return clientArea_->drawingSurface(); }
+    void clearBackgroundDrawing() { clientArea_->clearDrawing(); }
+
+Q_SIGNALS:
+    // A key press, before the focused control sees it. It arrives ignored; a receiver that accepts it keeps it
+    // from the control.
+    void keyPressPreviewed(QKeyEvent* event);
+    // The window is asked to close; a receiver that ignores the event keeps it open.
+    void closing(QCloseEvent* event);
+
+protected:
+    // Creates a control of the given kind on the client area as `design` describes it.
+    template <typename Control>
+    Control* addControl(const ControlDesign& design);
+    Line* addLine(const QString& name, TwipsPoint from, TwipsPoint to, const QString& accessibleName);
+    QTimer* addTimer(const QString& name, int intervalMilliseconds);
+    QMenuBar* addMenuBar();
+
+    // Sets the tab order to `controls`, in that order (all controls of the window, including those that never
+    // take the focus), and gives the focus to the first one that can take it.
+    void arrangeTabOrder(std::initializer_list<QWidget*> controls);
+    // Puts every label beneath all other controls, keeping the labels' order among themselves.
+    void stackLabelsBeneath();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void adopt(QWidget* control, const ControlDesign& design);
+
+    ClientArea* clientArea_ = nullptr;
+    QSize designedOuterSize_;
+    QPoint designedPosition_;
+    bool keyPreview_ = false;
+};
+
+template <typename Control>
+Control* FormWindow::addControl(const ControlDesign& design)
+{
+    auto* control = new Control(clientArea_);
+    if constexpr (requires { control->setText(design.text); }) {
+        control->setText(design.text);
+    } else {
+        Q_ASSERT(design.text.isEmpty());
+    }
+    if (design.textColour) {
+        if constexpr (requires { control->setTextColour(QColor()); }) {
+            control->setTextColour(toQColor(*design.textColour));
+        } else {
+            Q_ASSERT(false);
+        }
+    }
+    if (design.background) {
+        if constexpr (requires { control->setBackgroundColour(QColor()); }) {
+            control->setBackgroundColour(toQColor(*design.background));
+        } else {
+            Q_ASSERT(false);
+        }
+    }
+    adopt(control, design);
+    return control;
+}
+
+} // namespace quorbel

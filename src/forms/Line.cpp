@@ -1,0 +1,38 @@
+#include "forms/Line.h"
+
+#include "forms/QtColour.h"
+#include "forms/SystemColours.h"
+
+#include <QPainter>
+
+namespace quorbel {
+
+Line::Line(QWidget* parent) : QWidget(parent), colour_(toQColor(systemColour::windowText))
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Line::setPoints(QPoint from, QPoint to)
+{
+    from_ = from;
+    to_ = to;
+    setGeometry(QRect(from, to).normalized());
+    update();
+}
+
+void Line::setColour(const QColor& colour)
+{
+    colour_ = colour;
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // A square cap so that both end pixels are drawn; no antialiasing, so the line stays crisp.
+    painter.setPen(QPen(colour_, 1, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(from_ - pos(), to_ - pos());
+}
+
+} // namespace quorbel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace quorbel {
+
+// Window geometry is designed in twips, 15 to a pixel at 96 dots per inch. Pixels here are Qt's
+// device-independent pixels, so the layout keeps its proportions on high-DPI screens.
+inline constexpr int twipsPerPixel = 15;
+
+// Rounds to the nearest pixel, a half away from zero.
+constexpr int pixelsFromTwips(int twips)
+{
+    return twips >= 0 ? (twips + twipsPerPixel / 2) / twipsPerPixel : -((-twips + twipsPerPixel / 2) / twipsPerPixel);
+}
+
+struct TwipsPoint {
+    int x = 0;
+    int y = 0;
+
+    QPoint toPixels() const { return {pixelsFromTwips(x), pixelsFromTwips(y)}; }
+};
+
+struct TwipsSize {
+    int width = 0;
+    int height = 0;
+
+    QSize toPixels() const { return {pixelsFromTwips(width), pixelsFromTwips(height)}; }
+};
+
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    QRect toPixels() const
+    {
+        return {pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width), pixelsFromTwips(height)};
+    }
+};
+
+} // namespace quorbel

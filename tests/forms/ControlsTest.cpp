@@ -1,0 +1,317 @@
+// The control kinds on their own: clicks, toggling, pressed and focus looks, lit bevels, label filling and
+// wrapping, pictures drawn unscaled at the top left. Also run with QT_SCALE_FACTOR=2, where pictures must be
+// rendered for the doubled device pixel ratio.
+
+#include "FormTestSupport.h"
+
+#include "forms/Fonts.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+
+#include <functional>
+#include <memory>
+
+Q_DECLARE_METATYPE(quorbel::PictureId)
+
+using namespace quorbel;
+using namespace quorbel::testing;
+
+namespace {
+
+using ControlFactory = std::function<QWidget*(QWidget* parent)>;
+
+// A shown, active top-level window to put one control on, so that it can take the focus.
+class Host {
+public:
+    explicit Host(const ControlFactory& make, QSize size = {120, 40})
+    {
+        window_.resize(size.width() + 20, size.height() + 20);
+        control_ = make(&window_);
+        control_->setGeometry(10, 10, size.width(), size.height());
+        window_.show();
+        active_ = QTest::qWaitForWindowActive(&window_);
+    }
+
+    QWidget* control() const { return control_; }
+    bool isActive() const { return active_; }
+
+private:
+    QWidget window_;
+    QWidget* control_ = nullptr;
+    bool active_ = false;
+};
+
+template <typename Control>
+ControlFactory factory(const QString& text = QStringLiteral("Caption"))
+{
+    return [text](QWidget* parent) {
+        auto* control = new Control(parent);
+        if constexpr (requires { control->setText(text); }) {
+            control->setText(text);
+        }
+        return control;
+    };
+}
+
+// The colour of the device pixel under the control's logical pixel `p`.
+QColor pixelAt(const QImage& image, QPoint p)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor(static_cast<int>(p.x() * ratio), static_cast<int>(p.y() * ratio));
+}
+
+bool hasColour(const QImage& image, const QColor& colour, const QRect& deviceArea)
+{
+    for (int y = deviceArea.top(); y <= deviceArea.bottom(); ++y) {
+        for (int x = deviceArea.left(); x <= deviceArea.right(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ControlFactory)
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void clickRaisesClicked_data()
+    {
+        QTest::addColumn<ControlFactory>("make");
+        QTest::newRow("push button") << factory<PushButton>();
+        QTest::newRow("3-D push button") << factory<PushButton3D>();
+        QTest::newRow("3-D check box") << factory<CheckBox3D>();
+        QTest::newRow("3-D panel") << factory<Panel3D>();
+        QTest::newRow("picture box") << factory<PictureBox>();
+    }
+
+    void clickRaisesClicked()
+    {
+        QFETCH(ControlFactory, make);
+        Host host(make);
+        QWidget* control = host.control();
+        QSignalSpy clicked(control, SIGNAL(clicked()));
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+        QCOMPARE(clicked.count(), 1);
+        QTest::mouseClick(control, Qt::RightButton, {}, control->rect().center());
+        QCOMPARE(clicked.count(), 1);
+        // Pressed inside, released outside: no click.
+        QTest::mousePress(control, Qt::LeftButton, {}, control->rect().center());
+        QTest::mouseRelease(control, Qt::LeftButton, {}, control->rect().bottomRight() + QPoint(5, 5));
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    void checkBoxTogglesByClickAndSpace()
+    {
+        Host host(factory<CheckBox3D>(QStringLiteral("Addition")));
+        QVERIFY(host.isActive());
+        auto* box = static_cast<CheckBox3D*>(host.control());
+        QVERIFY(!box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QVERIFY(box->isChecked());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(!box->isChecked());
+    }
+
+    void checkBoxShowsItsTick()
+    {
+        Host host(factory<CheckBox3D>(QStringLiteral("Addition")), {120, 25});
+        auto* box = static_cast<CheckBox3D*>(host.control());
+        const QImage clear = box->grab().toImage();
+        box->setChecked(true);
+        const QImage ticked = box->grab().toImage();
+        const qreal ratio = ticked.devicePixelRatio();
+        const QRect square = box->squareRect();
+        // The white well inside the two-pixel sunken edge.
+        const int edge = qRound(2 * ratio);
+        const QRect well = QRect(square.topLeft() * ratio, square.size() * ratio).adjusted(edge, edge, -edge, -edge);
+        QVERIFY(!hasColour(clear, Qt::black, well));
+        QVERIFY(hasColour(ticked, Qt::black, well));
+        QCOMPARE(pixelAt(clear, square.center()), QColor(Qt::white));
+    }
+
+    void pressedLooksDifferent_data()
+    {
+        QTest::addColumn<ControlFactory>("make");
+        QTest::newRow("push button") << factory<PushButton>();
+        QTest::newRow("3-D push button") << factory<PushButton3D>();
+        QTest::newRow("3-D check box") << factory<CheckBox3D>();
+    }
+
+    void pressedLooksDifferent()
+    {
+        QFETCH(ControlFactory, make);
+        Host host(make);
+        auto* button = static_cast<QAbstractButton*>(host.control());
+        const QImage up = button->grab().toImage();
+        button->setDown(true);
+        const QImage down = button->grab().toImage();
+        QVERIFY(up != down);
+    }
+
+    void focusIsShown_data() { pressedLooksDifferent_data(); }
+    void focusIsShown()
+    {
+        QFETCH(ControlFactory, make);
+        Host host(make);
+        QVERIFY(host.isActive());
+        QWidget* control = host.control();
+        control->clearFocus();
+        const QImage without = control->grab().toImage();
+        control->setFocus();
+        QVERIFY(control->hasFocus());
+        const QImage with = control->grab().toImage();
+        QVERIFY(with != without);
+    }
+
+    // Light on the top and left edges, shade on the bottom and right: (inside, outside) corners of the bevel.
+    void bevelIsLitFromTheTopLeft_data()
+    {
+        QTest::addColumn<ControlFactory>("make");
+        QTest::addColumn<QPoint>("lit");
+        QTest::addColumn<QPoint>("shaded");
+        // Buttons have a black frame around the bevel.
+        QTest::newRow("push button") << factory<PushButton>() << QPoint(1, 1) << QPoint(118, 38);
+        QTest::newRow("3-D push button") << factory<PushButton3D>() << QPoint(2, 2) << QPoint(117, 37);
+        QTest::newRow("3-D panel") << factory<Panel3D>() << QPoint(1, 1) << QPoint(118, 38);
+    }
+
+    void bevelIsLitFromTheTopLeft()
+    {
+        QFETCH(ControlFactory, make);
+        QFETCH(QPoint, lit);
+        QFETCH(QPoint, shaded);
+        Host host(make);
+        const QImage image = host.control()->grab().toImage();
+        QCOMPARE(pixelAt(image, lit), QColor(255, 255, 255));
+        QCOMPARE(pixelAt(image, shaded), QColor(128, 128, 128));
+    }
+
+    void labelFillsItsRectangleWithItsBackground()
+    {
+        Host host(factory<Label>(QString()));
+        auto* label = static_cast<Label*>(host.control());
+        label->setBackgroundColour(QColor(255, 255, 128));
+        const QImage image = label->grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                QCOMPARE(image.pixelColor(x, y), QColor(255, 255, 128));
+            }
+        }
+    }
+
+    void labelWrapsLongText()
+    {
+        Host host(factory<Label>(QStringLiteral("wide words wrapping onto further lines")), {80, 120});
+        auto* label = static_cast<Label*>(host.control());
+        label->setFont(classicFont({QStringLiteral("Times New Roman"), 12, FontWeight::Regular}));
+        const QImage image = label->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const int lineHeight = label->fontMetrics().height();
+        const QRect thirdLine(0, static_cast<int>(2 * lineHeight * ratio), image.width(),
+                              static_cast<int>(lineHeight * ratio));
+        QVERIFY(hasColour(image, label->textColour(), thirdLine));
+        // Nothing is drawn outside the rectangle: the text is cut at the label's edge.
+        QCOMPARE(pixelAt(image, {79, 119}), label->backgroundColour());
+    }
+
+    void panelCentresItsCaption()
+    {
+        Host host(factory<Panel3D>(QStringLiteral("NEXT")), {121, 57});
+        auto* panel = static_cast<Panel3D*>(host.control());
+        panel->setTextColour(Qt::red);
+        const QImage image = panel->grab().toImage();
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == QColor(Qt::red)) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QVERIFY(!ink.isEmpty());
+        const qreal ratio = image.devicePixelRatio();
+        QVERIFY(qAbs(ink.center().x() / ratio - 60) <= 3);
+        QVERIFY(qAbs(ink.center().y() / ratio - 28) <= 6);
+    }
+
+    // The picture is drawn at its own size, at the top left, over the box's background; the rest stays background.
+    void pictureIsDrawnUnscaledAtTheTopLeft_data()
+    {
+        QTest::addColumn<PictureId>("id");
+        QTest::addColumn<QSize>("boxSize");
+        QTest::newRow("ear in a larger box") << PictureId::Ear << QSize(33, 37);
+        QTest::newRow("loudspeaker") << PictureId::Speaker << QSize(26, 24);
+        QTest::newRow("face") << PictureId::FaceSmile << QSize(41, 41);
+        QTest::newRow("title, box narrower than the window") << PictureId::Title << QSize(648, 383);
+    }
+
+    void pictureIsDrawnUnscaledAtTheTopLeft()
+    {
+        QFETCH(PictureId, id);
+        QFETCH(QSize, boxSize);
+        Host host(factory<PictureBox>(), boxSize);
+        auto* box = static_cast<PictureBox*>(host.control());
+        box->setBackgroundColour(QColor(255, 0, 255));
+        box->setPicture(Picture(id));
+        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        const qreal ratio = box->devicePixelRatioF();
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(ratio, qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                            ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                            : 1.0);
+        const QPixmap picture = Picture(id).pixmap(ratio);
+        QCOMPARE(picture.deviceIndependentSize().toSize(), Picture::designedSize(id));
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.setDevicePixelRatio(ratio);
+        expected.fill(QColor(255, 0, 255));
+        QPainter painter(&expected);
+        painter.drawPixmap(QPoint(0, 0), picture);
+        painter.end();
+        QCOMPARE(shown, expected);
+    }
+
+    void drawingOnAPictureBoxShowsOverItsPicture()
+    {
+        Host host(factory<PictureBox>(), {41, 41});
+        auto* box = static_cast<PictureBox*>(host.control());
+        box->setPicture(Picture(PictureId::FaceSmile));
+        {
+            QPainter painter(&box->drawingSurface());
+            painter.fillRect(QRect(10, 10, 4, 4), QColor(0, 128, 0));
+        }
+        box->update();
+        QCOMPARE(pixelAt(box->grab().toImage(), {11, 11}), QColor(0, 128, 0));
+        box->clearDrawing();
+        QVERIFY(pixelAt(box->grab().toImage(), {11, 11}) != QColor(0, 128, 0));
+    }
+
+    void lineDrawsBetweenItsEnds()
+    {
+        QWidget parent;
+        parent.resize(100, 50);
+        auto* line = new Line(&parent);
+        line->setPoints({10, 20}, {90, 21});
+        QCOMPARE(line->geometry(), QRect(10, 20, 81, 2));
+        QImage image(parent.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        parent.render(&image, {}, {}, QWidget::DrawChildren);
+        QCOMPARE(image.pixelColor(10, 20), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(90, 21), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(50, 30), QColor(Qt::white));
+        QVERIFY(line->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "ControlsTest.moc"

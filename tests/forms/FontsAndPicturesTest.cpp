@@ -1,0 +1,126 @@
+// Font substitutes and sizes, and the pictures built into the program. Runs with QT_FONT_DPI=75, as under a
+// bare X server, to show that sizes do not follow the screen's logical DPI.
+
+#include "forms/Fonts.h"
+#include "forms/Picture.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QSvgRenderer>
+#include <QTest>
+
+using namespace quorbel;
+
+Q_DECLARE_METATYPE(quorbel::PictureId)
+
+class FontsAndPicturesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void missingFamiliesGetLookAlikes_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+        QTest::newRow("MS Serif") << "MS Serif"
+                                  << "Liberation Serif";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans";
+        QTest::newRow("System") << "System"
+                                << "Liberation Sans";
+    }
+
+    void missingFamiliesGetLookAlikes()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, shown);
+        for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+            const QFont font = classicFont({family, 12, weight});
+            const QFontInfo info(font);
+            QCOMPARE(info.family(), shown);
+            QCOMPARE(info.bold(), weight == FontWeight::Bold);
+            QVERIFY(!info.italic());
+        }
+    }
+
+    // Sizes in points at 96 dots per inch, as whole pixels whatever the screen reports.
+    void sizesArePixelsAt96Dpi_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("8.25") << 8.25 << 11;
+        QTest::newRow("12") << 12.0 << 16;
+        QTest::newRow("14.25") << 14.25 << 19;
+        QTest::newRow("19.5") << 19.5 << 26;
+        QTest::newRow("78.75") << 78.75 << 105;
+    }
+
+    void sizesArePixelsAt96Dpi()
+    {
+        QFETCH(double, points);
+        QFETCH(int, pixels);
+        const QFont font = classicFont({QStringLiteral("Times New Roman"), points, FontWeight::Bold});
+        QCOMPARE(font.pixelSize(), pixels);
+        QCOMPARE(QFontInfo(font).pixelSize(), pixels);
+        // Liberation Serif's line is about 1.15 em; a font sized by points at another DPI would miss this.
+        const int height = QFontMetrics(font).height();
+        QVERIFY2(height >= pixels && height <= pixels * 6 / 5 + 1, qPrintable(QString::number(height)));
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<PictureId>("id");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("title") << PictureId::Title << "title.svg" << QSize(646, 381);
+        QTest::newRow("program icon") << PictureId::ProgramIcon << "program-icon.svg" << QSize(32, 32);
+        QTest::newRow("palette icon") << PictureId::PaletteIcon << "palette-icon.svg" << QSize(32, 32);
+        QTest::newRow("straight face") << PictureId::FaceStraight << "face-straight.svg" << QSize(32, 32);
+        QTest::newRow("smiling face") << PictureId::FaceSmile << "face-smile.svg" << QSize(32, 32);
+        QTest::newRow("loudspeaker") << PictureId::Speaker << "speaker.svg" << QSize(24, 22);
+        QTest::newRow("ear") << PictureId::Ear << "ear.svg" << QSize(32, 32);
+    }
+
+    // Each picture is built in, is drawn at its own size and renders crisp for a doubled pixel ratio.
+    void pictures()
+    {
+        QFETCH(PictureId, id);
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QCOMPARE(Picture::resourcePath(id), QStringLiteral(":/pictures/") + file);
+        const QSvgRenderer renderer(Picture::resourcePath(id));
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.defaultSize(), size);
+        QCOMPARE(Picture(id).size(), size);
+
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QPixmap pixmap = Picture(id).pixmap(ratio);
+            QCOMPARE(pixmap.devicePixelRatio(), ratio);
+            QCOMPARE(pixmap.size(), size * ratio);
+            QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
+            const QImage image = pixmap.toImage();
+            bool painted = false;
+            for (int y = 0; y < image.height() && !painted; ++y) {
+                for (int x = 0; x < image.width() && !painted; ++x) {
+                    painted = image.pixelColor(x, y).alpha() > 0;
+                }
+            }
+            QVERIFY(painted);
+        }
+    }
+
+    void noPictureRendersNothing()
+    {
+        const Picture none;
+        QVERIFY(none.isNull());
+        QVERIFY(none.pixmap(1.0).isNull());
+        QVERIFY(!none.size().isValid());
+    }
+};
+
+QTEST_MAIN(FontsAndPicturesTest)
+#include "FontsAndPicturesTest.moc"

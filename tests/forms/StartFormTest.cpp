@@ -1,0 +1,165 @@
+// The start form as created: title pictures, welcome banner, tab order and the menu bar.
+
+#include "FormTestSupport.h"
+
+#include "forms/Fonts.h"
+#include "forms/startfrm.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+using namespace quorbel;
+using namespace quorbel::testing;
+
+namespace {
+
+QList<ExpectedControl> controls()
+{
+    const QColor white(255, 255, 255);
+    return {
+        {"Picture2", "picture box", {0, 0, 648, 383}, {}, {}, white, {}, "Title picture: Word Problems"},
+        {"Picture1", "picture box", {0, 0, 634, 385}, {}, {}, white, {}, "Title frame"},
+        {"Command3D1",
+         "3-D push button",
+         {0, 388, 633, 49},
+         "WELCOME   TO   Orvane Software ",
+         QColor(255, 0, 0),
+         QColor(192, 192, 192),
+         {serif, 21, true},
+         "WELCOME   TO   Orvane Software "},
+    };
+}
+
+} // namespace
+
+class StartFormTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { installFontSubstitutions(); }
+
+    void controlSet()
+    {
+        const startfrm form;
+        QCOMPARE(controlNames(form), namesOf(controls()));
+    }
+
+    void control_data() { addRows(controls()); }
+    void control()
+    {
+        QFETCH(ExpectedControl, expected);
+        const startfrm form;
+        checkControl(form, expected);
+    }
+
+    void titlePictureLiesInFrontOfItsFrame()
+    {
+        const startfrm form;
+        QVERIFY(isInFront(form, QStringLiteral("Picture2"), QStringLiteral("Picture1")));
+        QVERIFY(form.picture2()->picture() == Picture(PictureId::Title));
+        QVERIFY(form.picture1()->picture().isNull());
+    }
+
+    void tabOrder()
+    {
+        startfrm form;
+        QCOMPARE(focusChain(form), (QStringList{"Command3D1", "Picture1", "Picture2"}));
+    }
+
+    void menuBar_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("under");
+        QTest::addColumn<bool>("separator");
+        QTest::newRow("mfile") << "mfile"
+                               << "Exit"
+                               << "" << false;
+        QTest::newRow("mexit") << "mexit"
+                               << "E&xit"
+                               << "mfile" << false;
+        QTest::newRow("Help") << "Help"
+                              << "Help"
+                              << "" << false;
+        QTest::newRow("mcontents") << "mcontents"
+                                   << "Contents"
+                                   << "Help" << false;
+        QTest::newRow("mline") << "mline"
+                               << ""
+                               << "Help" << true;
+        QTest::newRow("mabout") << "mabout"
+                                << "&About"
+                                << "Help" << false;
+        QTest::newRow("mcontinue") << "mcontinue"
+                                   << "Continue"
+                                   << "" << false;
+    }
+
+    // Each entry by name, with its caption, in its place; entries appear in the order of the rows.
+    void menuBar()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, under);
+        QFETCH(bool, separator);
+        const startfrm form;
+        QAction* action = nullptr;
+        if (auto* menu = form.findChild<QMenu*>(name)) {
+            action = menu->menuAction();
+        } else {
+            action = form.findChild<QAction*>(name);
+        }
+        QVERIFY(action);
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->isSeparator(), separator);
+        QVERIFY(action->shortcut().isEmpty());
+        QVERIFY(!action->isCheckable());
+        QVERIFY(action->isEnabled());
+        const QList<QAction*> siblings =
+            under.isEmpty() ? form.menuBar()->actions() : form.findChild<QMenu*>(under)->actions();
+        QVERIFY(siblings.contains(action));
+    }
+
+    void menuOrder()
+    {
+        const startfrm form;
+        const auto names = [](const QList<QAction*>& actions) {
+            QStringList result;
+            for (const QAction* action : actions) {
+                result.append(action->menu() ? action->menu()->objectName() : action->objectName());
+            }
+            return result;
+        };
+        QCOMPARE(names(form.menuBar()->actions()), (QStringList{"mfile", "Help", "mcontinue"}));
+        QCOMPARE(names(form.mfile()->actions()), (QStringList{"mexit"}));
+        QCOMPARE(names(form.help()->actions()), (QStringList{"mcontents", "mline", "mabout"}));
+    }
+
+    // "Continue" has no drop-down: a click on it in the menu bar triggers it at once.
+    void continueActsWhenClicked()
+    {
+        startfrm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!form.mcontinue()->menu());
+        QSignalSpy triggered(form.mcontinue(), &QAction::triggered);
+        const QRect entry = form.menuBar()->actionGeometry(form.mcontinue());
+        QVERIFY(entry.isValid());
+        QTest::mouseClick(form.menuBar(), Qt::LeftButton, {}, entry.center());
+        QCOMPARE(triggered.count(), 1);
+    }
+
+    void menuBarLiesAboveTheClientArea()
+    {
+        startfrm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(form.menuBar()->isVisible());
+        QCOMPARE(form.clientArea()->y(), form.menuBar()->geometry().bottom() + 1);
+        QCOMPARE(form.height(), form.menuBar()->height() + form.clientArea()->height());
+    }
+};
+
+QTEST_MAIN(StartFormTest)
+#include "StartFormTest.moc"
