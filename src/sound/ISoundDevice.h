@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+namespace quorbel {
+
+// A tone output with one queue of tones per voice. The effects only use voice 1, and they never
+// look at how a call went: a device that cannot play simply stays silent.
+class ISoundDevice {
+public:
+    virtual ~ISoundDevice() = default;
+
+    // Makes the device ready for tones; calling it on a device that is already open does no harm.
+    virtual void openSound() = 0;
+
+    // Appends a tone to the voice's queue without sounding it yet. The frequency is in hertz with
+    // 16 fraction bits (hertz times 65536), the duration in units of 1 ms.
+    virtual void setVoiceSound(int voice, std::uint32_t frequency, std::int16_t duration) = 0;
+
+    // Starts playing the queued tones in order.
+    virtual void startSound() = 0;
+
+    // Answers 0 once the queue has been played (state 1: queue empty); any other answer means
+    // "not yet, ask again". May block for a few milliseconds before answering.
+    virtual int waitSoundState(int state) = 0;
+
+    // Releases the device; tones still queued are dropped.
+    virtual void closeSound() = 0;
+};
+
+} // namespace quorbel
