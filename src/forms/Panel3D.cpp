@@ -64,25 +64,22 @@ void Panel3D::paintEvent(QPaintEvent*)
 
 void Panel3D::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-        event->accept();
-        return;
-    }
-    QLabel::mousePressEvent(event);
+    if (!click_.press(event))
+        QLabel::mousePressEvent(event);
 }
 
 void Panel3D::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && pressed_) {
-        pressed_ = false;
-        event->accept();
-        if (rect().contains(event->position().toPoint())) {
-            Q_EMIT clicked();
-        }
-        return;
+    switch (click_.release(event, rect())) {
+    case ClickGesture::Release::Clicked:
+        Q_EMIT clicked();
+        break;
+    case ClickGesture::Release::NotOurs:
+        QLabel::mouseReleaseEvent(event);
+        break;
+    case ClickGesture::Release::Cancelled:
+        break;
     }
-    QLabel::mouseReleaseEvent(event);
 }
 
 } // namespace quorbel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/ClickGesture.h"
+
 #include <QLabel>
 
 namespace quorbel {
@@ -27,7 +29,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool pressed_ = false;
+    ClickGesture click_;
 };
 
 } // namespace quorbel

@@ -44,25 +44,22 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
+    if (!click_.press(event))
+        QWidget::mousePressEvent(event);
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && pressed_) {
-        pressed_ = false;
-        event->accept();
-        if (rect().contains(event->position().toPoint())) {
-            Q_EMIT clicked();
-        }
-        return;
+    switch (click_.release(event, rect())) {
+    case ClickGesture::Release::Clicked:
+        Q_EMIT clicked();
+        break;
+    case ClickGesture::Release::NotOurs:
+        QWidget::mouseReleaseEvent(event);
+        break;
+    case ClickGesture::Release::Cancelled:
+        break;
     }
-    QWidget::mouseReleaseEvent(event);
 }
 
 } // namespace quorbel

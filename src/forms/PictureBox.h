@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/ClickGesture.h"
+
 #include "forms/DrawingLayer.h"
 #include "forms/Picture.h"
 
@@ -38,7 +40,7 @@ private:
     Picture picture_;
     QColor backgroundColour_;
     DrawingLayer drawing_;
-    bool pressed_ = false;
+    ClickGesture click_;
 };
 
 } // namespace quorbel
