@@ -7,13 +7,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace quorbel {
 namespace {
 
 void BM_GenerateProblems(benchmark::State& run)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "quorbel-bench-generate";
+    const auto dir = std::filesystem::temp_directory_path() / ("quorbel-bench-generate-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const auto file = dir / "ini";
     std::ofstream(file, std::ios::binary) << "2,999,50\r\n";

@@ -14,6 +14,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace quorbel {
@@ -26,7 +29,9 @@ void useDriver(std::int64_t driver)
 {
     unsetenv("SDL_DISKAUDIODELAY");
     if (driver == 0) {
-        static const std::string file = (std::filesystem::temp_directory_path() / "quorbel-sound-bench.raw").string();
+        static const std::string file =
+            (std::filesystem::temp_directory_path() / ("quorbel-sound-bench-" + std::to_string(::getpid()) + ".raw"))
+                .string();
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     } else {

@@ -8,9 +8,10 @@
 namespace quorbel {
 namespace {
 
+// Qt writes "/" on every platform; the program directory keeps the platform's own separator.
 std::filesystem::path toPath(const QString& text)
 {
-    return std::filesystem::path(text.toStdU16String());
+    return std::filesystem::path(text.toStdU16String()).make_preferred();
 }
 
 } // namespace

@@ -15,8 +15,10 @@ ClockSeededRandom::ClockSeededRandom(std::uint64_t seed) : engine_(seed)
 
 double ClockSeededRandom::next()
 {
-    // The top 53 bits make a double in [0, 1) with every value equally likely; this never yields 1.
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    // 32 random bits make R = k / 2^32. With so few significant bits every formula of the program
+    // (R times a whole number below 2^17, plus a whole number) is computed exactly, so a draw can
+    // never round up to the top of its range, as R = 1 - 2^-53 would.
+    return static_cast<double>(engine_() >> 32) * 0x1.0p-32;
 }
 
 void ClockSeededRandom::reseed()

@@ -14,6 +14,6 @@ struct SessionSettings {
 };
 
 // What a session uses when the settings file cannot be read.
-inline constexpr SessionSettings defaultSessionSettings{1, 9, 50};
+inline constexpr SessionSettings defaultSessionSettings{};
 
 } // namespace quorbel

@@ -7,9 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <set>
 
 namespace quorbel {
+
+void PrintTo(const SessionSettings& s, std::ostream* out)
+{
+    *out << s.smallest << " to " << s.largest;
+}
+
 namespace {
 
 constexpr SessionSettings defaults{1, 9, 50};
@@ -67,35 +76,52 @@ TEST(PoolStatistics, FirstPersonIsNeverDianaAndFriendIsNeverTheSamePerson)
     EXPECT_EQ(secondIndices.size(), 22u);
 }
 
-TEST(PoolStatistics, ChoicesArePairwiseDifferentAndTheFirstIsTheAnswer)
+// The correct answer worked out in 64 bits from the operands the sentence shows.
+std::int64_t answerOf(const ProblemDraw& p)
 {
-    const SessionSettings wide{2, 999, 50};
-    forManyProblems(wide, allOperations(), [&](const ProblemDraw& p) {
+    const std::int64_t a = p.a;
+    const std::int64_t b = p.b;
+    switch (p.op) {
+    case Operation::Addition:
+        return a + b;
+    case Operation::Subtraction:
+        return a - b;
+    case Operation::Multiplication:
+        return a * b;
+    case Operation::Division:
+        return a / b;
+    }
+    return 0;
+}
+
+bool fitsIn32Bits(std::int64_t v)
+{
+    return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+}
+
+class ChoicesOverRangesTest : public ::testing::TestWithParam<SessionSettings> {};
+
+TEST_P(ChoicesOverRangesTest, AreRightPairwiseDifferentAndWithin32Bits)
+{
+    forManyProblems(GetParam(), allOperations(), [&](const ProblemDraw& p) {
         const AnswerChoices& c = p.row.choices;
         for (std::size_t i = 0; i < c.size(); ++i)
             for (std::size_t j = i + 1; j < c.size(); ++j)
                 ASSERT_NE(c[i], c[j]) << p.row.text;
-        std::int32_t expected = 0;
-        switch (p.op) {
-        case Operation::Addition:
-            expected = p.a + p.b;
-            break;
-        case Operation::Subtraction:
-            expected = p.a - p.b;
-            break;
-        case Operation::Multiplication:
-            expected = p.a * p.b;
-            break;
-        case Operation::Division:
-            expected = p.a / p.b;
-            break;
-        }
-        ASSERT_EQ(c[0], expected) << p.row.text;
+        const std::int64_t answer = answerOf(p);
+        ASSERT_EQ(c[0], answer) << p.row.text;
+        ASSERT_TRUE(fitsIn32Bits(static_cast<std::int64_t>(p.a) * (p.op == Operation::Multiplication ? p.b : 1)));
+        ASSERT_TRUE(fitsIn32Bits(answer + 400) && fitsIn32Bits(answer - 400)) << p.row.text;
         if (c[0] < 99) {
             ASSERT_LE(std::abs(c[1] - c[0]), 2);
         }
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ChoicesOverRangesTest,
+                         ::testing::Values(SessionSettings{2, 999, 50}, SessionSettings{-9, -2, 50},
+                                           SessionSettings{-2, -9, 50}, SessionSettings{46000, 46340, 50},
+                                           SessionSettings{-46340, -46000, 50}));
 
 TEST(PoolStatistics, DividendsAreAlwaysMultiplesOfTheDivisor)
 {
@@ -123,16 +149,6 @@ TEST(PoolStatistics, SelectedOperationsAreEquallyLikely)
                     [&](const ProblemDraw& p) { ++seen[static_cast<std::size_t>(p.op)]; });
     EXPECT_EQ(seen[1] + seen[3], 0);
     EXPECT_NEAR(static_cast<double>(seen[2]) / seen[4], 1.0, 0.05);
-}
-
-TEST(PoolStatistics, LargestSafeOperandsStayWithin32Bits)
-{
-    const SessionSettings extreme{46000, 46340, 50};
-    forManyProblems(extreme, allOperations(), [&](const ProblemDraw& p) {
-        // A product or a choice that left 32 bits would wrap round to a negative or smaller number.
-        ASSERT_GE(p.row.correctAnswer(), 0) << p.row.text;
-        ASSERT_GT(p.row.choices[1], p.row.choices[0]) << p.row.text;
-    });
 }
 
 } // namespace

@@ -88,23 +88,23 @@ TEST(DrawProblem, DrawsInOrderAndFillsTheSentence)
 TEST(DrawProblem, RedrawsAZeroOperandAtMostTwice)
 {
     const SessionSettings aroundZero{-1, 1, 50};
-    // A: 0, 0, 0 (a third zero stays); B: 0, then 1, which becomes 2.
+    // A: 0, 0, 0 (a third zero stays); B: 0, then -1. A third redraw of A would take B's values.
     ScriptedRandom random(Script(aroundZero)
                               .operand(0)
                               .operand(0)
                               .operand(0)
                               .operand(0)
-                              .operand(1)
+                              .operand(-1)
                               .names(4, 1)
                               .operation(1)
                               .templateNumber(7)
-                              .plainChoices(2)
+                              .plainChoices(-1)
                               .draws());
     const ProblemDraw p = drawProblem(aroundZero, only({Operation::Addition}), random);
     EXPECT_EQ(random.drawsLeft(), 0u);
     EXPECT_EQ(p.a, 0);
-    EXPECT_EQ(p.b, 2);
-    EXPECT_EQ(p.row.correctAnswer(), 2);
+    EXPECT_EQ(p.b, -1);
+    EXPECT_EQ(p.row.correctAnswer(), -1);
 }
 
 TEST(DrawProblem, TurnsOperandsOfOneIntoTwo)
@@ -255,12 +255,31 @@ TEST(DrawProblem, WithNoOperationSelectedItBuildsAddition)
 TEST(DrawProblem, ReversedRangeDrawsBetweenLargestPlusOneAndSmallest)
 {
     const SessionSettings reversed{10, 5, 50};
-    for (double r : {0.0, 0.2499, 0.25, 0.9999}) {
+    const std::pair<double, int> cases[] = {{0.0, 10}, {0.2499, 9}, {0.25, 9}, {0.9999, 6}};
+    for (const auto& [r, operand] : cases) {
         ScriptedRandom random({r, r, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
         const ProblemDraw p = drawProblem(reversed, only({Operation::Addition}), random);
-        EXPECT_GE(p.a, 6) << r;
-        EXPECT_LE(p.a, 10) << r;
+        EXPECT_EQ(p.a, operand) << r;
+        EXPECT_EQ(p.b, operand) << r;
     }
+}
+
+TEST(DrawProblem, TheLargestRandomNumberKeepsEveryDrawInItsRange)
+{
+    // The real source's largest R, 1 - 2^-32, for every draw of a problem.
+    const double top = 1.0 - 0x1.0p-32;
+    const SessionSettings wide{40000, 46340, 50};
+    OperationFlags all;
+    for (int op = 1; op <= 4; ++op)
+        all[op] = 1;
+    ScriptedRandom random(std::vector<double>(10, top));
+    const ProblemDraw p = drawProblem(wide, all, random);
+    EXPECT_EQ(p.b, 46340);
+    EXPECT_EQ(p.k1, 21);
+    EXPECT_EQ(p.k2, 9);
+    EXPECT_EQ(p.op, Operation::Division);
+    EXPECT_EQ(p.templateNumber, 10);
+    EXPECT_EQ(p.row.correctAnswer(), 46340);
 }
 
 // Counts reseeds while drawing from a real generator.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace quorbel {
@@ -31,14 +32,33 @@ TEST(ClockSeededRandom, DrawsLieInTheHalfOpenUnitInterval)
     EXPECT_GT(highest, 0.999);
 }
 
+TEST(ClockSeededRandom, AReseedChangesTheSequence)
+{
+    ClockSeededRandom reseeded(7);
+    ClockSeededRandom untouched(7);
+    reseeded.reseed();
+    EXPECT_NE(firstDraws(reseeded, 4), firstDraws(untouched, 4));
+}
+
 TEST(ClockSeededRandom, ReseedsInQuickSuccessionNeverRepeatASequence)
 {
-    ClockSeededRandom random;
-    random.reseed();
-    const auto first = firstDraws(random, 4);
-    random.reseed();
-    const auto second = firstDraws(random, 4);
-    EXPECT_NE(first, second);
+    ClockSeededRandom first(7);
+    ClockSeededRandom second(7);
+    first.reseed();
+    second.reseed(); // the same state, within a tick or two of the first
+    second.reseed();
+    EXPECT_NE(firstDraws(first, 4), firstDraws(second, 4));
+}
+
+TEST(ClockSeededRandom, DrawsAreWholeMultiplesOfTwoToTheMinus32)
+{
+    // So that R times a whole number below 2^17, plus a whole number, is exact and a draw never
+    // rounds up to the top of its range.
+    ClockSeededRandom random(3);
+    for (int i = 0; i < 100000; ++i) {
+        const double scaled = random.next() * 0x1.0p32;
+        ASSERT_EQ(scaled, std::floor(scaled));
+    }
 }
 
 TEST(ClockSeededRandom, AFixedSeedRepeats)

@@ -1,5 +1,7 @@
 #include "settings/ProgramDirectory.h"
 
+#include "TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,15 +28,9 @@ TEST(ProgramDirectory, JoinPutsOneSeparatorBetween)
 
 class SettingsLocationTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root_ = fs::temp_directory_path() /
-                ("quorbel-location-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "program");
-    }
-    void TearDown() override { fs::remove_all(root_); }
-    fs::path root_;
+    void SetUp() override { fs::create_directories(root_ / "program"); }
+    testing::TemporaryFolder folder_;
+    fs::path root_ = folder_.path();
 };
 
 TEST_F(SettingsLocationTest, AWritableProgramFolderKeepsTheFileBesideTheProgram)

@@ -120,6 +120,7 @@ const ReadCase unusableFiles[] = {
     {"AWordForTheProblemCount", "2,9,many\r\n", {}},
     {"EmptyValue", "2,,50\r\n", {}},
     {"Decimal", "4.5,9,50\r\n", {}},
+    {"TwoSigns", "+-5,9,50\r\n", {}},
     {"NumberFollowedByText", "4x,9,50\r\n", {}},
     {"BeyondThirtyTwoBits", "99999999999,9,50\r\n", {}},
     {"ZeroSmallest", "0,9,50\r\n", {}},

@@ -8,15 +8,19 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace quorbel::testing {
 
-// A fresh empty folder named after the running test, removed again when the test ends.
+// A fresh empty folder named after the running test and this process (so that two builds running
+// the same tests at once keep apart), removed again when the test ends.
 class TemporaryFolder {
 public:
     TemporaryFolder()
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("quorbel-") + test->test_suite_name() + "-" + test->name();
+        std::string name =
+            std::string("quorbel-") + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '-');
         path_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(path_);
