@@ -12,9 +12,10 @@ namespace {
 
 void centreOnScreen(QWidget& window)
 {
+    // By the outer size, frame included, as a window manager draws it.
     const QRect screen = window.screen()->geometry();
-    window.move(screen.x() + (screen.width() - window.width()) / 2,
-                screen.y() + (screen.height() - window.height()) / 2);
+    const QSize outer = window.frameGeometry().size();
+    window.move(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2);
 }
 
 } // namespace
@@ -27,7 +28,6 @@ int main(int argc, char* argv[])
     quorbel::installFontSubstitutions();
 
     quorbel::startfor backdrop;
-    backdrop.move(backdrop.designedPosition());
     backdrop.show();
 
     quorbel::startfrm start;

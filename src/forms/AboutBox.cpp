@@ -1,5 +1,6 @@
 #include "forms/AboutBox.h"
 
+#include "forms/DesignColours.h"
 #include "forms/Label.h"
 #include "forms/Line.h"
 #include "forms/PictureBox.h"
@@ -8,12 +9,9 @@
 namespace quorbel {
 
 using namespace Qt::StringLiterals;
+using namespace designColour;
 
 namespace {
-
-constexpr Rgb cream{255, 255, 192};
-constexpr Rgb red{255, 0, 0};
-constexpr Rgb lightBlue{0, 0, 255};
 
 const WindowDesign design{
     .name = u"AboutBox"_s,
@@ -28,11 +26,6 @@ const WindowDesign design{
     .frame = WindowFrame::Dialog,
 };
 
-FontDesign timesNewRoman(double points)
-{
-    return {u"Times New Roman"_s, points, FontWeight::Bold};
-}
-
 } // namespace
 
 AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
@@ -43,31 +36,31 @@ AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
         .text = {},
         .textColour = lightBlue,
         .background = cream,
-        .font = timesNewRoman(14.25),
+        .font = timesNewRoman(14.25, FontWeight::Bold),
     });
     lblIconWorks_ = addControl<Label>({
         .name = u"Lbl_IconWorks"_s,
         .place = {1140, 120, 5775, 1515},
         .text = u" "_s,
-        .textColour = red,
+        .textColour = lightRed,
         .background = cream,
-        .font = timesNewRoman(30),
+        .font = timesNewRoman(30, FontWeight::Bold),
     });
     lblVersion_ = addControl<Label>({
         .name = u"Lbl_Version"_s,
         .place = {1140, 1620, 2430, 435},
         .text = u"Version 3.20"_s,
-        .textColour = red,
+        .textColour = lightRed,
         .background = cream,
-        .font = timesNewRoman(20.25),
+        .font = timesNewRoman(20.25, FontWeight::Bold),
     });
     lblMicrosoft_ = addControl<Label>({
         .name = u"Lbl_Microsoft"_s,
         .place = {420, 2040, 6435, 915},
         .text = u"Orvane Software "_s,
-        .textColour = Rgb{255, 0, 255},
+        .textColour = lightMagenta,
         .background = cream,
-        .font = timesNewRoman(44.25),
+        .font = timesNewRoman(44.25, FontWeight::Bold),
     });
     picApplicationIcon_ = addControl<PictureBox>({
         .name = u"Pic_ApplicationIcon"_s,
@@ -82,13 +75,13 @@ AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
         .text = {},
         .textColour = lightBlue,
         .background = cream,
-        .font = timesNewRoman(14.25),
+        .font = timesNewRoman(14.25, FontWeight::Bold),
     });
     cmdOk_ = addControl<PushButton>({
         .name = u"Cmd_OK"_s,
         .place = {300, 1440, 615, 360},
         .text = u"OK"_s,
-        .background = Rgb{0, 255, 0},
+        .background = lightGreen,
     });
     linHorizontalLine1_ = addLine(u"lin_HorizontalLine1"_s, {240, 3045}, {6900, 3060}, u"Separator"_s);
 

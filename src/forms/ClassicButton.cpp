@@ -4,6 +4,7 @@
 #include "forms/QtColour.h"
 #include "forms/SystemColours.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -66,6 +67,20 @@ void ClassicButton::paintEvent(QPaintEvent*)
         const QRect marker = textBounds.adjusted(-2, 0, 2, 0).intersected(face.adjusted(2, 2, -2, -2));
         drawFocusRect(painter, marker, toQColor(systemColour::windowText));
     }
+}
+
+void ClassicButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && modifiers == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace quorbel

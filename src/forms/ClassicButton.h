@@ -14,7 +14,8 @@ struct ButtonBevel {
 // A push button drawn in the classic way: a black frame with rounded corners, a face in the button's
 // background colour lit from the top left, the caption centred in its own font and text colour, a dotted
 // focus marker around the caption, and while held down a shaded top-left edge with the caption moved one pixel
-// down and to the right. Raises clicked() like any button, from the mouse or the space bar.
+// down and to the right. Raises clicked() like any button, from the mouse or the space bar, and also from Return or
+// Enter while it has the focus.
 class ClassicButton : public QAbstractButton {
     Q_OBJECT
 
@@ -28,6 +29,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ButtonBevel bevel_;

@@ -1,4 +1,4 @@
-#include "ClickGesture.h"
+#include "forms/ClickGesture.h"
 
 #include <QMouseEvent>
 #include <QRect>
@@ -7,20 +7,33 @@ namespace quorbel {
 
 bool ClickGesture::press(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton) {
         return false;
-    pressed_ = true;
+    }
+    state_ = State::Pressed;
+    event->accept();
+    return true;
+}
+
+bool ClickGesture::doubleClick(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        return false;
+    }
+    state_ = State::DoubleClicked;
     event->accept();
     return true;
 }
 
 ClickGesture::Release ClickGesture::release(QMouseEvent* event, const QRect& area)
 {
-    if (event->button() != Qt::LeftButton || !pressed_)
+    if (event->button() != Qt::LeftButton || state_ == State::Idle) {
         return Release::NotOurs;
-    pressed_ = false;
+    }
+    const bool clicked = state_ == State::Pressed && area.contains(event->position().toPoint());
+    state_ = State::Idle;
     event->accept();
-    return area.contains(event->position().toPoint()) ? Release::Clicked : Release::Cancelled;
+    return clicked ? Release::Clicked : Release::Cancelled;
 }
 
 } // namespace quorbel

@@ -20,7 +20,8 @@ struct FontDesign {
 void installFontSubstitutions();
 
 // The font of `design` with its size fixed in pixels (points × 96 / 72), so that text keeps its proportions
-// with the twips geometry whatever logical DPI the screen reports.
+// with the twips geometry whatever logical DPI the screen reports. A family the windows are designed with also gets
+// its generic kind (serif or sans serif) as the style hint.
 QFont classicFont(const FontDesign& design);
 
 } // namespace quorbel

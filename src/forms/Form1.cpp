@@ -1,5 +1,6 @@
 #include "forms/Form1.h"
 
+#include "forms/DesignColours.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
 #include "forms/PushButton3D.h"
@@ -8,6 +9,7 @@
 namespace quorbel {
 
 using namespace Qt::StringLiterals;
+using namespace designColour;
 
 namespace {
 
@@ -18,19 +20,10 @@ const WindowDesign design{
     .position = {1095, 1455},
     // A pixel narrower than the window; as tall as the question counter's lower edge, so it shows whole.
     .clientSize = {9480, 6855},
-    .background = {0, 0, 128},
+    .background = blue,
     .font = FontDesign{u"MS Sans Serif"_s, 8.25, FontWeight::Bold},
     .icon = PictureId::ProgramIcon,
 };
-
-constexpr Rgb red{255, 0, 0};
-constexpr Rgb lightBlue{0, 0, 255};
-constexpr Rgb paleYellow{255, 255, 128};
-
-FontDesign timesNewRoman(double points, FontWeight weight)
-{
-    return {u"Times New Roman"_s, points, weight};
-}
 
 } // namespace
 
@@ -40,8 +33,8 @@ Form1::Form1(QWidget* parent) : FormWindow(design, parent)
         .name = u"Label1"_s,
         .place = {120, 120, 9255, 3795},
         .text = u"Question"_s,
-        .textColour = red,
-        .background = Rgb{128, 255, 255},
+        .textColour = lightRed,
+        .background = paleCyan,
         .font = timesNewRoman(30, FontWeight::Bold),
     });
     const std::array<TwipsRect, 4> answerPlaces{{
@@ -66,7 +59,7 @@ Form1::Form1(QWidget* parent) : FormWindow(design, parent)
         .name = u"Command3D6"_s,
         .place = {6120, 6000, 2415, 735},
         .text = u"EXIT"_s,
-        .textColour = red,
+        .textColour = lightRed,
         .font = timesNewRoman(20.25, FontWeight::Bold),
     });
     const std::array<TwipsRect, 4> buttonPlaces{{
@@ -96,7 +89,7 @@ Form1::Form1(QWidget* parent) : FormWindow(design, parent)
         .name = u"Command3D7"_s,
         .place = {3540, 6360, 2295, 495},
         .text = u"Command3D7"_s,
-        .textColour = Rgb{255, 255, 0},
+        .textColour = yellow,
         .font = FontDesign{u"MS Serif"_s, 12, FontWeight::Bold},
     });
 

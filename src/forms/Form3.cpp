@@ -1,17 +1,14 @@
 #include "forms/Form3.h"
 
+#include "forms/DesignColours.h"
 #include "forms/Panel3D.h"
 
 namespace quorbel {
 
 using namespace Qt::StringLiterals;
+using namespace designColour;
 
 namespace {
-
-constexpr Rgb paleYellow{255, 255, 128};
-constexpr Rgb paleGreen{128, 255, 128};
-constexpr Rgb paleCyan{128, 255, 255};
-constexpr Rgb red{255, 0, 0};
 
 const WindowDesign design{
     .name = u"Form3"_s,
@@ -37,29 +34,22 @@ struct PanelRow {
 
 // Top to bottom, as the certificate reads.
 constexpr std::array<PanelRow, 9> panelRows{{
-    {5, u"P5", {1200, 120, 7095, 735}, red, paleYellow, u"MS Serif", 24, FontWeight::Regular},
-    {4, u"P4", {2280, 960, 4935, 615}, red, paleYellow, u"MS Serif", 18, FontWeight::Regular},
-    {8, u"P8", {1680, 1680, 6135, 615}, red, paleYellow, u"MS Serif", 18, FontWeight::Regular},
-    {6, u"P6", {1440, 2400, 6615, 645}, red, paleYellow, u"MS Serif", 18, FontWeight::Regular},
-    {7,
-     u"YOUR NAME WILL BE HERE",
-     {1200, 3120, 6975, 855},
-     {128, 128, 128},
-     paleYellow,
-     u"MS Serif",
-     24,
-     FontWeight::Regular},
+    {5, u"P5", {1200, 120, 7095, 735}, lightRed, paleYellow, u"MS Serif", 24, FontWeight::Regular},
+    {4, u"P4", {2280, 960, 4935, 615}, lightRed, paleYellow, u"MS Serif", 18, FontWeight::Regular},
+    {8, u"P8", {1680, 1680, 6135, 615}, lightRed, paleYellow, u"MS Serif", 18, FontWeight::Regular},
+    {6, u"P6", {1440, 2400, 6615, 645}, lightRed, paleYellow, u"MS Serif", 18, FontWeight::Regular},
+    {7, u"YOUR NAME WILL BE HERE", {1200, 3120, 6975, 855}, grey, paleYellow, u"MS Serif", 24, FontWeight::Regular},
     {9,
      u"YOU MADE 00.00%, YOUR GRADE IS :",
      {600, 4080, 8415, 735},
-     red,
+     lightRed,
      paleGreen,
      u"Times New Roman",
      19.5,
      FontWeight::Regular},
-    {2, u"A", {3840, 4920, 1935, 1815}, red, paleGreen, u"Times New Roman", 78.75, FontWeight::Bold},
-    {3, u"PRINT", {360, 5520, 1815, 855}, red, paleCyan, u"MS Serif", 24, FontWeight::Bold},
-    {1, u"NEXT", {7440, 5520, 1815, 855}, red, paleCyan, u"MS Serif", 24, FontWeight::Bold},
+    {2, u"A", {3840, 4920, 1935, 1815}, lightRed, paleGreen, u"Times New Roman", 78.75, FontWeight::Bold},
+    {3, u"PRINT", {360, 5520, 1815, 855}, lightRed, paleCyan, u"MS Serif", 24, FontWeight::Bold},
+    {1, u"NEXT", {7440, 5520, 1815, 855}, lightRed, paleCyan, u"MS Serif", 24, FontWeight::Bold},
 }};
 
 } // namespace

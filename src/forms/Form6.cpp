@@ -1,6 +1,7 @@
 #include "forms/Form6.h"
 
 #include "forms/CheckBox3D.h"
+#include "forms/DesignColours.h"
 #include "forms/Label.h"
 #include "forms/PushButton.h"
 #include "forms/SystemColours.h"
@@ -19,7 +20,7 @@ const WindowDesign design{
     // A pixel narrower than the window, so the controls, as wide as the window, run under its right border;
     // as tall as RE-INITIAL's lower edge.
     .clientSize = {2280, 2655},
-    .background = {0, 0, 255},
+    .background = designColour::lightBlue,
     .font = FontDesign{u"MS Sans Serif"_s, 8.25, FontWeight::Bold},
 };
 
@@ -45,7 +46,7 @@ Form6::Form6(QWidget* parent) : FormWindow(design, parent)
         .place = {0, 60, 2295, 435},
         .text = u"Select one or any combination"_s,
         .textColour = systemColour::windowText,
-        .background = Rgb{192, 192, 192},
+        .background = designColour::lightGrey,
     });
     for (std::size_t i = 0; i < checkBoxes.size(); ++i) {
         const CheckBoxRow& row = checkBoxes.at(i);

@@ -48,4 +48,10 @@ struct ControlDesign {
     bool hidden = false;
 };
 
+// Times New Roman, the face of most of the windows' captions.
+inline FontDesign timesNewRoman(double points, FontWeight weight)
+{
+    return {QStringLiteral("Times New Roman"), points, weight};
+}
+
 } // namespace quorbel

@@ -4,6 +4,7 @@
 #include "forms/Line.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -54,7 +55,10 @@ FormWindow::FormWindow(const WindowDesign& design, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(clientArea_);
 
-    installEventFilter(this);
+    // A window to be centred is moved again by whoever opens it, measuring its frameGeometry() once shown:
+    // designedOuterSize() is not the size of the frame it gets.
+    move(designedPosition_);
+    watchForKeys(this);
 }
 
 Line* FormWindow::addLine(const QString& name, TwipsPoint from, TwipsPoint to, const QString& accessibleName)
@@ -84,8 +88,13 @@ QMenuBar* FormWindow::addMenuBar()
 
 void FormWindow::arrangeTabOrder(std::initializer_list<QWidget*> controls)
 {
+    // QWidget::setTabOrder() does nothing when either widget takes no focus, so a link through a label would be
+    // lost and leave the order as the controls were created: link the controls that Tab reaches directly.
     QWidget* previous = nullptr;
     for (QWidget* control : controls) {
+        if (!(control->focusPolicy() & Qt::TabFocus)) {
+            continue;
+        }
         if (previous) {
             setTabOrder(previous, control);
         }
@@ -125,12 +134,25 @@ void FormWindow::adopt(QWidget* control, const ControlDesign& design)
     if (design.hidden) {
         control->hide();
     }
-    control->installEventFilter(this);
+}
+
+void FormWindow::watchForKeys(QObject* object)
+{
+    if (!object->isWidgetType()) {
+        return;
+    }
+    // Installing the filter again on a widget already watched keeps one filter.
+    object->installEventFilter(this);
+    for (QObject* child : object->children()) {
+        watchForKeys(child);
+    }
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && keyPreview_) {
+    if (event->type() == QEvent::ChildAdded) {
+        watchForKeys(static_cast<QChildEvent*>(event)->child());
+    } else if (event->type() == QEvent::KeyPress && keyPreview_) {
         // A key press travels from the focused control up to the window when the control ignores it; it is
         // previewed once, where it starts.
         QWidget* focused = QApplication::focusWidget();

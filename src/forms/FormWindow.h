@@ -21,8 +21,8 @@ class Line;
 // the client area its controls lie in, and the hooks through which the code that runs the window sees key
 // presses before the focused control, draws on the background and learns of the window closing.
 //
-// A window does nothing by itself; whoever opens it decides whether it is deleted on close
-// (Qt::WA_DeleteOnClose).
+// A window stands at its designed position when created and does nothing by itself; whoever opens it decides where
+// it goes from there and whether it is deleted on close (Qt::WA_DeleteOnClose).
 class FormWindow : public QWidget {
     Q_OBJECT
 
@@ -34,12 +34,14 @@ public:
     QColor backgroundColour() const { return clientArea_->backgroundColour(); }
     void setBackgroundColour(const QColor& colour) { clientArea_->setBackgroundColour(colour); }
 
-    // The designed outer size and screen position, in pixels.
+    // The designed outer size and screen position, in pixels. The designed outer size is that of the frame the
+    // window was designed in, not of the frame it gets here: to centre a window, measure its frameGeometry().
     QSize designedOuterSize() const { return designedOuterSize_; }
     QPoint designedPosition() const { return designedPosition_; }
 
-    // While key preview is on, every key press meant for this window (for its focused control, or for the window
-    // itself when no control has the focus) is first shown through keyPressPreviewed().
+    // While key preview is on, every key press meant for this window (for whichever of its widgets has the focus:
+    // a control, the menu bar, a widget added later; or for the window itself when none has it) is first shown
+    // through keyPressPreviewed(), once.
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
 
@@ -63,8 +65,9 @@ protected:
     QTimer* addTimer(const QString& name, int intervalMilliseconds);
     QMenuBar* addMenuBar();
 
-    // Sets the tab order to `controls`, in that order (all controls of the window, including those that never
-    // take the focus), and gives the focus to the first one that can take it.
+    // Sets the tab order to `controls`, in that order, and gives the focus to the first one that can take it. The
+    // list may hold controls that Tab never reaches (labels, panels): they are passed over, and each control that
+    // Tab reaches is followed by the next such control in the list.
     void arrangeTabOrder(std::initializer_list<QWidget*> controls);
     // Puts every label beneath all other controls, keeping the labels' order among themselves.
     void stackLabelsBeneath();
@@ -74,6 +77,8 @@ protected:
 
 private:
     void adopt(QWidget* control, const ControlDesign& design);
+    // Watches `object` and, if it is a widget, all widgets within it, for key presses and for widgets added later.
+    void watchForKeys(QObject* object);
 
     ClientArea* clientArea_ = nullptr;
     QSize designedOuterSize_;

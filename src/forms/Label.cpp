@@ -7,7 +7,9 @@
 
 namespace quorbel {
 
-Label::Label(QWidget* parent) : QLabel(parent)
+Label::Label(QWidget* parent)
+    : QLabel(parent), textColour_(toQColor(systemColour::windowText)),
+      backgroundColour_(toQColor(systemColour::windowBackground))
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
@@ -15,39 +17,26 @@ Label::Label(QWidget* parent) : QLabel(parent)
     setMargin(0);
     setIndent(0);
     setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(true);
-    setTextColour(toQColor(systemColour::windowText));
-    setBackgroundColour(toQColor(systemColour::windowBackground));
-}
-
-QColor Label::textColour() const
-{
-    return palette().color(QPalette::WindowText);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Label::setTextColour(const QColor& colour)
 {
-    QPalette changed = palette();
-    changed.setColor(QPalette::WindowText, colour);
-    setPalette(changed);
-}
-
-QColor Label::backgroundColour() const
-{
-    return palette().color(QPalette::Window);
+    textColour_ = colour;
+    update();
 }
 
 void Label::setBackgroundColour(const QColor& colour)
 {
-    QPalette changed = palette();
-    changed.setColor(QPalette::Window, colour);
-    setPalette(changed);
+    backgroundColour_ = colour;
+    update();
 }
 
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.fillRect(rect(), backgroundColour_);
+    painter.setPen(textColour_);
     painter.setClipRect(rect());
     // Text is measured in fractions of a pixel, and a designed one-line caption can overshoot its rectangle by
     // less than a pixel of blank side bearing; one pixel of slack keeps such a caption on one line.

@@ -13,13 +13,17 @@ class Label : public QLabel {
 public:
     explicit Label(QWidget* parent = nullptr);
 
-    QColor textColour() const;
+    QColor textColour() const { return textColour_; }
     void setTextColour(const QColor& colour);
-    QColor backgroundColour() const;
+    QColor backgroundColour() const { return backgroundColour_; }
     void setBackgroundColour(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor textColour_;
+    QColor backgroundColour_;
 };
 
 } // namespace quorbel

@@ -15,57 +15,52 @@ constexpr int bevelWidth = 2;
 
 } // namespace
 
-Panel3D::Panel3D(QWidget* parent) : QLabel(parent)
+Panel3D::Panel3D(QWidget* parent)
+    : QLabel(parent), textColour_(toQColor(systemColour::windowText)),
+      backgroundColour_(toQColor(systemColour::buttonFace))
 {
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, toQColor(systemColour::windowText));
-    colours.setColor(QPalette::Window, toQColor(systemColour::buttonFace));
-    setPalette(colours);
-}
-
-QColor Panel3D::textColour() const
-{
-    return palette().color(QPalette::WindowText);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void Panel3D::setTextColour(const QColor& colour)
 {
-    QPalette changed = palette();
-    changed.setColor(QPalette::WindowText, colour);
-    setPalette(changed);
-}
-
-QColor Panel3D::backgroundColour() const
-{
-    return palette().color(QPalette::Window);
+    textColour_ = colour;
+    update();
 }
 
 void Panel3D::setBackgroundColour(const QColor& colour)
 {
-    QPalette changed = palette();
-    changed.setColor(QPalette::Window, colour);
-    setPalette(changed);
+    backgroundColour_ = colour;
+    update();
 }
 
 void Panel3D::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), backgroundColour());
+    painter.fillRect(rect(), backgroundColour_);
     classicDrawing::drawBevel(painter, rect(), bevelWidth, toQColor(systemColour::buttonHighlight),
                               toQColor(systemColour::buttonShadow));
     const QRect captionArea = rect().adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth);
     painter.setClipRect(captionArea);
     painter.setFont(font());
-    painter.setPen(isEnabled() ? textColour() : toQColor(systemColour::buttonShadow));
+    painter.setPen(isEnabled() ? textColour_ : toQColor(systemColour::buttonShadow));
     painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
 
 void Panel3D::mousePressEvent(QMouseEvent* event)
 {
-    if (!click_.press(event))
+    if (!click_.press(event)) {
         QLabel::mousePressEvent(event);
+    }
+}
+
+void Panel3D::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!click_.doubleClick(event)) {
+        QLabel::mouseDoubleClickEvent(event);
+    }
 }
 
 void Panel3D::mouseReleaseEvent(QMouseEvent* event)

@@ -44,8 +44,16 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
-    if (!click_.press(event))
+    if (!click_.press(event)) {
         QWidget::mousePressEvent(event);
+    }
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!click_.doubleClick(event)) {
+        QWidget::mouseDoubleClickEvent(event);
+    }
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "forms/ClickGesture.h"
-
 #include "forms/DrawingLayer.h"
 #include "forms/Picture.h"
 
@@ -10,8 +9,8 @@
 namespace quorbel {
 
 // The picture box: a rectangle filled with its background colour, holding a picture drawn unscaled at its top
-// left, and a drawing surface above the picture. It raises clicked() on a left click and can take the keyboard
-// focus, which it does not mark.
+// left, and a drawing surface above the picture. It raises clicked() on a left click (once for a double-click) and
+// can take the keyboard focus, which it does not mark.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -34,6 +33,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

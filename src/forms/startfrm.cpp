@@ -1,5 +1,6 @@
 #include "forms/startfrm.h"
 
+#include "forms/DesignColours.h"
 #include "forms/PictureBox.h"
 #include "forms/PushButton3D.h"
 
@@ -20,7 +21,7 @@ const WindowDesign design{
     // As wide as the welcome banner, so the banner shows whole while the title picture runs under the right
     // border; as tall as the banner's lower edge.
     .clientSize = {9495, 6555},
-    .background = {0, 0, 128},
+    .background = designColour::blue,
     .font = FontDesign{u"MS Sans Serif"_s, 8.25, FontWeight::Bold},
 };
 
@@ -53,8 +54,8 @@ startfrm::startfrm(QWidget* parent) : FormWindow(design, parent)
         .name = u"Command3D1"_s,
         .place = {0, 5820, 9495, 735},
         .text = u"WELCOME   TO   Orvane Software "_s,
-        .textColour = Rgb{255, 0, 0},
-        .font = FontDesign{u"Times New Roman"_s, 15.75, FontWeight::Bold},
+        .textColour = designColour::lightRed,
+        .font = timesNewRoman(15.75, FontWeight::Bold),
     });
     arrangeTabOrder({command3D1_, picture1_, picture2_});
 

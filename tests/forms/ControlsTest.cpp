@@ -1,16 +1,18 @@
-// The control kinds on their own: clicks, toggling, pressed and focus looks, lit bevels, label filling and
-// wrapping, pictures drawn unscaled at the top left. Also run with QT_SCALE_FACTOR=2, where pictures must be
-// rendered for the doubled device pixel ratio.
+// The control kinds on their own: clicks (mouse, double-click, keyboard), toggling, pressed and focus looks, lit
+// bevels, label filling and wrapping, pictures drawn unscaled at the top left. Also run with QT_SCALE_FACTOR=2, where
+// pictures must be rendered for the doubled device pixel ratio.
 
 #include "FormTestSupport.h"
 
 #include "forms/Fonts.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSignalSpy>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 Q_DECLARE_METATYPE(quorbel::PictureId)
 
@@ -35,6 +37,12 @@ public:
 
     QWidget* control() const { return control_; }
     bool isActive() const { return active_; }
+    // A double-click at the control's centre as the window system delivers it: two presses and releases in quick
+    // succession, of which Qt turns the second press into a double-click event.
+    void doubleClickControl()
+    {
+        QTest::mouseDClick(window_.windowHandle(), Qt::LeftButton, {}, control_->geometry().center());
+    }
 
 private:
     QWidget window_;
@@ -106,6 +114,83 @@ private Q_SLOTS:
         // Pressed inside, released outside: no click.
         QTest::mousePress(control, Qt::LeftButton, {}, control->rect().center());
         QTest::mouseRelease(control, Qt::LeftButton, {}, control->rect().bottomRight() + QPoint(5, 5));
+        QCOMPARE(clicked.count(), 1);
+    }
+
+    // Buttons take each press of a double-click as a click; panels and picture boxes take the pair as one click,
+    // as a double-click on the ear must not switch sound on and at once off again on the loudspeaker put in its
+    // place.
+    void doubleClick_data()
+    {
+        QTest::addColumn<ControlFactory>("make");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("push button") << factory<PushButton>() << 2;
+        QTest::newRow("3-D push button") << factory<PushButton3D>() << 2;
+        QTest::newRow("3-D panel") << factory<Panel3D>() << 1;
+        QTest::newRow("picture box") << factory<PictureBox>() << 1;
+    }
+
+    void doubleClick()
+    {
+        QFETCH(ControlFactory, make);
+        QFETCH(int, clicks);
+        Host host(make);
+        QVERIFY(host.isActive());
+        QWidget* control = host.control();
+        QSignalSpy clicked(control, SIGNAL(clicked()));
+        host.doubleClickControl();
+        QCOMPARE(clicked.count(), clicks);
+        // A plain click afterwards is a click again.
+        QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+        QCOMPARE(clicked.count(), clicks + 1);
+    }
+
+    void keyClicksAButton_data()
+    {
+        QTest::addColumn<ControlFactory>("make");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("clicks");
+        const int none = Qt::NoModifier;
+        for (const auto& [kind, make] :
+             {std::pair{"push button", factory<PushButton>()}, std::pair{"3-D push button", factory<PushButton3D>()}}) {
+            QTest::addRow("%s, space", kind) << make << int(Qt::Key_Space) << none << 1;
+            QTest::addRow("%s, return", kind) << make << int(Qt::Key_Return) << none << 1;
+            QTest::addRow("%s, keypad enter", kind) << make << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 1;
+            QTest::addRow("%s, letter", kind) << make << int(Qt::Key_A) << none << 0;
+        }
+    }
+
+    void keyClicksAButton()
+    {
+        QFETCH(ControlFactory, make);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, clicks);
+        Host host(make);
+        QVERIFY(host.isActive());
+        QWidget* control = host.control();
+        control->setFocus();
+        QVERIFY(control->hasFocus());
+        QSignalSpy clicked(control, SIGNAL(clicked()));
+        QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(clicked.count(), clicks);
+    }
+
+    // Holding Return down clicks once, not once per repeat.
+    void heldReturnClicksOnce()
+    {
+        Host host(factory<PushButton3D>());
+        QVERIFY(host.isActive());
+        QWidget* control = host.control();
+        control->setFocus();
+        QSignalSpy clicked(control, SIGNAL(clicked()));
+        for (const bool repeat : {false, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+            QApplication::sendEvent(control, &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(control, &release);
         QCOMPARE(clicked.count(), 1);
     }
 
@@ -228,6 +313,7 @@ private Q_SLOTS:
     {
         Host host(factory<Panel3D>(QStringLiteral("NEXT")), {121, 57});
         auto* panel = static_cast<Panel3D*>(host.control());
+        panel->setFont(classicFont({QStringLiteral("MS Serif"), 24, FontWeight::Bold}));
         panel->setTextColour(Qt::red);
         const QImage image = panel->grab().toImage();
         QRect ink;
@@ -286,6 +372,7 @@ private Q_SLOTS:
         Host host(factory<PictureBox>(), {41, 41});
         auto* box = static_cast<PictureBox*>(host.control());
         box->setPicture(Picture(PictureId::FaceSmile));
+        QCOMPARE(box->drawingSurface().devicePixelRatio(), box->devicePixelRatioF());
         {
             QPainter painter(&box->drawingSurface());
             painter.fillRect(QRect(10, 10, 4, 4), QColor(0, 128, 0));

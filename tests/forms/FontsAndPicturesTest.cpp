@@ -14,6 +14,26 @@ using namespace quorbel;
 
 Q_DECLARE_METATYPE(quorbel::PictureId)
 
+namespace {
+
+// The smallest rectangle holding every pixel that is not fully transparent, in device pixels.
+QRect paintedBounds(const QPixmap& pixmap)
+{
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) > 0) {
+                bounds |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
 class FontsAndPicturesTest : public QObject {
     Q_OBJECT
 
@@ -24,22 +44,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("styleHint");
         QTest::newRow("Times New Roman") << "Times New Roman"
-                                         << "Liberation Serif";
+                                         << "Liberation Serif" << int(QFont::Serif);
         QTest::newRow("MS Serif") << "MS Serif"
-                                  << "Liberation Serif";
+                                  << "Liberation Serif" << int(QFont::Serif);
         QTest::newRow("MS Sans Serif") << "MS Sans Serif"
-                                       << "Liberation Sans";
+                                       << "Liberation Sans" << int(QFont::SansSerif);
         QTest::newRow("System") << "System"
-                                << "Liberation Sans";
+                                << "Liberation Sans" << int(QFont::SansSerif);
     }
 
     void missingFamiliesGetLookAlikes()
     {
         QFETCH(QString, family);
         QFETCH(QString, shown);
+        QFETCH(int, styleHint);
         for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
             const QFont font = classicFont({family, 12, weight});
+            QCOMPARE(int(font.styleHint()), styleHint);
             const QFontInfo info(font);
             QCOMPARE(info.family(), shown);
             QCOMPARE(info.bold(), weight == FontWeight::Bold);
@@ -110,6 +133,46 @@ private Q_SLOTS:
                 }
             }
             QVERIFY(painted);
+        }
+    }
+
+    // At a doubled pixel ratio the picture fills twice as many device pixels each way, not just the top-left
+    // quarter of a larger pixmap.
+    void picturesScaleWithThePixelRatio_data() { pictures_data(); }
+    void picturesScaleWithThePixelRatio()
+    {
+        QFETCH(PictureId, id);
+        const QRect single = paintedBounds(Picture(id).pixmap(1.0));
+        const QRect doubled = paintedBounds(Picture(id).pixmap(2.0));
+        QVERIFY(!single.isEmpty());
+        // Antialiased edges may round to a neighbouring device pixel.
+        const auto near = [](int shown, int expected) { return qAbs(shown - expected) <= 2; };
+        const QString seen = QStringLiteral("1x %1,%2 %3x%4; 2x %5,%6 %7x%8")
+                                 .arg(single.x())
+                                 .arg(single.y())
+                                 .arg(single.width())
+                                 .arg(single.height())
+                                 .arg(doubled.x())
+                                 .arg(doubled.y())
+                                 .arg(doubled.width())
+                                 .arg(doubled.height());
+        QVERIFY2(near(doubled.left(), 2 * single.left()) && near(doubled.top(), 2 * single.top()) &&
+                     near(doubled.right() + 1, 2 * (single.right() + 1)) &&
+                     near(doubled.bottom() + 1, 2 * (single.bottom() + 1)),
+                 qPrintable(seen));
+    }
+
+    // A picture shown on screens of different pixel ratios renders afresh for each.
+    void pictureFollowsTheRatioAskedFor()
+    {
+        const Picture picture(PictureId::Ear);
+        const QImage single = Picture(PictureId::Ear).pixmap(1.0).toImage();
+        const QImage doubled = Picture(PictureId::Ear).pixmap(2.0).toImage();
+        for (const qreal ratio : {2.0, 1.0, 2.0, 1.0}) {
+            const QPixmap pixmap = picture.pixmap(ratio);
+            QCOMPARE(pixmap.devicePixelRatio(), ratio);
+            QCOMPARE(pixmap.size(), QSize(32, 32) * ratio);
+            QCOMPARE(pixmap.toImage(), ratio == 1.0 ? single : doubled);
         }
     }
 

@@ -1,4 +1,6 @@
-// The hooks every window gives the code that runs it: key preview, drawing on the background, closing.
+// The hooks every window gives the code that runs it: key preview, drawing on the background, closing; and the
+// tab order a window builds from its designed list. Also run with QT_SCALE_FACTOR=2, where the background drawing
+// must have the doubled device pixel ratio.
 
 #include "FormTestSupport.h"
 
@@ -12,8 +14,43 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include <memory>
+
 using namespace quorbel;
 using namespace quorbel::testing;
+
+namespace {
+
+const WindowDesign testWindow{
+    .name = QStringLiteral("TestWindow"),
+    .caption = QStringLiteral("Test"),
+    .outerSize = {3000, 3000},
+    .position = {300, 300},
+    .clientSize = {3000, 3000},
+    .background = {255, 255, 255},
+};
+
+// Buttons created C, B, A and tabbed A, B, C, with labels (which take no focus) between them in the list.
+class ShuffledTabOrderWindow : public FormWindow {
+public:
+    ShuffledTabOrderWindow() : FormWindow(testWindow)
+    {
+        PushButton* c = button(QStringLiteral("C"), 2);
+        PushButton* b = button(QStringLiteral("B"), 1);
+        PushButton* a = button(QStringLiteral("A"), 0);
+        auto* firstLabel = addControl<Label>({.name = QStringLiteral("L1"), .place = {1500, 0, 900, 300}});
+        auto* secondLabel = addControl<Label>({.name = QStringLiteral("L2"), .place = {1500, 450, 900, 300}});
+        arrangeTabOrder({a, firstLabel, b, secondLabel, c});
+    }
+
+private:
+    PushButton* button(const QString& name, int row)
+    {
+        return addControl<PushButton>({.name = name, .place = {0, row * 450, 900, 300}, .text = name});
+    }
+};
+
+} // namespace
 
 class FormWindowTest : public QObject {
     Q_OBJECT
@@ -25,10 +62,11 @@ private Q_SLOTS:
     {
         Form6 form;
         QVERIFY(showActive(form));
-        QSignalSpy previewed(&form, &FormWindow::keyPressPreviewed);
+        int previewed = 0;
+        connect(&form, &FormWindow::keyPressPreviewed, &form, [&](QKeyEvent*) { ++previewed; });
         QSignalSpy clicked(form.command1(), &QAbstractButton::clicked);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QCOMPARE(previewed.count(), 0);
+        QCOMPARE(previewed, 0);
         QCOMPARE(clicked.count(), 1);
     }
 
@@ -72,6 +110,59 @@ private Q_SLOTS:
         QCOMPARE(clicked.count(), clicks);
     }
 
+    // Widgets that code running the window adds later are previewed too, however deep they lie, still once and
+    // before the widget sees the key.
+    void previewSeesKeysForWidgetsAddedLater_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("on the client area") << "client area";
+        QTest::newRow("inside a container added later") << "container";
+        QTest::newRow("moved in from outside") << "moved in";
+        QTest::newRow("beside the client area") << "window";
+    }
+
+    void previewSeesKeysForWidgetsAddedLater()
+    {
+        QFETCH(QString, how);
+        Form6 form;
+        form.setKeyPreview(true);
+        QVERIFY(showActive(form));
+
+        PushButton* late = nullptr;
+        std::unique_ptr<QWidget> outside;
+        if (how == u"client area") {
+            late = new PushButton(form.clientArea());
+        } else if (how == u"container") {
+            auto* container = new QWidget(form.clientArea());
+            container->setGeometry(0, 0, 100, 40);
+            container->show();
+            late = new PushButton(container);
+        } else if (how == u"moved in") {
+            outside = std::make_unique<QWidget>();
+            late = new PushButton(outside.get());
+            late->setParent(form.clientArea());
+        } else {
+            late = new PushButton(&form);
+        }
+        late->setObjectName(QStringLiteral("late"));
+        late->setGeometry(0, 0, 60, 20);
+        late->show();
+        late->setFocus();
+        QCOMPARE(QApplication::focusWidget(), late);
+
+        QList<int> seen;
+        bool downWhenSeen = false;
+        connect(&form, &FormWindow::keyPressPreviewed, &form, [&](QKeyEvent* event) {
+            seen.append(event->key());
+            downWhenSeen = late->isDown();
+        });
+        QSignalSpy clicked(late, &QAbstractButton::clicked);
+        QTest::keyClick(late, Qt::Key_Space);
+        QCOMPARE(seen, QList<int>{Qt::Key_Space});
+        QVERIFY(!downWhenSeen);
+        QCOMPARE(clicked.count(), 1);
+    }
+
     void previewSeesKeysOfAWindowWithoutFocusableControls()
     {
         Form3 form;
@@ -87,6 +178,11 @@ private Q_SLOTS:
     void backgroundDrawingLiesBehindTheControls()
     {
         Form1 form;
+        const qreal screenRatio =
+            qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+        QCOMPARE(form.clientArea()->devicePixelRatioF(), screenRatio);
+        QCOMPARE(form.backgroundDrawing().devicePixelRatio(), form.clientArea()->devicePixelRatioF());
+        QCOMPARE(form.backgroundDrawing().size(), form.clientArea()->size() * screenRatio);
         const QColor figure(0, 255, 0);
         {
             QPainter painter(&form.backgroundDrawing());
@@ -132,6 +228,14 @@ private Q_SLOTS:
         QCOMPARE(form.close(), !refuse);
         QCOMPARE(asked, 1);
         QCOMPARE(form.isVisible(), refuse);
+    }
+
+    // Tab goes from each control that takes the focus to the next such control of the designed list, whatever
+    // order the controls were created in and whatever lies between them in the list.
+    void tabOrderPassesOverControlsWithoutFocus()
+    {
+        ShuffledTabOrderWindow form;
+        QCOMPARE(focusChain(form), (QStringList{"A", "B", "C"}));
     }
 
 private:

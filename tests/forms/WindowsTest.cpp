@@ -1,4 +1,4 @@
-// What every window has as a whole: name, caption, sizes, colour, font, icon, fixed size, the controls that
+// What every window has as a whole: name, caption, place, sizes, colour, font, icon, fixed size, the controls that
 // show whole, and labels lying beneath the other controls.
 
 #include "FormTestSupport.h"
@@ -74,6 +74,7 @@ private Q_SLOTS:
         QCOMPARE(form->windowTitle(), caption);
         QCOMPARE(form->designedOuterSize(), outerSize);
         QCOMPARE(form->designedPosition(), position);
+        QCOMPARE(form->pos(), position);
         QCOMPARE(form->clientArea()->size(), clientSize);
         QCOMPARE(form->backgroundColour(), background);
         if (!font.family.isEmpty()) {
