@@ -10,13 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include <string>
-#include <unistd.h>
+#include <system_error>
 #include <vector>
 
 namespace quorbel {
@@ -24,20 +24,34 @@ namespace {
 
 using Lifetime = SdlSoundDevice::Lifetime;
 
-// Selects SDL's driver for the next device: 0 = disk (into a file in the temporary folder), 1 = dummy.
-void useDriver(std::int64_t driver)
-{
-    unsetenv("SDL_DISKAUDIODELAY");
-    if (driver == 0) {
-        static const std::string file =
-            (std::filesystem::temp_directory_path() / ("quorbel-sound-bench-" + std::to_string(::getpid()) + ".raw"))
-                .string();
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
-    } else {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+// Selects SDL's driver for the devices made while it lives: 0 = disk (into a file in the temporary
+// folder, removed again when it ends), 1 = dummy. Make it before the device, so that it outlives it.
+class DriverChoice {
+public:
+    explicit DriverChoice(std::int64_t driver)
+    {
+        unsetenv("SDL_DISKAUDIODELAY");
+        if (driver == 0) {
+            file_ =
+                std::filesystem::temp_directory_path() / ("quorbel-sound-bench-" + std::to_string(::getpid()) + ".raw");
+            setenv("SDL_AUDIODRIVER", "disk", 1);
+            setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
+        } else {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+        }
     }
-}
+    ~DriverChoice()
+    {
+        std::error_code ignored;
+        if (!file_.empty())
+            std::filesystem::remove(file_, ignored);
+    }
+    DriverChoice(const DriverChoice&) = delete;
+    DriverChoice& operator=(const DriverChoice&) = delete;
+
+private:
+    std::filesystem::path file_;
+};
 
 std::string labelOf(const benchmark::State& state)
 {
@@ -46,7 +60,7 @@ std::string labelOf(const benchmark::State& state)
 
 void BM_WrongBuzz(benchmark::State& state)
 {
-    useDriver(state.range(0));
+    const DriverChoice driver{state.range(0)};
     SdlSoundDevice device{state.range(1) == 0 ? Lifetime::KeptOpen : Lifetime::PerPass};
     ClockSeededRandom random{1};
     SteadyClock clock;
@@ -76,7 +90,7 @@ BENCHMARK(BM_WrongBuzz)
 // One pass of a single 10 ms tone: what opening, starting, waiting and closing cost around it.
 void BM_ShortPass(benchmark::State& state)
 {
-    useDriver(state.range(0));
+    const DriverChoice driver{state.range(0)};
     SdlSoundDevice device{state.range(1) == 0 ? Lifetime::KeptOpen : Lifetime::PerPass};
     SteadyClock clock;
     TonePlayer player{device, clock};

@@ -24,7 +24,7 @@ public:
     // "not yet, ask again". May block for a few milliseconds before answering.
     virtual int waitSoundState(int state) = 0;
 
-    // Releases the device; tones still queued are dropped.
+    // Releases the device once the started tones have played; tones set but not started are dropped.
     virtual void closeSound() = 0;
 };
 

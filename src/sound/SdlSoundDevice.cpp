@@ -18,9 +18,15 @@ constexpr int playedVoice = 1;
 constexpr int wantedRate = ToneSynthesizer::defaultSampleRate;
 // 10 ms at 48 kHz: small enough that a sweep follows its tones closely.
 constexpr Uint16 bufferFrames = 480;
+// Output buffers kept queued ahead while a sweep plays (80 ms at 48 kHz): the program may be kept
+// from refilling the queue for that long, on a busy machine, before the output runs dry.
+constexpr std::uint32_t reserveBuffers = 8;
 constexpr int fadeMilliseconds = 3;
 // How much longer than its queue the output may take to play out at close.
 constexpr auto drainMargin = 100ms;
+// An output that takes no samples for this long, although some are waiting, has stalled: a working
+// one takes a buffer every 10 ms.
+constexpr auto stallLimit = 100ms;
 
 void discardSdlLog(void*, int, SDL_LogPriority, const char*)
 {
@@ -63,6 +69,10 @@ SdlSoundDevice::SdlSoundDevice(Lifetime lifetime) : lifetime_(lifetime)
 
 SdlSoundDevice::~SdlSoundDevice()
 {
+    // SDL_CloseAudioDevice and SDL_QuitSubSystem wait for SDL's audio thread, which a stalled
+    // output keeps blocked: leave it to the end of the process.
+    if (stalled_)
+        return;
     closeOutput();
     if (audioStarted_)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -158,6 +168,10 @@ int SdlSoundDevice::waitSoundState(int)
     const Uint32 queued = SDL_GetQueuedAudioSize(output_);
     if (queued <= reserveBytes())
         return 0;
+    if (outputStalled(queued)) {
+        giveUpOutput();
+        return 0;
+    }
     // Sleeping for half of what is ahead of the reserve leaves time to refill before SDL's next pull.
     const auto ahead = durationOf((queued - reserveBytes()) / sizeof(std::int16_t), synthesizer_.sampleRate());
     std::this_thread::sleep_for(std::clamp<std::chrono::microseconds>(ahead / 2, 1ms, 5ms));
@@ -175,6 +189,8 @@ void SdlSoundDevice::closeSound()
     if (queuedThisPass_ && !playing_)
         play();
     drain();
+    if (stalled_)
+        return;
     if (lifetime_ == Lifetime::PerPass) {
         closeOutput();
     } else {
@@ -189,20 +205,49 @@ void SdlSoundDevice::play()
 {
     SDL_PauseAudioDevice(output_, 0);
     playing_ = true;
+    lastQueued_ = SDL_GetQueuedAudioSize(output_);
+    lastTaken_ = std::chrono::steady_clock::now();
 }
 
 std::uint32_t SdlSoundDevice::reserveBytes() const
 {
-    return 2 * bufferBytes_;
+    return reserveBuffers * bufferBytes_;
 }
 
 void SdlSoundDevice::queueSamples(const std::int16_t* samples, std::size_t count)
 {
     if (count == 0)
         return;
-    SDL_QueueAudio(output_, samples, static_cast<Uint32>(count * sizeof(std::int16_t)));
+    const auto bytes = static_cast<Uint32>(count * sizeof(std::int16_t));
+    SDL_QueueAudio(output_, samples, bytes);
+    lastQueued_ += bytes;
     samplesQueued_ += static_cast<std::int64_t>(count);
     queuedThisPass_ = true;
+}
+
+// Notes whether the output has taken samples since it was last looked at, and tells whether it has
+// taken none for too long.
+bool SdlSoundDevice::outputStalled(std::uint32_t queued)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (queued < lastQueued_)
+        lastTaken_ = now;
+    lastQueued_ = queued;
+    return now - lastTaken_ >= stallLimit;
+}
+
+// The output has stalled: drop what is still queued on it and stay silent from now on.
+void SdlSoundDevice::giveUpOutput()
+{
+    // Neither call waits for the audio thread: it is blocked outside the lock they take.
+    SDL_PauseAudioDevice(output_, 1);
+    SDL_ClearQueuedAudio(output_);
+    stalled_ = true;
+    failed_ = true;
+    open_ = false;
+    playing_ = false;
+    voiceQueue_.clear();
+    tail_.clear();
 }
 
 // Lets what is queued play out, but never for much longer than it lasts.
@@ -218,6 +263,10 @@ void SdlSoundDevice::drain()
         const Uint32 queued = SDL_GetQueuedAudioSize(output_);
         if (queued == 0 || std::chrono::steady_clock::now() >= deadline)
             break;
+        if (outputStalled(queued)) {
+            giveUpOutput();
+            return;
+        }
         const auto ahead = durationOf(queued / sizeof(std::int16_t), rate);
         std::this_thread::sleep_for(std::clamp<std::chrono::microseconds>(ahead, 1ms, 10ms));
     }

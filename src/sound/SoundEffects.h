@@ -40,7 +40,8 @@ public:
     void melody11();
 
 private:
-    // A rising sweep from a low pitch a (10 to 160 Hz) to b, at least 100 Hz higher.
+    // The bounds of a sweep of melody11, up or down: a low pitch (10 to 160 Hz) and a high one, at
+    // least 100 Hz higher.
     struct SweepRange {
         std::int32_t low = 0;
         std::int32_t high = 0;

@@ -16,11 +16,17 @@ TonePlayer::TonePlayer(ISoundDevice& device, ISteadyClock& clock) : device_(devi
 void TonePlayer::openDevice()
 {
     device_.openSound();
+    if (opened_)
+        return;
+    opened_ = true;
+    // Taken after the device has opened, so a slow first open (audio starting up) costs no allowance.
+    beginAllowance();
 }
 
 void TonePlayer::closeDevice()
 {
     device_.closeSound();
+    opened_ = false;
 }
 
 std::uint32_t TonePlayer::deviceFrequency(std::int32_t frequency)
@@ -30,6 +36,8 @@ std::uint32_t TonePlayer::deviceFrequency(std::int32_t frequency)
 
 void TonePlayer::playTone(std::int32_t frequency, std::int16_t duration)
 {
+    if (!opened_)
+        beginAllowance();
     device_.setVoiceSound(voice, deviceFrequency(frequency), duration);
     device_.startSound();
     waitUntilPlayed(duration);
@@ -45,7 +53,7 @@ void TonePlayer::sweep(std::int32_t from, std::int32_t to, std::int32_t step)
 
 void TonePlayer::playRun(std::span<const Tone> tones)
 {
-    device_.openSound();
+    openDevice();
     std::int64_t units = 0;
     for (const Tone& tone : tones) {
         device_.setVoiceSound(voice, deviceFrequency(tone.frequency), tone.duration);
@@ -53,15 +61,25 @@ void TonePlayer::playRun(std::span<const Tone> tones)
     }
     device_.startSound();
     waitUntilPlayed(units);
-    device_.closeSound();
+    closeDevice();
+}
+
+void TonePlayer::beginAllowance()
+{
+    deadline_ = clock_.now() + waitMargin;
+    gaveUp_ = false;
 }
 
 void TonePlayer::waitUntilPlayed(std::int64_t units)
 {
-    const auto deadline = clock_.now() + units * unit + waitMargin;
+    deadline_ += units * unit;
+    if (gaveUp_)
+        return;
     while (device_.waitSoundState(queueEmpty) != 0) {
-        if (clock_.now() >= deadline)
+        if (clock_.now() >= deadline_) {
+            gaveUp_ = true;
             return;
+        }
     }
 }
 

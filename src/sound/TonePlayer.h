@@ -11,8 +11,10 @@
 namespace quorbel {
 
 // Plays tones on voice 1 of a sound device: single tones, sweeps of tones and queued runs.
-// Every wait for the device is bounded by the length of what was queued plus a small margin, so a
-// device that never reports its queue as played cannot hold the quiz.
+// The waits of one opening of the device (from openDevice to closeDevice) together last no longer
+// than all the tones queued in it plus one small margin, so a device that never reports its queue
+// as played, or plays far too slowly, cannot hold the quiz. Once a wait has run out of time the
+// rest of the opening is queued without waiting.
 class TonePlayer {
 public:
     static constexpr std::chrono::milliseconds unit{1};
@@ -20,10 +22,13 @@ public:
 
     TonePlayer(ISoundDevice& device, ISteadyClock& clock);
 
+    // Opens the device; opening it again before closeDevice changes nothing, and the opening's
+    // time allowance goes on.
     void openDevice();
     void closeDevice();
 
-    // Plays one tone on the already opened device and returns when it has been played.
+    // Plays one tone on the already opened device and returns when it has been played. A tone
+    // played outside openDevice and closeDevice is an opening of its own for the time allowance.
     void playTone(std::int32_t frequency, std::int16_t duration);
 
     // Plays from, from + step, from + 2 step, ... as long as the pitch has not passed to (upwards
@@ -38,10 +43,16 @@ public:
     static std::uint32_t deviceFrequency(std::int32_t frequency);
 
 private:
+    void beginAllowance();
     void waitUntilPlayed(std::int64_t units);
 
     ISoundDevice& device_;
     ISteadyClock& clock_;
+    bool opened_ = false;
+    // When the tones queued so far in this opening should all have played, plus the margin.
+    std::chrono::steady_clock::time_point deadline_{};
+    // A wait of this opening ran out of time: the device is not keeping up, so stop waiting for it.
+    bool gaveUp_ = false;
 };
 
 } // namespace quorbel

@@ -61,7 +61,6 @@ void ToneSynthesizer::render(std::uint32_t frequency, std::int16_t duration, std
     const Voicing from = voicing_;
     const double glide = std::max(1.0, sampleRate_ / 1000.0);
 
-    samples.reserve(samples.size() + count);
     for (std::size_t i = 0; i < count; ++i) {
         const double w = std::min(1.0, static_cast<double>(i + 1) / glide);
         voicing_ = {from.amplitude + w * (target.amplitude - from.amplitude),

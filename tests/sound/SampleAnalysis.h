@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,35 @@ inline std::vector<SoundStretch> soundStretches(std::span<const std::int16_t> sa
         stretches.push_back(stretch);
     }
     return stretches;
+}
+
+// Cuts stretches that hold more than one pass of the given length into passes: when the output
+// goes on from one pass into the next with no silence between them, the next pass starts right after
+// the previous one's passLength samples (or after the few zeros that follow them).
+inline std::vector<SoundStretch> splitPasses(std::span<const std::int16_t> samples,
+                                             const std::vector<SoundStretch>& stretches, std::size_t passLength)
+{
+    std::vector<SoundStretch> passes;
+    for (SoundStretch stretch : stretches) {
+        while (stretch.end - stretch.begin > passLength + passLength / 2) {
+            passes.push_back({stretch.begin, stretch.begin + passLength});
+            std::size_t next = stretch.begin + passLength;
+            while (next < stretch.end && samples[next] == 0)
+                ++next;
+            stretch.begin = next - 1; // the zero the next pass starts from
+        }
+        passes.push_back(stretch);
+    }
+    return passes;
+}
+
+// The largest difference between two neighbouring samples in [from, to).
+inline int largestStep(std::span<const std::int16_t> samples, std::size_t from, std::size_t to)
+{
+    int largest = 0;
+    for (std::size_t i = from + 1; i < std::min(to, samples.size()); ++i)
+        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
+    return largest;
 }
 
 // Splits a stretch of sound into tones of steady pitch, measured from its zero crossings: every half

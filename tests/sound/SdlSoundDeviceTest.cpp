@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,20 +42,21 @@ std::vector<std::int16_t> samplesIn(const std::filesystem::path& file)
     return samples;
 }
 
-// Everything written to stderr while it lives.
-class StderrCapture {
+// Everything written to stdout or stderr (the stream given) while it lives.
+class OutputCapture {
 public:
-    explicit StderrCapture(std::filesystem::path file) : file_(std::move(file))
+    OutputCapture(std::FILE* stream, std::filesystem::path file)
+        : stream_(stream), descriptor_(fileno(stream)), file_(std::move(file))
     {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
+        std::fflush(stream_);
+        saved_ = dup(descriptor_);
         const int fd = open(file_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, STDERR_FILENO);
+        dup2(fd, descriptor_);
         close(fd);
     }
-    ~StderrCapture() { restore(); }
-    StderrCapture(const StderrCapture&) = delete;
-    StderrCapture& operator=(const StderrCapture&) = delete;
+    ~OutputCapture() { restore(); }
+    OutputCapture(const OutputCapture&) = delete;
+    OutputCapture& operator=(const OutputCapture&) = delete;
 
     std::string text()
     {
@@ -66,15 +69,50 @@ private:
     {
         if (saved_ < 0)
             return;
-        std::fflush(stderr);
-        dup2(saved_, STDERR_FILENO);
+        std::fflush(stream_);
+        dup2(saved_, descriptor_);
         close(saved_);
         saved_ = -1;
     }
 
+    std::FILE* stream_;
+    int descriptor_;
     std::filesystem::path file_;
     int saved_ = -1;
 };
+
+// Runs a helper program with the given arguments; its stdout comes back through *output.
+pid_t spawnProbe(const std::vector<std::string>& arguments, int* output)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    if (posix_spawn(&child, argv.front(), &actions, nullptr, argv.data(), environ) != 0)
+        child = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    *output = pipeEnds[0];
+    return child;
+}
+
+// One line of a helper program's output.
+std::string lineFrom(int output)
+{
+    std::string line;
+    char c = 0;
+    while (read(output, &c, 1) == 1 && c != '\n')
+        line += c;
+    return line;
+}
 
 class SdlDeviceTest : public ::testing::Test {
 protected:
@@ -124,25 +162,61 @@ void PrintTo(const BuzzOutput& o, std::ostream* out)
 
 class WrongBuzzOutputTest : public SdlDeviceTest, public ::testing::WithParamInterface<BuzzOutput> {};
 
+// A pass starts from silence and ends in it without a click: the first step up from the zero before
+// it and the last step down to the zero after it are no larger than the steps inside its tones.
+void expectQuietEdges(const std::vector<std::int16_t>& samples, const testing::SoundStretch& pass, int rate)
+{
+    ASSERT_GT(pass.end, pass.begin + 1);
+    std::size_t last = pass.end - 1;
+    while (last > pass.begin && samples[last] == 0)
+        --last;
+    const auto ms = static_cast<std::size_t>(rate / 1000);
+    const int inside = testing::largestStep(samples, pass.begin + 5 * ms, last - 5 * ms);
+    const int atStart = std::max(std::abs(static_cast<int>(samples[pass.begin])),
+                                 std::abs(samples[pass.begin + 1] - samples[pass.begin]));
+    const int atEnd = std::abs(static_cast<int>(samples[last]));
+    EXPECT_LE(atStart, inside * 11 / 10 + 1) << "a click where the pass starts";
+    EXPECT_LE(atEnd, inside * 11 / 10 + 1) << "a click where the pass ends";
+}
+
 TEST_P(WrongBuzzOutputTest, Sounds200Then100Then80HzForTheirLengthsAndNothingElse)
 {
     const auto file = useDiskDriver();
     int rate = 0;
+    bool available = false;
+    std::int64_t queued = 0;
+    std::string printed;
     {
-        SdlSoundDevice device{GetParam().lifetime};
-        SoundEffects effects{device, random, clock};
-        effects.wrongBuzz();
-        ASSERT_TRUE(device.isAvailable());
-        rate = device.sampleRate();
-        EXPECT_EQ(device.samplesQueued(), 2 * rate * 34 / 100);
+        // SDL's disk driver announces itself through SDL's log, which must stay silent.
+        OutputCapture printedOut{stdout, folder / "stdout.txt"};
+        OutputCapture printedErr{stderr, folder / "stderr.txt"};
+        {
+            SdlSoundDevice device{GetParam().lifetime};
+            SoundEffects effects{device, random, clock};
+            effects.wrongBuzz();
+            available = device.isAvailable();
+            rate = device.sampleRate();
+            queued = device.samplesQueued();
+        }
+        printed = printedOut.text() + printedErr.text();
     }
+    ASSERT_TRUE(available);
+    EXPECT_EQ(queued, 2 * rate * 34 / 100);
+    EXPECT_EQ(printed, "");
     const std::vector<std::int16_t> samples = samplesIn(file);
 
+    // With the output kept open, the next pass may follow the last one with no silence between them
+    // (pausing, clearing and starting again all fell between two of SDL's pulls): cut them apart
+    // after one pass's length.
+    const auto passLength = static_cast<std::size_t>(rate * 34 / 100);
+    const std::vector<testing::SoundStretch> passes = testing::splitPasses(
+        samples, testing::soundStretches(samples, static_cast<std::size_t>(rate / 1000)), passLength);
+    ASSERT_EQ(passes.size(), static_cast<std::size_t>(GetParam().passesInFile));
     std::vector<MeasuredTone> found;
-    for (const testing::SoundStretch& stretch :
-         testing::soundStretches(samples, static_cast<std::size_t>(rate / 1000))) {
-        const std::vector<MeasuredTone> tones = testing::measureTones(samples, stretch, rate, 0.01);
+    for (const testing::SoundStretch& pass : passes) {
+        const std::vector<MeasuredTone> tones = testing::measureTones(samples, pass, rate, 0.01);
         found.insert(found.end(), tones.begin(), tones.end());
+        expectQuietEdges(samples, pass, rate);
     }
     std::vector<MeasuredTone> expected;
     for (int pass = 0; pass < GetParam().passesInFile; ++pass)
@@ -235,7 +309,8 @@ TEST_P(MissingOutputTest, PlaysSilentlyAndTriesToOpenOnlyOnce)
 {
     for (const auto& [name, value] : GetParam().environment)
         setenv(name, value.c_str(), 1);
-    StderrCapture printed{folder / "stderr.txt"};
+    OutputCapture printedOut{stdout, folder / "stdout.txt"};
+    OutputCapture printedErr{stderr, folder / "stderr.txt"};
     {
         SdlSoundDevice device;
         SoundEffects effects{device, random, clock};
@@ -248,7 +323,7 @@ TEST_P(MissingOutputTest, PlaysSilentlyAndTriesToOpenOnlyOnce)
         EXPECT_EQ(device.openAttempts(), 1);
         EXPECT_EQ(device.waitSoundState(1), 0);
     }
-    EXPECT_EQ(printed.text(), "");
+    EXPECT_EQ(printedOut.text() + printedErr.text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,31 +336,62 @@ INSTANTIATE_TEST_SUITE_P(
         MissingOutput{"unknownAlsaDevice", {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "quorbel-no-such-pcm"}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// An output that stops taking samples (SDL's disk driver writing into a pipe that nobody reads) is
+// given up: the effect that met the stall ends, later effects play nothing, and the device can be
+// destroyed although SDL's audio thread stays blocked (closing SDL's output would wait for it
+// forever). The pipe is read only once the probe has said "ended"; a hang fails through the timeout.
+TEST_F(SdlDeviceTest, AStalledOutputIsGivenUpAndTheProgramStillEnds)
+{
+    const auto fifo = folder / "output.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // The reader that never reads, with the smallest pipe: the output stalls after a few buffers.
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    fcntl(reader, F_SETPIPE_SZ, 4096);
+
+    int output = -1;
+    const pid_t child = spawnProbe({QUORBEL_STALLED_OUTPUT_PROBE, fifo.string()}, &output);
+    ASSERT_GT(child, 0);
+    std::istringstream said{lineFrom(output)};
+    const std::string last = lineFrom(output);
+    close(output);
+    // Now let the pipe flow again, so the probe's exit can flush the disk driver's file.
+    fcntl(reader, F_SETFL, fcntl(reader, F_GETFL) & ~O_NONBLOCK);
+    char buffer[4096];
+    while (read(reader, buffer, sizeof buffer) > 0) {
+    }
+    close(reader);
+    int status = 0;
+    const pid_t ended = waitpid(child, &status, 0);
+
+    std::string state;
+    long long first = -1;
+    long long second = -1;
+    long long third = -1;
+    said >> state >> first >> second >> third;
+    EXPECT_EQ(state, "stalled");
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, 48000 * 1512 / 1000) << "melody09 was queued in full, past the stall";
+    EXPECT_EQ(second, first) << "an effect after the stall queued samples";
+    EXPECT_EQ(third, first) << "an effect after the stall queued samples";
+    EXPECT_EQ(last, "ended");
+    ASSERT_EQ(ended, child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 // SDL leaves SIGINT and SIGTERM to the program: a melody that is playing does not keep it alive.
 class SignalTest : public SdlDeviceTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SignalTest, EndsTheProgramWhileAMelodyPlays)
 {
-    int output[2];
-    ASSERT_EQ(pipe(output), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    const std::string probe = QUORBEL_SIGNAL_PROBE;
-    const std::string file = (folder / "output.raw").string();
-    char* argv[] = {const_cast<char*>(probe.c_str()), const_cast<char*>(file.c_str()), nullptr};
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, probe.c_str(), &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(output[1]);
+    int output = -1;
+    const pid_t child = spawnProbe({QUORBEL_SIGNAL_PROBE, (folder / "output.raw").string()}, &output);
+    ASSERT_GT(child, 0);
 
     // The probe says "playing" once the melody's first tone has started.
-    std::string said;
-    char c = 0;
-    while (read(output[0], &c, 1) == 1 && c != '\n')
-        said += c;
-    close(output[0]);
+    const std::string said = lineFrom(output);
+    close(output);
     ASSERT_EQ(said, "playing");
 
     kill(child, GetParam());

@@ -13,9 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace quorbel {
@@ -44,6 +47,11 @@ std::vector<Tone> tonesOf(const SoundLog& log)
         tones.push_back({static_cast<std::int32_t>(event.frequency / 65536), event.duration});
     }
     return tones;
+}
+
+long countOf(const SoundLog& log, SoundEvent::Kind kind)
+{
+    return std::count_if(log.begin(), log.end(), [&](const SoundEvent& e) { return e.kind == kind; });
 }
 
 int unitsOf(const std::vector<Tone>& tones)
@@ -315,7 +323,14 @@ INSTANTIATE_TEST_SUITE_P(
         Melody11Pass{"mixed",
                      {0.0, 0.0, 0.0, 0.5, 0.9999999, 0.9999999, 0.9999999, 0.0},
                      {10, 106, 12, 9},
-                     {4160, 160, -80, 51}}),
+                     {4160, 160, -80, 51}},
+        // Eight different draws, so that a, m, b and the step must each take their own, in this order.
+        // Rising: a = Nearest(16) = 16, m = Nearest(15.4) = 15, b = 15 * 127 + 16 = 1921,
+        // step Nearest(9.6 * 1905 / 50) = Nearest(365.76) = 366;
+        // falling: a = 145, m = Nearest(13.15) = 13, b = 13 * 73 + 145 = 1094,
+        // step -Nearest(8 * 949 / 50) = -Nearest(151.84) = -152.
+        Melody11Pass{
+            "distinct", {0.04, 0.36, 0.78, 0.86, 0.9, 0.21, 0.42, 0.7}, {16, 1846, 366, 6}, {1094, 182, -152, 7}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Melody11, StaysWithinItsRanges)
@@ -366,6 +381,119 @@ TEST(Melody11, StaysWithinItsRanges)
         EXPECT_LE(s.count, 63);
     }
 }
+
+// A device that never reports its queue as played, or plays at half speed: every opening of the
+// device (from open to close) waits at most its queued units plus one margin in all, however many
+// tones it holds, and the effect still hands over all its tones. The clock moves 1 ms a reading.
+struct SlowEffect {
+    const char* name;
+    Melody play;
+    std::vector<double> draws;
+};
+
+void PrintTo(const SlowEffect& e, std::ostream* out)
+{
+    *out << e.name;
+}
+
+enum class Slowness { Stuck, HalfSpeed };
+
+void PrintTo(Slowness s, std::ostream* out)
+{
+    *out << (s == Slowness::Stuck ? "stuck" : "half speed");
+}
+
+// The units of each opening of the device, in order; a second open inside an opening belongs to it.
+std::vector<int> openingUnits(const SoundLog& log)
+{
+    std::vector<int> units;
+    bool open = false;
+    for (const SoundEvent& event : log) {
+        if (event.kind == SoundEvent::Kind::Open && !open) {
+            units.push_back(0);
+            open = true;
+        } else if (event.kind == SoundEvent::Kind::Close) {
+            open = false;
+        } else if (event.kind == SoundEvent::Kind::Voice) {
+            units.back() += event.duration;
+        }
+    }
+    return units;
+}
+
+// The units the current wait waits for: the tones set before the last start.
+int unitsStarted(const SoundLog& log)
+{
+    auto i = log.rbegin();
+    while (i != log.rend() && i->kind != SoundEvent::Kind::Start)
+        ++i;
+    int units = 0;
+    for (++i; i != log.rend() && i->kind == SoundEvent::Kind::Voice; ++i)
+        units += i->duration;
+    return units;
+}
+
+class SlowDeviceTest : public ::testing::TestWithParam<std::tuple<SlowEffect, Slowness>> {};
+
+TEST_P(SlowDeviceTest, EachOpeningWaitsAtMostItsLengthPlusOneMargin)
+{
+    const auto& [effect, slowness] = GetParam();
+    SoundLog prompt;
+    {
+        testing::RecordingSoundDevice device{prompt};
+        testing::FakeSteadyClock clock;
+        ScriptedRandom random{effect.draws};
+        SoundEffects effects{device, random, clock};
+        (effects.*effect.play)();
+    }
+
+    SoundLog log;
+    testing::RecordingSoundDevice device{log};
+    device.waitAnswer = [&log, slowness](int ask) {
+        if (ask > 1000000)
+            throw std::runtime_error("the wait never ends");
+        // At half speed, a tone of d units takes 2 d readings of the clock.
+        return slowness == Slowness::Stuck || ask < 2 * unitsStarted(log) ? 1 : 0;
+    };
+    testing::FakeSteadyClock clock{std::chrono::milliseconds(1)};
+    ScriptedRandom random{effect.draws};
+    SoundEffects effects{device, random, clock};
+    (effects.*effect.play)();
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(clock.now().time_since_epoch());
+
+    EXPECT_EQ(tonesOf(log), tonesOf(prompt));
+    const std::vector<int> openings = openingUnits(log);
+    const auto margin = TonePlayer::waitMargin;
+    auto allowed = std::chrono::milliseconds(0);
+    auto least = std::chrono::milliseconds(0);
+    for (int units : openings) {
+        allowed += units * TonePlayer::unit + margin;
+        // Stuck, an opening waits out its margin before it gives up; at half speed it waits twice its
+        // length, or at least the margin before it gives up.
+        least += slowness == Slowness::Stuck
+                     ? margin
+                     : std::min<std::chrono::milliseconds>(2 * units * TonePlayer::unit, margin);
+    }
+    const auto readingsOutsideWaits = std::chrono::milliseconds(2 * static_cast<long>(openings.size()));
+    EXPECT_LE(elapsed, allowed + readingsOutsideWaits);
+    EXPECT_GE(elapsed, least);
+    EXPECT_LE(countOf(log, SoundEvent::Kind::Wait), allowed.count());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, SlowDeviceTest,
+    ::testing::Combine(::testing::Values(SlowEffect{"melody08", &SoundEffects::melody08, {}},
+                                         SlowEffect{"melody01", &SoundEffects::melody01, {}},
+                                         SlowEffect{"melody05", &SoundEffects::melody05, {}},
+                                         SlowEffect{"wrongBuzz", &SoundEffects::wrongBuzz, {}},
+                                         SlowEffect{"melody00", &SoundEffects::melody00, {}},
+                                         SlowEffect{"melody10", &SoundEffects::melody10, std::vector<double>(12, 0.5)},
+                                         SlowEffect{"melody11", &SoundEffects::melody11, std::vector<double>(32, 0.0)}),
+                       ::testing::Values(Slowness::Stuck, Slowness::HalfSpeed)),
+    [](const auto& row) {
+        return std::string(std::get<0>(row.param).name) +
+               (std::get<1>(row.param) == Slowness::Stuck ? "_stuck" : "_halfSpeed");
+    });
 
 // x = Nearest(R * 35) picks the melody; every row names the R drawn and the melody it must start.
 struct RewardPick {

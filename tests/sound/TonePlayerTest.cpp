@@ -120,6 +120,43 @@ INSTANTIATE_TEST_SUITE_P(StuckDevice, GivesUpTest,
                                            StuckCase{"run", [](TonePlayer& p) { p.playRun(buzz); }, 340}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// The time allowance belongs to the whole opening, from openDevice to closeDevice: once a wait of
+// the opening has run out of time, its later tones are still handed over but not waited for, and a
+// second openDevice inside the opening does not start a new allowance. The next opening waits again.
+TEST(TonePlayer, StopsWaitingForTheRestOfAnOpeningOnceAWaitRanOutOfTime)
+{
+    SoundLog log;
+    testing::RecordingSoundDevice device{log};
+    device.waitAnswer = [](int ask) {
+        if (ask > 100000)
+            throw std::runtime_error("the player never gives up");
+        return 1;
+    };
+    testing::FakeSteadyClock clock{1ms};
+    TonePlayer player{device, clock};
+    const auto waitsSoFar = [&] { return countOf(log, SoundEvent::Kind::Wait); };
+
+    player.openDevice();
+    player.playTone(440, 4);
+    const long firstTone = waitsSoFar();
+    player.openDevice();
+    player.playTone(1000, 10);
+    player.sweep(40, 300, 2);
+    player.closeDevice();
+    const long firstOpening = waitsSoFar();
+    player.openDevice();
+    player.playTone(440, 4);
+    player.closeDevice();
+
+    const long limit = 4 + TonePlayer::waitMargin.count();
+    EXPECT_GE(firstTone, limit - 1);
+    EXPECT_LE(firstTone, limit + 1);
+    EXPECT_EQ(firstOpening, firstTone) << "waited again after the opening had run out of time";
+    EXPECT_EQ(countOf(log, SoundEvent::Kind::Voice), 1 + 1 + 131 + 1) << "every tone is still handed over";
+    EXPECT_GE(waitsSoFar() - firstOpening, limit - 1) << "the next opening waits again";
+    EXPECT_LE(waitsSoFar() - firstOpening, limit + 1);
+}
+
 TEST(TonePlayer, PlaysARunAsOneBlockInItsOwnOpening)
 {
     SoundLog log;

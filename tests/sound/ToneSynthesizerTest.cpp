@@ -19,14 +19,6 @@ std::uint32_t hertz(std::int32_t f)
     return static_cast<std::uint32_t>(f) << 16;
 }
 
-int largestStep(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to)
-{
-    int largest = 0;
-    for (std::size_t i = from + 1; i < to; ++i)
-        largest = std::max(largest, std::abs(samples[i] - samples[i - 1]));
-    return largest;
-}
-
 class SampleRateTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SampleRateTest, ToneLengthsAddUpWithoutDrift)
@@ -88,7 +80,7 @@ TEST_P(PitchChangeTest, MakesNoClick)
     synthesizer.render(hertz(GetParam().to), 7, samples);
 
     const std::size_t higherStart = GetParam().to > GetParam().from ? change : 0;
-    const int withinTone = largestStep(samples, higherStart, higherStart + change);
+    const int withinTone = testing::largestStep(samples, higherStart, higherStart + change);
     const int atChange = std::abs(samples[change] - samples[change - 1]);
     EXPECT_LE(atChange, withinTone * 11 / 10 + 1);
 }
@@ -126,6 +118,10 @@ TEST_P(LevelTest, IsModerate)
         peak = std::max(peak, std::abs(static_cast<int>(s)));
     EXPECT_LE(peak, ToneSynthesizer::peakLevel * 32767 + 1);
     EXPECT_GE(peak, 0.5 * ToneSynthesizer::peakLevel * 32767) << "clearly audible";
+    // Whatever the level is set to: no louder than a quarter of full scale (children wear
+    // headphones), and no softer than a tenth of it.
+    EXPECT_LE(peak, 0.25 * 32767);
+    EXPECT_GE(peak, 0.1 * 32767);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pitches, LevelTest, ::testing::Values(40, 80, 200, 1000, 2000, 5500));
