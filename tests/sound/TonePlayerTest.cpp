@@ -90,17 +90,23 @@ void PrintTo(const StuckCase& c, std::ostream* out)
     *out << c.name;
 }
 
+// A device whose queue never reports played; the test fails instead of hanging if the player keeps asking.
+void neverAnswersPlayed(testing::RecordingSoundDevice& device)
+{
+    device.waitAnswer = [](int ask) {
+        if (ask > 100000)
+            throw std::runtime_error("the player never gives up");
+        return 1;
+    };
+}
+
 class GivesUpTest : public ::testing::TestWithParam<StuckCase> {};
 
 TEST_P(GivesUpTest, AfterTheQueuedLengthAndAMargin)
 {
     SoundLog log;
     testing::RecordingSoundDevice device{log};
-    device.waitAnswer = [](int ask) {
-        if (ask > 100000)
-            throw std::runtime_error("the player never gives up");
-        return 1;
-    };
+    neverAnswersPlayed(device);
     testing::FakeSteadyClock clock{1ms};
     TonePlayer player{device, clock};
     GetParam().play(player);
@@ -127,11 +133,7 @@ TEST(TonePlayer, StopsWaitingForTheRestOfAnOpeningOnceAWaitRanOutOfTime)
 {
     SoundLog log;
     testing::RecordingSoundDevice device{log};
-    device.waitAnswer = [](int ask) {
-        if (ask > 100000)
-            throw std::runtime_error("the player never gives up");
-        return 1;
-    };
+    neverAnswersPlayed(device);
     testing::FakeSteadyClock clock{1ms};
     TonePlayer player{device, clock};
     const auto waitsSoFar = [&] { return countOf(log, SoundEvent::Kind::Wait); };
