@@ -1,7 +1,10 @@
 #include "SdlSoundDevice.h"
 
 #include <SDL.h>
+
+#if defined(__linux__)
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +35,7 @@ void discardSdlLog(void*, int, SDL_LogPriority, const char*)
 {
 }
 
+#if defined(__linux__)
 // ALSA's error handler type; its messages would otherwise go to stderr on machines without a sound card.
 using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
 using AlsaSetErrorHandler = int (*)(AlsaErrorHandler);
@@ -55,6 +59,13 @@ void* silenceAlsa()
     }
     return library;
 }
+#else
+// Only Linux has ALSA.
+void* silenceAlsa()
+{
+    return nullptr;
+}
+#endif
 
 std::chrono::microseconds durationOf(std::uint64_t samples, int rate)
 {
@@ -76,8 +87,10 @@ SdlSoundDevice::~SdlSoundDevice()
     closeOutput();
     if (audioStarted_)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+#if defined(__linux__)
     if (alsaLibrary_ != nullptr)
         dlclose(alsaLibrary_);
+#endif
 }
 
 void SdlSoundDevice::startAudio()
