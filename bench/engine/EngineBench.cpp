@@ -1,7 +1,8 @@
 // How long building a session's problems takes: the whole start of a session (settings file read
 // included) and the pool build alone.
-#include "engine/ClockSeededRandom.h"
+#include "core/ClockSeededRandom.h"
 #include "engine/ProblemGenerator.h"
+#include "session/SessionProblems.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // What the sound effects cost: the wall time of the buzz on SDL's disk and dummy drivers (both play in
 // real time, so the time beyond the nominal 340 ms is the device layer's own), one short pass with
 // the output kept open or opened and closed for it, and the CPU time to synthesise melody01.
-#include "engine/ClockSeededRandom.h"
+#include "core/ClockSeededRandom.h"
 #include "sound/ISoundDevice.h"
 #include "sound/SdlSoundDevice.h"
 #include "sound/SoundEffects.h"
-#include "sound/SteadyClock.h"
+#include "core/SteadyClock.h"
 #include "sound/ToneSynthesizer.h"
 
 #include <benchmark/benchmark.h>

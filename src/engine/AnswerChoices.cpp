@@ -1,6 +1,6 @@
 #include "AnswerChoices.h"
 
-#include "Rounding.h"
+#include "core/RandomDraw.h"
 
 namespace quorbel {
 namespace {
@@ -8,9 +8,9 @@ namespace {
 int drawPattern(std::int32_t answer, IRandomSource& random)
 {
     if (answer < 99)
-        return Int(random.next() * 2);
+        return drawBelow(random, 2);
     if (answer > 99)
-        return Int(random.next() * 6);
+        return drawBelow(random, 6);
     return 0; // exactly 99: no draw
 }
 
@@ -27,7 +27,7 @@ AnswerChoices buildAnswerChoices(std::int32_t answer, IRandomSource& random)
 {
     const int pattern = drawPattern(answer, random);
     const std::int32_t scale = scaleOf(pattern);
-    const auto step = [&] { return (Int(random.next() * 2) + 1) * scale; };
+    const auto step = [&] { return (drawBelow(random, 2) + 1) * scale; };
 
     AnswerChoices c{answer, 0, 0, 0};
     c[1] = answer + step();

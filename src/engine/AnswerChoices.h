@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IRandomSource.h"
+#include "core/IRandomSource.h"
 
 #include <array>
 #include <cstdint>

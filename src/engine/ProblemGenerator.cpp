@@ -1,7 +1,7 @@
 #include "ProblemGenerator.h"
 
 #include "ProblemTemplates.h"
-#include "Rounding.h"
+#include "core/RandomDraw.h"
 #include "WordTables.h"
 
 #include <utility>
@@ -11,8 +11,14 @@ namespace {
 
 std::int32_t drawOperand(const SessionSettings& settings, IRandomSource& random)
 {
-    const double span = static_cast<double>(settings.largest) - settings.smallest + 1;
-    const auto draw = [&] { return Int(span * random.next() + settings.smallest); };
+    const std::int32_t span = settings.largest - settings.smallest + 1;
+    const auto draw = [&] {
+        if (span > 0)
+            return settings.smallest + drawBelow(random, span);
+        // A reversed range (largest below smallest) draws Int(span × R + smallest), largest + 1 to smallest:
+        // with a negative span a draw near 1 rounds towards largest + 1, which is inside the range.
+        return Int(span * random.next() + settings.smallest);
+    };
     std::int32_t operand = draw();
     for (int redraw = 0; redraw < 2 && operand == 0; ++redraw)
         operand = draw();
@@ -26,7 +32,7 @@ Operation drawOperation(const OperationFlags& flags, IRandomSource& random)
         selected[static_cast<int>(Operation::Addition)] = 1;
     int op = 0;
     do {
-        op = Int(random.next() * 4 + 1);
+        op = 1 + drawBelow(random, 4);
     } while (selected[op] != 1);
     return static_cast<Operation>(op);
 }
@@ -72,12 +78,12 @@ ProblemDraw drawProblem(const SessionSettings& settings, const OperationFlags& f
         p.a = 2;
     if (p.b == 1)
         p.b = 2;
-    p.k1 = Int(random.next() * 22);
-    p.k2 = p.k1 + Int(random.next() * 10 + 1);
+    p.k1 = drawBelow(random, 22);
+    p.k2 = p.k1 + 1 + drawBelow(random, 10);
     if (p.k2 > 22)
         p.k2 -= 22;
     p.op = drawOperation(flags, random);
-    p.templateNumber = Int(random.next() * 11);
+    p.templateNumber = drawBelow(random, 11);
 
     const std::int32_t answer = adjustAndAnswer(p);
     const auto k1 = static_cast<std::size_t>(p.k1);
@@ -94,19 +100,6 @@ ProblemPool buildProblemPool(const SessionSettings& settings, const OperationFla
     for (PoolRow& row : pool)
         row = drawProblem(settings, flags, random).row;
     return pool;
-}
-
-LoadedSettings generateProblems(SessionState& state, IRandomSource& random, const std::filesystem::path& settingsFile)
-{
-    const LoadedSettings loaded = loadSessionSettings(settingsFile);
-    state.problemsPerSession = loaded.values.problemsPerSession;
-    random.reseed();
-    state.questionNumber = 1;
-    state.poolIndex = poolRowCount - 1;
-    state.poolSize = poolRowCount;
-    state.choiceCount = 4;
-    state.problemPool = buildProblemPool(loaded.values, state.operationFlags, random);
-    return loaded;
 }
 
 } // namespace quorbel

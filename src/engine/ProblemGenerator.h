@@ -1,14 +1,11 @@
 #pragma once
 
-#include "IRandomSource.h"
+#include "core/IRandomSource.h"
 #include "ProblemPool.h"
-#include "SessionState.h"
 #include "settings/OperationFlags.h"
 #include "settings/SessionSettings.h"
-#include "settings/SettingsFile.h"
 
 #include <cstdint>
-#include <filesystem>
 
 namespace quorbel {
 
@@ -29,9 +26,5 @@ ProblemDraw drawProblem(const SessionSettings& settings, const OperationFlags& f
 
 // The 50 problems of a session, drawn one row after the other.
 ProblemPool buildProblemPool(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random);
-
-// Builds a new session: reads the settings file, reseeds the random source, resets the question
-// counters and fills the whole pool. Tells how reading the settings file went.
-LoadedSettings generateProblems(SessionState& state, IRandomSource& random, const std::filesystem::path& settingsFile);
 
 } // namespace quorbel

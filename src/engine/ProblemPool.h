@@ -14,8 +14,6 @@ struct PoolRow {
     std::string text;
     AnswerChoices choices{};
 
-    // Column 1 to 4 of the row: the numbers the answer buttons show.
-    std::int32_t column(int c) const { return choices.at(static_cast<std::size_t>(c - 1)); }
     std::int32_t correctAnswer() const { return choices[0]; }
 };
 

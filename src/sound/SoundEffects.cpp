@@ -2,7 +2,7 @@
 
 #include "Tone.h"
 
-#include "engine/Rounding.h"
+#include "core/Rounding.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ISoundDevice.h"
-#include "ISteadyClock.h"
+#include "core/ISteadyClock.h"
 #include "TonePlayer.h"
 
-#include "engine/IRandomSource.h"
+#include "core/IRandomSource.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "TonePlayer.h"
 
-#include "engine/Rounding.h"
+#include "core/Rounding.h"
 
 namespace quorbel {
 

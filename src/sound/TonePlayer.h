@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ISoundDevice.h"
-#include "ISteadyClock.h"
+#include "core/ISteadyClock.h"
 #include "Tone.h"
 
 #include <chrono>

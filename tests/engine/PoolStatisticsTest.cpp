@@ -1,6 +1,6 @@
 // Properties of many pools built from a real generator. The seed is fixed, so these tests always
 // see the same draws; the bounds are wide enough for any healthy generator.
-#include "engine/ClockSeededRandom.h"
+#include "core/ClockSeededRandom.h"
 #include "engine/ProblemGenerator.h"
 #include "engine/WordTables.h"
 

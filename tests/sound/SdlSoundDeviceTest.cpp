@@ -3,10 +3,10 @@
 #include "SampleAnalysis.h"
 #include "TemporaryFolder.h"
 
-#include "engine/ClockSeededRandom.h"
+#include "core/ClockSeededRandom.h"
 #include "sound/SdlSoundDevice.h"
 #include "sound/SoundEffects.h"
-#include "sound/SteadyClock.h"
+#include "core/SteadyClock.h"
 
 #include <SDL.h>
 #include <fcntl.h>

@@ -1,10 +1,10 @@
 // Plays melody01 twice on SDL's disk driver (into the file named by the first argument) and prints
 // "playing" once the first tone has started, so a test can send it a signal mid-melody.
-#include "engine/ClockSeededRandom.h"
+#include "core/ClockSeededRandom.h"
 #include "sound/ISoundDevice.h"
 #include "sound/SdlSoundDevice.h"
 #include "sound/SoundEffects.h"
-#include "sound/SteadyClock.h"
+#include "core/SteadyClock.h"
 
 #include <unistd.h>
 

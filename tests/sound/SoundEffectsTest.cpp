@@ -6,7 +6,7 @@
 #include "SoundEvent.h"
 #include "TracingRandom.h"
 
-#include "engine/ClockSeededRandom.h"
+#include "core/ClockSeededRandom.h"
 #include "sound/SoundEffects.h"
 #include "sound/Tone.h"
 

@@ -4,10 +4,10 @@
 //
 // The exit itself waits until the pipe takes data again: it flushes the disk driver's stdio buffer
 // into the pipe. Outputs on a real sound card hold no such buffer.
-#include "engine/ClockSeededRandom.h"
+#include "core/ClockSeededRandom.h"
 #include "sound/SdlSoundDevice.h"
 #include "sound/SoundEffects.h"
-#include "sound/SteadyClock.h"
+#include "core/SteadyClock.h"
 
 #include <cstdio>
 #include <cstdlib>

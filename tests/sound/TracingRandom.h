@@ -2,7 +2,7 @@
 
 #include "SoundEvent.h"
 
-#include "engine/IRandomSource.h"
+#include "core/IRandomSource.h"
 
 namespace quorbel::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/ISteadyClock.h"
+#include "core/ISteadyClock.h"
 
 #include <chrono>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/IRandomSource.h"
+#include "core/IRandomSource.h"
 
 #include <cstddef>
 #include <stdexcept>

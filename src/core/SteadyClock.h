@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ISteadyClock.h"
+#include "core/ISteadyClock.h"
 
 namespace quorbel {
 

@@ -1,8 +1,9 @@
-#include "engine/ClockSeededRandom.h"
+#include "core/ClockSeededRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace quorbel {
@@ -40,14 +41,34 @@ TEST(ClockSeededRandom, AReseedChangesTheSequence)
     EXPECT_NE(firstDraws(reseeded, 4), firstDraws(untouched, 4));
 }
 
-TEST(ClockSeededRandom, ReseedsInQuickSuccessionNeverRepeatASequence)
+std::uint64_t stoppedClock()
 {
-    ClockSeededRandom first(7);
-    ClockSeededRandom second(7);
+    return 424242;
+}
+
+TEST(ClockSeededRandom, AReseedInTheSameTickStillGivesANewSequence)
+{
+    // The clock stands still: only the old state can make the second reseed differ from the first.
+    ClockSeededRandom first(7, stoppedClock);
+    ClockSeededRandom second(7, stoppedClock);
     first.reseed();
-    second.reseed(); // the same state, within a tick or two of the first
+    second.reseed();
     second.reseed();
     EXPECT_NE(firstDraws(first, 4), firstDraws(second, 4));
+}
+
+TEST(ClockSeededRandom, AReseedMixesTheOldStateWithTheClock)
+{
+    ClockSeededRandom fromSeven(7, stoppedClock);
+    ClockSeededRandom fromEight(8, stoppedClock);
+    ClockSeededRandom laterClock(7, [] { return std::uint64_t{424243}; });
+    ClockSeededRandom sameAsSeven(7, stoppedClock);
+    for (ClockSeededRandom* random : {&fromSeven, &fromEight, &laterClock, &sameAsSeven})
+        random->reseed();
+    const std::vector<double> seven = firstDraws(fromSeven, 4);
+    EXPECT_NE(seven, firstDraws(fromEight, 4));  // the old state counts
+    EXPECT_NE(seven, firstDraws(laterClock, 4)); // the clock counts
+    EXPECT_EQ(seven, firstDraws(sameAsSeven, 4)); // and nothing else does
 }
 
 TEST(ClockSeededRandom, DrawsAreWholeMultiplesOfTwoToTheMinus32)

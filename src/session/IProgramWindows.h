@@ -1,0 +1,26 @@
+#pragma once
+
+namespace quorbel {
+
+// Opens and closes the program's windows, so that the code behind one window can hand over to another
+// without knowing how that one is made. Opening a window that is already open only brings it to the front;
+// closing one that is not open does nothing. Each opening runs the window's load sequence.
+class IProgramWindows {
+public:
+    virtual ~IProgramWindows() = default;
+
+    virtual void showStartForm() = 0;
+    virtual void closeStartForm() = 0;
+    virtual void showOperationForm() = 0;
+    virtual void showAboutBox() = 0;
+    // Opens the question form for the session in the shared state.
+    virtual void showQuestionForm() = 0;
+    virtual void closeQuestionForm() = 0;
+    virtual void showResultsForm() = 0;
+    virtual void closeResultsForm() = 0;
+
+    // Ends the program at once: every window closes, nothing is asked or saved, no sound plays.
+    virtual void endProgram() = 0;
+};
+
+} // namespace quorbel

@@ -1,0 +1,20 @@
+#include "session/SessionProblems.h"
+
+#include "engine/ProblemGenerator.h"
+
+namespace quorbel {
+
+LoadedSettings generateProblems(SessionState& state, IRandomSource& random, const std::filesystem::path& settingsFile)
+{
+    const LoadedSettings loaded = loadSessionSettings(settingsFile);
+    state.problemsPerSession = loaded.values.problemsPerSession;
+    random.reseed();
+    resetSessionCounters(state);
+    state.poolIndex = poolRowCount - 1;
+    state.poolSize = poolRowCount;
+    state.choiceCount = 4;
+    state.problemPool = buildProblemPool(loaded.values, state.operationFlags, random);
+    return loaded;
+}
+
+} // namespace quorbel
