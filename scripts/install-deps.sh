@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs what Quorbel needs to build, run and test on Debian 12, skipping what is already there.
+# With --list-missing it only prints the packages it would install, one a line, and installs nothing.
 set -euo pipefail
 
+# Real package names only: a virtual package is never reported as installed and would be installed on every run.
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6 qt6-svg-dev
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
@@ -16,6 +18,11 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
+
+if [ "${1:-}" = --list-missing ]; then
+  [ ${#missing[@]} -eq 0 ] || printf "%s\n" "${missing[@]}"
+  exit 0
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()

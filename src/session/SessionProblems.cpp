@@ -4,7 +4,7 @@
 
 namespace quorbel {
 
-LoadedSettings generateProblems(SessionState& state, IRandomSource& random, const std::filesystem::path& settingsFile)
+LoadedSettings generateProblems(SessionState& state, IRandomSource& random, const SettingsFileLocation& settingsFile)
 {
     const LoadedSettings loaded = loadSessionSettings(settingsFile);
     state.problemsPerSession = loaded.values.problemsPerSession;

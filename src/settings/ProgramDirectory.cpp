@@ -1,7 +1,6 @@
 #include "ProgramDirectory.h"
 
-#include <chrono>
-#include <fstream>
+#include <unistd.h>
 
 namespace quorbel {
 
@@ -23,29 +22,23 @@ std::filesystem::path joinPath(std::string_view directory, std::string_view name
 
 bool isWritableDirectory(const std::filesystem::path& directory)
 {
-    // Asking the file system is the only answer that holds for permissions, read-only mounts
-    // and access lists alike: create a probe file and remove it again.
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    const auto probe = directory / (".quorbel-probe-" + std::to_string(ticks));
-    {
-        std::ofstream out(probe, std::ios::binary);
-        if (!out)
-            return false;
-    }
-    std::error_code ignored;
-    std::filesystem::remove(probe, ignored);
-    return true;
+    // access() asks the file system itself, so permissions, read-only mounts and access lists all count.
+    return ::access(directory.c_str(), W_OK | X_OK) == 0;
 }
 
-std::filesystem::path settingsFilePath(std::string_view programDirectory,
-                                       const std::filesystem::path& userConfigDirectory)
+SettingsFileLocation settingsFileLocation(std::string_view programDirectory,
+                                          const std::filesystem::path& userConfigDirectory)
 {
     const auto besideProgram = joinPath(programDirectory, settingsFileName);
+    const auto userFile = userConfigDirectory / settingsFileName;
+    std::error_code ignored;
+    if (std::filesystem::exists(userFile, ignored))
+        return {userFile};
     if (isWritableDirectory(besideProgram.parent_path()))
-        return besideProgram;
-    std::error_code ignored; // a directory that cannot be made shows later as a failed save
+        return {besideProgram};
+    // A folder that cannot be made shows later as a failed save.
     std::filesystem::create_directories(userConfigDirectory, ignored);
-    return userConfigDirectory / settingsFileName;
+    return {besideProgram, userFile};
 }
 
 } // namespace quorbel

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quorbel {
 
@@ -19,12 +20,30 @@ std::string programDirectoryOf(const std::filesystem::path& executable);
 // directory + separator + name.
 std::filesystem::path joinPath(std::string_view directory, std::string_view name);
 
-// Where the settings file lives: beside the program when its directory can be written, in the
-// user's configuration directory when it cannot (a program installed for all users).
-std::filesystem::path settingsFilePath(std::string_view programDirectory,
-                                       const std::filesystem::path& userConfigDirectory);
+// Where the settings file is read from and where it is saved; the same file unless the program's folder cannot
+// be written.
+struct SettingsFileLocation {
+    std::filesystem::path readFrom;
+    std::filesystem::path saveTo;
 
-// True when a file can be created in the directory.
+    // One file, read and saved in place.
+    SettingsFileLocation(std::filesystem::path file) : readFrom(file), saveTo(std::move(file)) {}
+    SettingsFileLocation(std::filesystem::path read, std::filesystem::path save)
+        : readFrom(std::move(read)), saveTo(std::move(save))
+    {
+    }
+
+    friend bool operator==(const SettingsFileLocation&, const SettingsFileLocation&) = default;
+};
+
+// Where the settings file lives. A file in the user's configuration folder comes first: it is the one a program
+// installed for all users saved. Otherwise the file beside the program, which is also saved there when the
+// program's folder can be written; when it cannot, it is still read (an administrator may have put it there) and
+// saves go to the user's configuration folder. Ask again before each use: a save can move the file.
+SettingsFileLocation settingsFileLocation(std::string_view programDirectory,
+                                          const std::filesystem::path& userConfigDirectory);
+
+// True when files can be created in the directory, asked of the file system without creating one.
 bool isWritableDirectory(const std::filesystem::path& directory);
 
 } // namespace quorbel

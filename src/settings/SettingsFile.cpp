@@ -1,4 +1,4 @@
-#include "SettingsFile.h"
+#include "settings/SettingsFile.h"
 
 #include <charconv>
 #include <chrono>
@@ -72,11 +72,21 @@ std::optional<std::string> readAtMost(const std::filesystem::path& file, std::st
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::string text(static_cast<std::size_t>(limit), '\0');
-    in.read(text.data(), limit);
+    // One byte more than the limit tells whether the file goes on past it.
+    std::string text(static_cast<std::size_t>(limit + 1), '\0');
+    in.read(text.data(), limit + 1);
     if (in.bad())
         return std::nullopt;
     text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() <= static_cast<std::size_t>(limit))
+        return text;
+    // The file goes on: keep only the values that end within the limit, so that a value cut at the limit is
+    // never read as a different number.
+    text.resize(static_cast<std::size_t>(limit));
+    const std::size_t lastEnd = text.find_last_of(",\r\n");
+    if (lastEnd == std::string::npos)
+        return std::nullopt;
+    text.resize(lastEnd + 1);
     return text;
 }
 
@@ -145,13 +155,13 @@ bool isUsableForProblems(const SessionSettings& settings)
     return low > 0 || high < 0;
 }
 
-LoadedSettings loadSessionSettings(const std::filesystem::path& settingsFile)
+LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile)
 {
-    const auto text = readAtMost(settingsFile, mostBytesRead);
+    const auto text = readAtMost(settingsFile.readFrom, mostBytesRead);
     const auto settings = text ? parseSettingsText(*text) : std::nullopt;
     if (settings && isUsableForProblems(*settings))
         return {*settings};
-    const bool saved = saveSessionSettings(settingsFile, defaultSessionSettings);
+    const bool saved = saveSessionSettings(settingsFile.saveTo, defaultSessionSettings);
     return {defaultSessionSettings, true, !saved};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "SessionSettings.h"
+#include "settings/ProgramDirectory.h"
+#include "settings/SessionSettings.h"
 
 #include <filesystem>
 #include <optional>
@@ -19,8 +20,9 @@ struct LoadedSettings {
 };
 
 // Reads smallest, largest and problems per session from the settings file. A file that is
-// missing, unreadable or unusable is replaced by the line 1,9,50 and those values are used.
-LoadedSettings loadSessionSettings(const std::filesystem::path& settingsFile);
+// missing, unreadable or unusable is replaced by the line 1,9,50 (saved where the location saves) and those
+// values are used.
+LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile);
 
 // Replaces the whole settings file with the one line "smallest,largest,problems" CR LF.
 // The old file is replaced in one step, never left half-written; false when it could not be written.

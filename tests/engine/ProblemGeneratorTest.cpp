@@ -87,24 +87,44 @@ TEST(DrawProblem, DrawsInOrderAndFillsTheSentence)
 
 TEST(DrawProblem, RedrawsAZeroOperandAtMostTwice)
 {
-    const SessionSettings aroundZero{-1, 1, 50};
-    // A: 0, 0, 0 (a third zero stays); B: 0, then -1. A third redraw of A would take B's values.
+    const SessionSettings aroundZero{-1, 5, 50};
+    // A: 0, 0, 0 (the third zero stays); B: 3. A third redraw of A would take B's 3.
     ScriptedRandom random(Script(aroundZero)
                               .operand(0)
                               .operand(0)
                               .operand(0)
-                              .operand(0)
-                              .operand(-1)
+                              .operand(3)
                               .names(4, 1)
                               .operation(1)
                               .templateNumber(7)
-                              .plainChoices(-1)
+                              .plainChoices(3)
                               .draws());
     const ProblemDraw p = drawProblem(aroundZero, only({Operation::Addition}), random);
     EXPECT_EQ(random.drawsLeft(), 0u);
     EXPECT_EQ(p.a, 0);
-    EXPECT_EQ(p.b, -1);
-    EXPECT_EQ(p.row.correctAnswer(), -1);
+    EXPECT_EQ(p.b, 3);
+    EXPECT_EQ(p.row.correctAnswer(), 3);
+}
+
+TEST(DrawProblem, RedrawsAZeroOperandUntilItIsNotZero)
+{
+    const SessionSettings aroundZero{-1, 5, 50};
+    // A: 0 then 4; B: 0, 0 then 3.
+    ScriptedRandom random(Script(aroundZero)
+                              .operand(0)
+                              .operand(4)
+                              .operand(0)
+                              .operand(0)
+                              .operand(3)
+                              .names(4, 1)
+                              .operation(1)
+                              .templateNumber(7)
+                              .plainChoices(7)
+                              .draws());
+    const ProblemDraw p = drawProblem(aroundZero, only({Operation::Addition}), random);
+    EXPECT_EQ(random.drawsLeft(), 0u);
+    EXPECT_EQ(p.a, 4);
+    EXPECT_EQ(p.b, 3);
 }
 
 TEST(DrawProblem, TurnsOperandsOfOneIntoTwo)
@@ -266,20 +286,22 @@ TEST(DrawProblem, ReversedRangeDrawsBetweenLargestPlusOneAndSmallest)
 
 TEST(DrawProblem, TheLargestRandomNumberKeepsEveryDrawInItsRange)
 {
-    // The real source's largest R, 1 - 2^-32, for every draw of a problem.
-    const double top = 1.0 - 0x1.0p-32;
-    const SessionSettings wide{40000, 46340, 50};
-    OperationFlags all;
-    for (int op = 1; op <= 4; ++op)
-        all[op] = 1;
-    ScriptedRandom random(std::vector<double>(10, top));
-    const ProblemDraw p = drawProblem(wide, all, random);
-    EXPECT_EQ(p.b, 46340);
-    EXPECT_EQ(p.k1, 21);
-    EXPECT_EQ(p.k2, 9);
-    EXPECT_EQ(p.op, Operation::Division);
-    EXPECT_EQ(p.templateNumber, 10);
-    EXPECT_EQ(p.row.correctAnswer(), 46340);
+    // The real source's largest R, 1 - 2^-32, and the largest R any source may give, 1 - 2^-53, for every draw
+    // of a problem: R x n rounds up to n for the latter, so every draw must be held inside its range.
+    for (const double top : {1.0 - 0x1.0p-32, 1.0 - 0x1.0p-53}) {
+        const SessionSettings wide{40000, 46340, 50};
+        OperationFlags all;
+        for (int op = 1; op <= 4; ++op)
+            all[op] = 1;
+        ScriptedRandom random(std::vector<double>(10, top));
+        const ProblemDraw p = drawProblem(wide, all, random);
+        EXPECT_EQ(p.b, 46340) << top;
+        EXPECT_EQ(p.k1, 21) << top;
+        EXPECT_EQ(p.k2, 9) << top;
+        EXPECT_EQ(p.op, Operation::Division) << top;
+        EXPECT_EQ(p.templateNumber, 10) << top;
+        EXPECT_EQ(p.row.correctAnswer(), 46340) << top;
+    }
 }
 
 } // namespace

@@ -36,22 +36,33 @@ protected:
 TEST_F(SettingsLocationTest, AWritableProgramFolderKeepsTheFileBesideTheProgram)
 {
     const auto program = (root_ / "program").string();
-    EXPECT_EQ(settingsFilePath(program, root_ / "config"), joinPath(program, "ini"));
+    EXPECT_EQ(settingsFileLocation(program, root_ / "config"), SettingsFileLocation(joinPath(program, "ini")));
     EXPECT_FALSE(fs::exists(root_ / "config"));
 }
 
-TEST_F(SettingsLocationTest, AProgramFolderThatCannotBeWrittenUsesTheUsersConfigurationFolder)
+TEST_F(SettingsLocationTest, AProgramFolderThatCannotBeWrittenIsReadAndTheUsersFolderSaved)
 {
     // A folder that does not exist cannot be written, for root too.
     const auto program = (root_ / "not there").string();
-    EXPECT_EQ(settingsFilePath(program, root_ / "config" / "Quorbel"), root_ / "config" / "Quorbel" / "ini");
-    EXPECT_TRUE(fs::is_directory(root_ / "config" / "Quorbel"));
+    const fs::path config = root_ / "config" / "Quorbel";
+    EXPECT_EQ(settingsFileLocation(program, config), SettingsFileLocation(joinPath(program, "ini"), config / "ini"));
+    EXPECT_TRUE(fs::is_directory(config));
 }
 
-TEST_F(SettingsLocationTest, TheWritabilityProbeLeavesNothingBehind)
+TEST_F(SettingsLocationTest, AFileInTheUsersFolderComesFirst)
+{
+    const fs::path config = root_ / "config";
+    fs::create_directories(config);
+    testing::writeFile(config / "ini", "2,9,50\r\n");
+    for (const fs::path& program : {root_ / "program", root_ / "not there"})
+        EXPECT_EQ(settingsFileLocation(program.string(), config), SettingsFileLocation(config / "ini")) << program;
+}
+
+TEST_F(SettingsLocationTest, WritabilityIsAskedWithoutCreatingFiles)
 {
     ASSERT_TRUE(isWritableDirectory(root_ / "program"));
     EXPECT_TRUE(fs::is_empty(root_ / "program"));
+    EXPECT_FALSE(isWritableDirectory(root_ / "not there"));
 }
 
 } // namespace

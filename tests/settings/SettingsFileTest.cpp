@@ -135,6 +135,44 @@ const ReadCase unusableFiles[] = {
 INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, ::testing::ValuesIn(unusableFiles),
                          [](const auto& row) { return row.param.name; });
 
+// The reader takes at most 64 KiB; a value that runs past that is never cut into a different number.
+TEST_F(SettingsFileTest, AFirstLineLongerThanTheReadLimitIsUnreadable)
+{
+    constexpr std::size_t limit = 64 * 1024;
+    const std::string values = "5,12,10";
+    const struct {
+        std::string content;
+        SessionSettings expected;
+        bool replaced;
+    } cases[] = {
+        {std::string(limit - values.size(), ' ') + values, {5, 12, 10}, false},   // ends at the limit
+        {std::string(limit - values.size() + 1, ' ') + values, {1, 9, 50}, true}, // "5,12,1" at the limit
+        {std::string(65530, ' ') + values + "\r\n", {1, 9, 50}, true},
+        {values + "\r\n" + std::string(70000, 'x') + "\r\n", {5, 12, 10}, false}, // long lines after the first
+    };
+    for (const auto& c : cases) {
+        write(c.content);
+        const LoadedSettings loaded = loadSessionSettings(file_);
+        EXPECT_EQ(loaded.values, c.expected) << c.content.size();
+        EXPECT_EQ(loaded.replacedByDefaults, c.replaced) << c.content.size();
+    }
+}
+
+TEST_F(SettingsFileTest, AFileReadFromOnePlaceIsReplacedInTheOther)
+{
+    // The program's folder cannot be written: its file is read where it is, and saves go elsewhere.
+    const fs::path userFile = folder_ / "user-ini";
+    write("5,12,10\r\n");
+    EXPECT_EQ(loadSessionSettings({file_, userFile}).values, (SessionSettings{5, 12, 10}));
+    EXPECT_FALSE(fs::exists(userFile));
+
+    write("4,20\r\n");
+    const LoadedSettings loaded = loadSessionSettings({file_, userFile});
+    EXPECT_EQ(loaded.values, (SessionSettings{1, 9, 50}));
+    EXPECT_EQ(content(), "4,20\r\n");
+    EXPECT_EQ(testing::contentOf(userFile), "1,9,50\r\n");
+}
+
 TEST_F(SettingsFileTest, ASaveThatCannotBeWrittenReportsItAndKeepsTheOldFile)
 {
     EXPECT_FALSE(saveSessionSettings(folder_ / "no such folder" / "ini", {2, 9, 50}));
