@@ -17,4 +17,12 @@ LoadedSettings generateProblems(SessionState& state, IRandomSource& random, cons
     return loaded;
 }
 
+LoadedSettings startSession(SessionState& state, IRandomSource& random, IClock& clock,
+                            const SettingsFileLocation& settingsFile)
+{
+    const LoadedSettings loaded = generateProblems(state, random, settingsFile);
+    state.sessionStartTime = clock.now();
+    return loaded;
+}
+
 } // namespace quorbel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IRandomSource.h"
+#include "session/IClock.h"
 #include "session/SessionState.h"
 #include "settings/SettingsFile.h"
 
@@ -11,5 +12,10 @@ namespace quorbel {
 // Builds a new session: reads the settings file, reseeds the random source, starts the session's counters
 // afresh and fills the whole pool from the operations in the state. Tells how reading the settings file went.
 LoadedSettings generateProblems(SessionState& state, IRandomSource& random, const SettingsFileLocation& settingsFile);
+
+// Starts a session: generateProblems, then the session's start time, taken once the problems are ready so that
+// building them does not count.
+LoadedSettings startSession(SessionState& state, IRandomSource& random, IClock& clock,
+                            const SettingsFileLocation& settingsFile);
 
 } // namespace quorbel

@@ -19,13 +19,13 @@ struct SessionState {
     int choiceCount = 4;         // choices per problem
     int questionNumber = 0;      // number of the question on screen, 1-based; one past the last at the results
 
-    bool questionAnswered = false;       // the question on screen has had its first pick
-    Answer correctPosition = Answer::A;  // where the correct answer of the question on screen stands
-    int correctFirstTry = 0;             // questions of this session whose first pick was right
+    bool questionAnswered = false;                // the question on screen has had its first pick
+    Answer correctPosition = Answer::A;           // where the correct answer of the question on screen stands
+    int correctFirstTry = 0;                      // questions of this session whose first pick was right
     std::array<bool, poolRowCount> problemUsed{}; // rows of the pool already asked in this session
     std::chrono::steady_clock::time_point sessionStartTime{}; // when the session's problems were ready
-    bool soundOn = true;                 // feedback melodies play
-    bool startNewSessionFlag = false;    // the question form builds a new pool when it opens
+    bool soundOn = true;                                      // feedback melodies play
+    bool startNewSessionFlag = false;                         // the question form builds a new pool when it opens
 };
 
 // How many questions a session asks: the settings file's number, held to 1 .. 50. A hand-edited file can hold

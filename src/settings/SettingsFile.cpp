@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -112,14 +113,22 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& file)
     return temporary;
 }
 
-bool writeWholeFile(const std::filesystem::path& file, const std::string& content)
+std::error_code lastSystemError()
 {
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeWholeFile(const std::filesystem::path& file, const std::string& content)
+{
+    errno = 0;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     if (!out)
-        return false;
+        return lastSystemError();
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     out.close();
-    return !out.fail() && flushToDisk(file);
+    if (out.fail())
+        return errno != 0 ? lastSystemError() : std::make_error_code(std::errc::io_error);
+    return flushToDisk(file) ? std::error_code{} : lastSystemError();
 }
 
 } // namespace
@@ -161,22 +170,21 @@ LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile)
     const auto settings = text ? parseSettingsText(*text) : std::nullopt;
     if (settings && isUsableForProblems(*settings))
         return {*settings};
-    const bool saved = saveSessionSettings(settingsFile.saveTo, defaultSessionSettings);
-    return {defaultSessionSettings, true, !saved};
+    const SaveOutcome saved = saveSessionSettings(settingsFile.saveTo, defaultSessionSettings);
+    return {defaultSessionSettings, true, !saved, saved ? std::string{} : saved.reason()};
 }
 
-bool saveSessionSettings(const std::filesystem::path& settingsFile, const SessionSettings& settings)
+SaveOutcome saveSessionSettings(const std::filesystem::path& settingsFile, const SessionSettings& settings)
 {
     const auto temporary = temporaryBeside(settingsFile);
-    std::error_code error;
-    const bool written = writeWholeFile(temporary, formatSettingsLine(settings));
-    if (written)
+    std::error_code error = writeWholeFile(temporary, formatSettingsLine(settings));
+    if (!error)
         std::filesystem::rename(temporary, settingsFile, error);
-    if (!written || error) {
-        std::filesystem::remove(temporary, error);
-        return false;
+    if (error) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
     }
-    return true;
+    return {error};
 }
 
 } // namespace quorbel

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace quorbel {
 
@@ -17,6 +18,16 @@ struct LoadedSettings {
     bool replacedByDefaults = false;
     // That rewrite failed: the session still runs on the defaults, but the file is as it was.
     bool defaultsNotSaved = false;
+    // Why the rewrite failed, in the system's words.
+    std::string saveFailure{};
+};
+
+// How a save went: true when the file was replaced; otherwise the system's reason.
+struct SaveOutcome {
+    std::error_code error{};
+
+    explicit operator bool() const { return !error; }
+    std::string reason() const { return error.message(); }
 };
 
 // Reads smallest, largest and problems per session from the settings file. A file that is
@@ -25,8 +36,9 @@ struct LoadedSettings {
 LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile);
 
 // Replaces the whole settings file with the one line "smallest,largest,problems" CR LF.
-// The old file is replaced in one step, never left half-written; false when it could not be written.
-[[nodiscard]] bool saveSessionSettings(const std::filesystem::path& settingsFile, const SessionSettings& settings);
+// The old file is replaced in one step, never left half-written; when it cannot be written the old file stays.
+[[nodiscard]] SaveOutcome saveSessionSettings(const std::filesystem::path& settingsFile,
+                                              const SessionSettings& settings);
 
 // The first three values of the file's text, when all three are whole numbers.
 std::optional<SessionSettings> parseSettingsText(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "core/ClockSeededRandom.h"
 
+#include "FakeClock.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,24 @@ TEST_F(GenerateProblemsTest, SettingsTwoTwoGiveOperandsOfTwoOnly)
     EXPECT_EQ(state.problemsPerSession, 5);
     for (const PoolRow& row : state.problemPool)
         EXPECT_TRUE(row.correctAnswer() == 4 || row.correctAnswer() == 0) << row.text;
+}
+
+TEST_F(GenerateProblemsTest, ASessionStartsWithFreshCountersAndItsStartTimeOnceTheProblemsAreReady)
+{
+    writeFile(file, "5,12,10\r\n");
+    state.operationFlags = only({Operation::Addition});
+    state.correctFirstTry = 7;
+    state.problemUsed.fill(true);
+    testing::FakeClock clock;
+    clock.advance(std::chrono::minutes(5));
+
+    startSession(state, random, clock, file);
+
+    EXPECT_EQ(state.sessionStartTime, clock.now());
+    EXPECT_EQ(state.correctFirstTry, 0);
+    EXPECT_EQ(state.questionNumber, 1);
+    EXPECT_FALSE(state.problemUsed[0]);
+    EXPECT_FALSE(state.problemUsed[49]);
 }
 
 } // namespace

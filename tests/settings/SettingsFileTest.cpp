@@ -175,7 +175,9 @@ TEST_F(SettingsFileTest, AFileReadFromOnePlaceIsReplacedInTheOther)
 
 TEST_F(SettingsFileTest, ASaveThatCannotBeWrittenReportsItAndKeepsTheOldFile)
 {
-    EXPECT_FALSE(saveSessionSettings(folder_ / "no such folder" / "ini", {2, 9, 50}));
+    const SaveOutcome intoNoFolder = saveSessionSettings(folder_ / "no such folder" / "ini", {2, 9, 50});
+    EXPECT_FALSE(intoNoFolder);
+    EXPECT_EQ(intoNoFolder.error, std::errc::no_such_file_or_directory);
 
     // The settings file's name is taken by a folder: the rename cannot replace it.
     fs::create_directory(file_);
@@ -191,6 +193,7 @@ TEST_F(SettingsFileTest, DefaultsThatCannotBeSavedAreStillUsed)
     EXPECT_EQ(loaded.values, (SessionSettings{1, 9, 50}));
     EXPECT_TRUE(loaded.replacedByDefaults);
     EXPECT_TRUE(loaded.defaultsNotSaved);
+    EXPECT_EQ(loaded.saveFailure, std::make_error_code(std::errc::no_such_file_or_directory).message());
 }
 
 TEST(SettingsText, FormatAndParseAgree)
