@@ -6,6 +6,7 @@
 
 #include "forms/Fonts.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -14,6 +15,7 @@
 #include <utility>
 
 Q_DECLARE_METATYPE(quorbel::PictureId)
+Q_DECLARE_METATYPE(quorbel::FontDesign)
 
 using namespace quorbel;
 using namespace quorbel::testing;
@@ -89,6 +91,22 @@ QColor pixelAt(const QImage& image, QPoint p)
 {
     const qreal ratio = image.devicePixelRatio();
     return image.pixelColor(static_cast<int>(p.x() * ratio), static_cast<int>(p.y() * ratio));
+}
+
+// A label size for `text` five lines high at `font`, as narrow as the text takes six lines in.
+QSize fiveLinesForSixOf(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const auto height = [&](const QString& lines, int width) {
+        return metrics.boundingRect(QRect(0, 0, width + 1, 100000), Qt::TextWordWrap, lines).height();
+    };
+    const int sixLines = height(QStringLiteral("1\n2\n3\n4\n5\n6"), 1000);
+    for (int width = 2000; width > 50; --width) {
+        if (height(text, width) == sixLines) {
+            return {width, height(QStringLiteral("1\n2\n3\n4\n5"), 1000)};
+        }
+    }
+    return {};
 }
 
 bool hasColour(const QImage& image, const QColor& colour, const QRect& deviceArea)
@@ -325,6 +343,96 @@ private Q_SLOTS:
         QVERIFY(hasColour(image, label->textColour(), thirdLine));
         // Nothing is drawn outside the rectangle: the text is cut at the label's edge.
         QCOMPARE(pixelAt(image, {79, 119}), label->backgroundColour());
+    }
+
+    // A label that shrinks to fit keeps its font for a text that fits and otherwise takes the largest smaller pixel
+    // size at which the whole text fits.
+    void labelShrinksTextToFit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<FontDesign>("font");
+        QTest::addColumn<bool>("shrinks");
+        const FontDesign answerFont{QStringLiteral("Times New Roman"), 30, FontWeight::Regular};
+        const FontDesign problemFont{QStringLiteral("Times New Roman"), 30, FontWeight::Bold};
+        const QSize answerLabel(205, 49);
+        QTest::newRow("short answer") << "218" << answerLabel << answerFont << false;
+        QTest::newRow("ten characters with a sign") << "-123456789" << answerLabel << answerFont << false;
+        QTest::newRow("the longest number") << "-2147483648" << answerLabel << answerFont << true;
+        QTest::newRow("empty") << "" << answerLabel << answerFont << false;
+        const QString problem = QStringLiteral("Samantha has 347 marbles. She gives 129 marbles to her brother "
+                                               "Christopher. How many marbles does Samantha have left now?");
+        QTest::newRow("six lines in five")
+            << problem << fiveLinesForSixOf(problem, classicFont(problemFont)) << problemFont << true;
+        QTest::newRow("one word too wide") << "Multiplication" << QSize(120, 100) << answerFont << true;
+    }
+
+    void labelShrinksTextToFit()
+    {
+        QFETCH(QString, text);
+        QFETCH(QSize, size);
+        QFETCH(FontDesign, font);
+        QFETCH(bool, shrinks);
+        QVERIFY(size.isValid());
+        Host host(factory<Label>(text), size);
+        auto* label = static_cast<Label*>(host.control());
+        const QFont designed = classicFont(font);
+        label->setFont(designed);
+        QCOMPARE(label->shownFont(), designed);
+        label->setShrinkToFit(true);
+        QCOMPARE(fitsWhole(*label, designed), !shrinks);
+
+        const QFont shown = label->shownFont();
+        QVERIFY(fitsWhole(*label, shown));
+        if (shrinks) {
+            QVERIFY(shown.pixelSize() < designed.pixelSize());
+            QFont oneLarger = shown;
+            oneLarger.setPixelSize(shown.pixelSize() + 1);
+            QVERIFY(!fitsWhole(*label, oneLarger));
+            QCOMPARE(shown.family(), designed.family());
+            QCOMPARE(shown.bold(), designed.bold());
+        } else {
+            QCOMPARE(shown, designed);
+        }
+    }
+
+    // The fitted font follows the text, the size and the font: a short text after a long one gets the label's
+    // font back.
+    void shrinkingFollowsTheText()
+    {
+        Host host(factory<Label>(QStringLiteral("-2147483648")), {205, 49});
+        auto* label = static_cast<Label*>(host.control());
+        const QFont designed = classicFont({QStringLiteral("Times New Roman"), 30, FontWeight::Regular});
+        label->setFont(designed);
+        label->setShrinkToFit(true);
+        QVERIFY(label->shownFont().pixelSize() < designed.pixelSize());
+        label->setText(QStringLiteral("218"));
+        QCOMPARE(label->shownFont(), designed);
+        label->setText(QStringLiteral("-2147483648"));
+        QVERIFY(label->shownFont().pixelSize() < designed.pixelSize());
+        label->resize(300, 49);
+        QCOMPARE(label->shownFont(), designed);
+        label->resize(205, 49);
+        QVERIFY(label->shownFont().pixelSize() < designed.pixelSize());
+        const QFont small = classicFont({QStringLiteral("Times New Roman"), 12, FontWeight::Regular});
+        label->setFont(small);
+        QCOMPARE(label->shownFont(), small);
+        label->setFont(designed);
+        label->setShrinkToFit(false);
+        QCOMPARE(label->shownFont(), designed);
+    }
+
+    // The text is drawn in the shown font: a shrinking label looks like one without shrinking set to that font.
+    void shrunkTextIsDrawnInTheShownFont()
+    {
+        const QString text = QStringLiteral("-2147483648");
+        Host shrinking(factory<Label>(text), {205, 49});
+        Host plain(factory<Label>(text), {205, 49});
+        auto* label = static_cast<Label*>(shrinking.control());
+        label->setFont(classicFont({QStringLiteral("Times New Roman"), 30, FontWeight::Regular}));
+        label->setShrinkToFit(true);
+        plain.control()->setFont(label->shownFont());
+        QCOMPARE(label->grab().toImage(), plain.control()->grab().toImage());
     }
 
     void panelCentresItsCaption()
