@@ -279,7 +279,11 @@ private Q_SLOTS:
         QVERIFY(up != down);
     }
 
-    void focusIsShown_data() { pressedLooksDifferent_data(); }
+    void focusIsShown_data()
+    {
+        pressedLooksDifferent_data();
+        QTest::newRow("picture box") << factory<PictureBox>();
+    }
     void focusIsShown()
     {
         QFETCH(ControlFactory, make);
@@ -292,6 +296,38 @@ private Q_SLOTS:
         QVERIFY(control->hasFocus());
         const QImage with = control->grab().toImage();
         QVERIFY(with != without);
+    }
+
+    // A picture box marks the focus with dots along its edge, every other pixel, inverting what lies beneath so
+    // that the marker shows on any picture.
+    void pictureBoxFocusDotsInvert_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("dot");
+        QTest::newRow("on white") << QColor(255, 255, 255) << QColor(0, 0, 0);
+        QTest::newRow("on black") << QColor(0, 0, 0) << QColor(255, 255, 255);
+        QTest::newRow("on light magenta") << QColor(255, 0, 255) << QColor(0, 255, 0);
+    }
+
+    void pictureBoxFocusDotsInvert()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, dot);
+        Host host(factory<PictureBox>(), {41, 41});
+        QVERIFY(host.isActive());
+        auto* box = static_cast<PictureBox*>(host.control());
+        box->setBackgroundColour(background);
+        box->setFocus();
+        QVERIFY(box->hasFocus());
+        const QImage image = box->grab().toImage();
+        for (const QPoint p : {QPoint(0, 0), QPoint(2, 0), QPoint(40, 40), QPoint(0, 20), QPoint(40, 0)}) {
+            QCOMPARE(pixelAt(image, p), dot);
+        }
+        for (const QPoint p : {QPoint(1, 0), QPoint(0, 1), QPoint(39, 40), QPoint(20, 20), QPoint(1, 1)}) {
+            QCOMPARE(pixelAt(image, p), background);
+        }
+        box->clearFocus();
+        QCOMPARE(pixelAt(box->grab().toImage(), {0, 0}), background);
     }
 
     // Light on the top and left edges, shade on the bottom and right: (inside, outside) corners of the bevel.
@@ -473,6 +509,8 @@ private Q_SLOTS:
         QFETCH(QSize, boxSize);
         Host host(factory<PictureBox>(), boxSize);
         auto* box = static_cast<PictureBox*>(host.control());
+        // Without the focus marker, which has its own test.
+        box->clearFocus();
         box->setBackgroundColour(QColor(255, 0, 255));
         box->setPicture(Picture(id));
         const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
