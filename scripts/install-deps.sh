@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  python3 xvfb openbox xdotool x11-utils libx11-6 libxtst6 gdb
 )
 
 missing=()
