@@ -6,11 +6,13 @@ set -euo pipefail
 # Real package names only: a virtual package is never reported as installed and would be installed on every run.
 packages=(
   build-essential cmake pkg-config
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6 qt6-svg-dev
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  python3 xvfb openbox xdotool x11-utils libx11-6 libxtst6 gdb
+  dpkg-dev xvfb xdotool
+  python3 openbox x11-utils libx11-6 libxtst6 gdb
 )
 
 missing=()
