@@ -53,6 +53,7 @@ def parse_arguments():
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder (logs, settings file)")
     parser.add_argument("--log", help="write every event to this file")
     parser.add_argument("--verbose", action="store_true", help="print every event")
+    parser.add_argument("arguments", nargs="*", help="arguments for the program (after --)")
     arguments = parser.parse_args()
     arguments.ping_interval = min(arguments.ping_interval, 0.2)
     if arguments.seed is None:
@@ -180,7 +181,7 @@ class MonkeyRun:
     def _start_program(self):
         self.starts += 1
         self.box.reset_settings()
-        self.run = program.ProgramRun(self.box, self.starts)
+        self.run = program.ProgramRun(self.box, self.starts, self.arguments.arguments)
         self.present = set()
         self.first_window_at = None
         self.program_started_at = time.monotonic()
@@ -371,6 +372,8 @@ class MonkeyRun:
             words.append("--no-window-manager")
         if arguments.max_events:
             words += ["--max-events", str(arguments.max_events)]
+        if arguments.arguments:
+            words += ["--"] + arguments.arguments
         return shlex.join(words) + "  (timing still varies from run to run)"
 
 

@@ -20,7 +20,7 @@ SANITIZER_MARKS = (
 
 
 class ProgramRun:
-    def __init__(self, box, number):
+    def __init__(self, box, number, arguments=()):
         self.number = number
         self.stderr_lines = []
         self.sanitizer_report = []
@@ -28,7 +28,7 @@ class ProgramRun:
         self.killed_by_monkey = False
         log = box.log_file(f"program-{number}.stderr")
         self.process = sandbox.start_child(
-            [box.program],
+            [box.program, *arguments],
             cwd=box.folder,
             env=box.program_environment(),
             stdin=subprocess.DEVNULL,
