@@ -98,10 +98,9 @@ class SeenWindow:
         if self.design is not None:
             return self.design.name
         if self.popup:
-            # Qt may map a menu before it has set its type.
             if any("TOOLTIP" in kind for kind in self.kinds):
                 return "tooltip"
-            return "menu" if not self.kinds or any("MENU" in kind for kind in self.kinds) else "popup"
+            return "menu"
         if self.modal or any(kind.endswith("_DIALOG") for kind in self.kinds):
             return "dialog"
         return "window"
