@@ -58,6 +58,8 @@ QuestionForm::QuestionForm(QWidget* parent) : FormWindow(design, parent)
         .background = paleCyan,
         .font = timesNewRoman(30, FontWeight::Bold),
     });
+    // Problem texts and answers vary in length; a long one is shown whole in a smaller size rather than cut off.
+    problemText_->setShrinkToFit(true);
     createAnswerLabels();
     createButtons();
     createPictures();
@@ -82,6 +84,7 @@ void QuestionForm::createAnswerLabels()
             .background = paleYellow,
             .font = timesNewRoman(30, FontWeight::Regular),
         });
+        answerLabels_.at(slotOf(row.answer))->setShrinkToFit(true);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QColor>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QMetaType>
 #include <QRect>
@@ -100,6 +101,15 @@ inline QString accessibleNameOf(QWidget* control)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
     return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// Whether the label's text, word-wrapped in the label's width (and the one pixel of slack the label lays its text
+// out with), fits the label whole in `font`.
+inline bool fitsWhole(const Label& label, const QFont& font)
+{
+    const QRect needed =
+        QFontMetrics(font).boundingRect(QRect(0, 0, label.width() + 1, 100000), Qt::TextWordWrap, label.text());
+    return needed.width() <= label.width() + 1 && needed.height() <= label.height();
 }
 
 // The names of the window's controls: the widgets of its client area and its timers.
