@@ -162,6 +162,9 @@ void QuestionForm::createPictures()
         .picture = PictureId::Ear,
         .accessibleName = u"Ear: sound is off"_s,
     });
+    // A click on the one shown switches sound on or off.
+    loudspeaker_->setActsAsButton(ClickableControl::ButtonRole::Push);
+    ear_->setActsAsButton(ClickableControl::ButtonRole::Push);
 }
 
 } // namespace quorbel

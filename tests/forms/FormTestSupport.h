@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/CheckBox3D.h"
+#include "forms/ClickableControl.h"
 #include "forms/FormWindow.h"
 #include "forms/Label.h"
 #include "forms/Line.h"
@@ -171,6 +172,19 @@ inline void checkControl(const FormWindow& form, const ExpectedControl& expected
     QCOMPARE(accessibleNameOf(control), expected.accessibleName);
     QCOMPARE(control->isHidden(), expected.hidden);
     QVERIFY(control->isEnabled());
+}
+
+// The design names of the window's panels and picture boxes that a screen reader sees as buttons.
+inline QStringList controlsActingAsButtons(const FormWindow& form)
+{
+    QStringList names;
+    for (const auto* control : form.clientArea()->findChildren<ClickableControl*>(Qt::FindDirectChildrenOnly)) {
+        if (control->buttonRole() != ClickableControl::ButtonRole::None) {
+            names.append(control->objectName());
+        }
+    }
+    names.sort();
+    return names;
 }
 
 // Shows the window, waits until it is active and returns the focus chain from the focused control: each

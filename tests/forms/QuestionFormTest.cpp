@@ -165,6 +165,13 @@ private Q_SLOTS:
         QCOMPARE(control->picture().size(), picture.size());
     }
 
+    void soundIconsActAsButtons()
+    {
+        const QuestionForm form;
+        QCOMPARE(controlsActingAsButtons(form), (QStringList{"Picture8", "Picture9"}));
+        QCOMPARE(form.ear()->buttonRole(), ClickableControl::ButtonRole::Push);
+    }
+
     void rolesAreTheirDesignControls()
     {
         const QuestionForm form;

@@ -18,7 +18,7 @@ QList<ExpectedControl> controls()
 {
     const QColor white(255, 255, 255);
     return {
-        {"Picture2", "picture box", {0, 0, 648, 383}, {}, {}, white, {}, "Title picture: Word Problems"},
+        {"Picture2", "picture box", {0, 0, 648, 383}, {}, {}, white, {}, "Title picture: Quorbel Math"},
         {"Picture1", "picture box", {0, 0, 634, 385}, {}, {}, white, {}, "Title frame"},
         {"Command3D1",
          "3-D push button",
@@ -69,6 +69,12 @@ private Q_SLOTS:
                               form.helpSeparator(), form.aboutAction(), form.continueAction()}),
                  (QStringList{"Picture2", "Picture1", "Command3D1", "menuBar", "mfile", "mexit", "Help", "mcontents",
                               "mline", "mabout", "mcontinue"}));
+    }
+
+    void noControlActsAsAButton()
+    {
+        const StartForm form;
+        QCOMPARE(controlsActingAsButtons(form), QStringList());
     }
 
     void tabOrder()
