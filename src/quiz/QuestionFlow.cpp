@@ -100,6 +100,9 @@ QuestionFlow::QuestionFlow(QuestionForm& form, SessionState& state, IRandomSourc
     // The fly-in starts with the first question, not when the window is made.
     form_.flyInTimer()->stop();
     form_.flyInTimer()->setInterval(flyInStepPeriod);
+    // The loudspeaker and the ear take turns in one place: to a screen reader they are one switch for the sound.
+    form_.loudspeaker()->setActsAsButton(ClickableControl::ButtonRole::Toggle);
+    form_.ear()->setActsAsButton(ClickableControl::ButtonRole::Toggle);
     connectControls();
 }
 
@@ -295,8 +298,18 @@ void QuestionFlow::setSoundOn(bool on)
 
 void QuestionFlow::showSoundState()
 {
-    form_.loudspeaker()->setVisible(state_.soundOn);
-    form_.ear()->setVisible(!state_.soundOn);
+    PictureBox* shown = state_.soundOn ? form_.loudspeaker() : form_.ear();
+    PictureBox* hidden = state_.soundOn ? form_.ear() : form_.loudspeaker();
+    const bool hadFocus = hidden->hasFocus();
+    for (PictureBox* icon : {shown, hidden}) {
+        icon->setToggledOn(state_.soundOn);
+        icon->setAccessibleName(state_.soundOn ? u"Sound is on"_s : u"Sound is off"_s);
+    }
+    shown->show();
+    hidden->hide();
+    if (hadFocus) {
+        shown->setFocus();
+    }
 }
 
 void QuestionFlow::keyPressed(QKeyEvent* event)

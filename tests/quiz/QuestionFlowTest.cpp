@@ -151,6 +151,7 @@ private Q_SLOTS:
     void picksAreJudgedWithFacesColoursAndSounds_data();
     void picksAreJudgedWithFacesColoursAndSounds();
     void soundIconsTurnTheSoundOffAndOn();
+    void soundIconsAreOneSwitchForAScreenReader();
     void soundIconShowsTheSessionsSoundAtLoad_data();
     void soundIconShowsTheSessionsSoundAtLoad();
     void lettersActWhateverTheModifiers_data();
@@ -294,6 +295,28 @@ void QuestionFlowTest::soundIconsTurnTheSoundOffAndOn()
     QVERIFY(rig.form.loudspeaker()->isVisible() && !rig.form.ear()->isVisible());
     rig.choose(Answer::C);
     QCOMPARE(effectLetters(rig.sounds.effects()), u"WW"_s);
+}
+
+void QuestionFlowTest::soundIconsAreOneSwitchForAScreenReader()
+{
+    Rig rig;
+    rig.load(1, 0);
+    rig.form.loudspeaker()->setFocus();
+    for (const bool on : {true, false, true}) {
+        PictureBox* shown = on ? rig.form.loudspeaker() : rig.form.ear();
+        QVERIFY(shown->isVisible());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::CheckBox);
+        QCOMPARE(accessible->text(QAccessible::Name), on ? u"Sound is on"_s : u"Sound is off"_s);
+        QCOMPARE(bool(accessible->state().checked), on);
+        // The switch keeps the focus as the other picture takes its place.
+        QCOMPARE(QApplication::focusWidget(), shown);
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(rig.state.soundOn, !on);
+    }
 }
 
 void QuestionFlowTest::soundIconShowsTheSessionsSoundAtLoad_data()
