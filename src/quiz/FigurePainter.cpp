@@ -20,6 +20,13 @@ QPointF toPixels(TwipsXY point)
     return {point.x * pixelsPerTwip, point.y * pixelsPerTwip};
 }
 
+// The pixel a dot lies in; whole pixels draw a little faster, which counts with 10000 dots.
+QPoint toPixel(TwipsXY point)
+{
+    return {static_cast<int>(std::lround(point.x * pixelsPerTwip)),
+            static_cast<int>(std::lround(point.y * pixelsPerTwip))};
+}
+
 // The half axes of a figure's ellipse in pixels: the radius lies along the longer one.
 QSizeF halfAxes(const Figure& figure)
 {
@@ -69,7 +76,7 @@ void paintFigure(QPainter& painter, const Figure& figure)
 {
     switch (figure.kind) {
     case FigureKind::Dot:
-        painter.drawPoint(toPixels(figure.from));
+        painter.drawPoint(toPixel(figure.from));
         return;
     case FigureKind::Line:
         painter.drawLine(toPixels(figure.from), toPixels(figure.to));
@@ -94,11 +101,13 @@ void paintFigures(QPainter& painter, const std::vector<Figure>& figures)
 {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    QPen pen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     for (const Figure& figure : figures) {
-        pen.setColor(toQColor(figure.colour));
-        pen.setWidth(figure.width);
-        painter.setPen(pen);
+        if (figure.width > 1) {
+            painter.setPen(QPen(toQColor(figure.colour), figure.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        } else {
+            // A one-pixel pen has no ends to round; Qt's plain pen is its fastest.
+            painter.setPen(toQColor(figure.colour));
+        }
         paintFigure(painter, figure);
     }
 }

@@ -38,6 +38,8 @@ public:
     Rgb penColour() { return drawPaletteColour(random_); }
     Rgb anyColour() { return drawAnyColour(random_); }
 
+    void expect(int figures) { drawing_.figures.reserve(static_cast<std::size_t>(figures)); }
+
     void add(Figure figure)
     {
         figure.width = drawing_.width;
@@ -103,31 +105,44 @@ void drawArcs(EffectDraws& draws, double aspect)
 void drawEffect(int effect, EffectDraws& draws)
 {
     switch (effect) {
-    case 0:
-        for (int i = 0, n = 100 * (100 / draws.nearestWidth(80)); i < n; ++i) {
+    case 0: {
+        const int dots = 100 * (100 / draws.nearestWidth(80));
+        draws.expect(dots);
+        for (int i = 0; i < dots; ++i) {
             draws.dot();
         }
         return;
-    case 1:
-        for (int i = 0, n = 10 * (100 / draws.nearestWidth(20)); i < n; ++i) {
+    }
+    case 1: {
+        const int lines = 10 * (100 / draws.nearestWidth(20));
+        draws.expect(lines);
+        for (int i = 0; i < lines; ++i) {
             draws.segment(FigureKind::Line);
         }
         return;
-    case 2:
+    }
+    case 2: {
         // Nothing at the widest pen, 21: 20 / 21 is 0.
-        for (int i = 0, n = 100 * (20 / draws.nearestWidth(20)); i < n; ++i) {
+        const int pairs = 100 * (20 / draws.nearestWidth(20));
+        draws.expect(2 * pairs);
+        for (int i = 0; i < pairs; ++i) {
             draws.dot();
             draws.segment(FigureKind::Line);
         }
         return;
-    case 3:
-        for (int i = 0, n = 100 * (40 / draws.nearestWidth(20)); i < n; ++i) {
+    }
+    case 3: {
+        const int circles = 100 * (40 / draws.nearestWidth(20));
+        draws.expect(circles);
+        for (int i = 0; i < circles; ++i) {
             draws.circle();
         }
         return;
+    }
     case 4: {
         draws.wholeWidth(20);
         const double radius = Int(draws.r() * largestRadius + 1);
+        draws.expect(300);
         for (int i = 0; i < 300; ++i) {
             draws.circle(radius);
         }
@@ -135,6 +150,7 @@ void drawEffect(int effect, EffectDraws& draws)
     }
     case 5:
         draws.wholeWidth(20);
+        draws.expect(100);
         for (int i = 0; i < 100; ++i) {
             draws.segment(FigureKind::Box);
         }
