@@ -74,8 +74,12 @@ private:
 // Every row the longest sentence of its template, with the widest numbers and answers.
 void fillLongest(ProblemPool& pool)
 {
-    const TemplateValues widest{.name = "Tiffany", .friend_ = "Jessica", .item = " cucumbers",
-                                .item2 = " cardinals", .a = -46340 * 46340, .b = -46340};
+    const TemplateValues widest{.name = "Tiffany",
+                                .friend_ = "Jessica",
+                                .item = " cucumbers",
+                                .item2 = " cardinals",
+                                .a = -46340 * 46340,
+                                .b = -46340};
     for (std::size_t row = 0; row < pool.size(); ++row) {
         const auto op = static_cast<Operation>(row % 4 + 1);
         pool[row] = {composeSentence(op, static_cast<int>(row / 4), widest),
@@ -123,8 +127,9 @@ int main(int argc, char* argv[])
     PreviewWindows windows(state);
     QuestionForm form;
     form.setAttribute(Qt::WA_DeleteOnClose, false);
-    QuestionFlow flow(form, state, random, sounds, dialogs, windows, clock,
-                      [] { return SettingsFileLocation(std::filesystem::temp_directory_path() / "quorbel-preview-ini"); });
+    QuestionFlow flow(form, state, random, sounds, dialogs, windows, clock, [] {
+        return SettingsFileLocation(std::filesystem::temp_directory_path() / "quorbel-preview-ini");
+    });
     form.show();
     flow.load();
     if (parser.isSet(effect)) {
