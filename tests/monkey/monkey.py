@@ -50,6 +50,11 @@ def parse_arguments():
     parser.add_argument("--screen", default="1024x768x24", help="Xvfb screen (default: %(default)s)")
     parser.add_argument("--no-window-manager", action="store_true", help="run without openbox")
     parser.add_argument("--require", default="", help="comma-separated windows (design names) that must be reached")
+    parser.add_argument(
+        "--any-process",
+        action="store_true",
+        help="take the windows of any process as the program's (for a program started through a debugger)",
+    )
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder (logs, settings file)")
     parser.add_argument("--log", help="write every event to this file")
     parser.add_argument("--verbose", action="store_true", help="print every event")
@@ -160,7 +165,7 @@ class MonkeyRun:
                 return
             if self._program_ended():
                 continue
-            seen, iconified = scanner.scan(self.run.pid)
+            seen, iconified = scanner.scan(None if arguments.any_process else self.run.pid)
             self._note_windows(seen)
             self.ping.watch([w.window for w in seen if not w.popup], True)
             if self.first_window_at is None:

@@ -47,8 +47,11 @@ class ProgramRun:
             line = raw.decode("utf-8", errors="replace").rstrip("\n")
             with self._lock:
                 self.stderr_lines.append(line)
-                if any(mark in line for mark in SANITIZER_MARKS):
+                if not in_report and any(mark in line for mark in SANITIZER_MARKS):
                     in_report = True
+                    # The report's opening rule, printed on the line before.
+                    if len(self.stderr_lines) > 1 and self.stderr_lines[-2].startswith("====="):
+                        self.sanitizer_report.append(self.stderr_lines[-2])
                 if in_report:
                     self.sanitizer_report.append(line)
 

@@ -14,6 +14,7 @@ import xlib
 
 PR_SET_PDEATHSIG = 1
 SHORT_SESSION = "2,9,3\r\n"
+LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan-suppressions.txt")
 
 
 def _die_with_parent():
@@ -153,6 +154,10 @@ class Sandbox:
         # A sanitizer build stops at its first finding and looks for leaks when the program ends.
         environment.setdefault("ASAN_OPTIONS", "halt_on_error=1:detect_leaks=1")
         environment.setdefault("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1")
+        leak_options = environment.get("LSAN_OPTIONS", "")
+        if "suppressions=" not in leak_options:
+            leak_options = ":".join(filter(None, [leak_options, "suppressions=" + LEAK_SUPPRESSIONS, "print_suppressions=0"]))
+        environment["LSAN_OPTIONS"] = leak_options
         return environment
 
     def stray_files(self):

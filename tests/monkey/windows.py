@@ -18,6 +18,7 @@ class Design:
     height: int
     # Controls worth aiming at, in twips from the top left of the designed client area.
     targets: dict = field(default_factory=dict)
+    menu_bar: bool = False
 
 
 def _twips(left, top, width, height):
@@ -25,7 +26,7 @@ def _twips(left, top, width, height):
 
 
 DESIGNS = [
-    Design("startfrm", "Quorbel", 633, 437),
+    Design("startfrm", "Quorbel", 633, 437, menu_bar=True),
     Design("startfor", None, 447, 401),
     Design(
         "Form6",
@@ -73,8 +74,9 @@ DESIGNS = [
 ]
 DESIGN_BY_NAME = {design.name: design for design in DESIGNS}
 # Room above the designed client area for a menu bar.
-MENU_BAR_ALLOWANCE = 40
-SIZE_TOLERANCE = 3
+MENU_BAR_HEIGHTS = range(8, 41)
+# Twips turn into whole pixels at 96 dpi; one pixel more or less allows for rounding elsewhere.
+SIZE_TOLERANCE = 1
 
 
 @dataclass
@@ -133,14 +135,20 @@ class SeenWindow:
 
 
 def match_design(caption, width, height):
+    """The design a window of this caption and client size is, or None: the closest of those that fit."""
+    fits = []
     for design in DESIGNS:
         if design.caption is not None and caption != design.caption:
             continue
-        if abs(width - design.width) > SIZE_TOLERANCE:
-            continue
-        if design.height - SIZE_TOLERANCE <= height <= design.height + MENU_BAR_ALLOWANCE:
-            return design
-    return None
+        extra = height - design.height
+        if design.menu_bar:
+            height_off = 0 if extra in MENU_BAR_HEIGHTS else None
+        else:
+            height_off = abs(extra) if abs(extra) <= SIZE_TOLERANCE else None
+        width_off = abs(width - design.width)
+        if height_off is not None and width_off <= SIZE_TOLERANCE:
+            fits.append((width_off + height_off, design.name, design))
+    return min(fits)[2] if fits else None
 
 
 class WindowScanner:
@@ -159,10 +167,12 @@ class WindowScanner:
         return clients + popups
 
     def scan(self, pid):
-        """The program's viewable windows, bottom first, and its iconified ones (which no click can reach)."""
+        """The program's viewable windows, bottom first, and its iconified ones (which no click can reach). With
+        pid None, the windows of any process that tells its process id (the window manager's do not)."""
         seen, iconified = [], []
         for window in self._candidates():
-            if pid not in self.display.numbers(window, "_NET_WM_PID"):
+            pids = self.display.numbers(window, "_NET_WM_PID")
+            if not pids or (pid is not None and pid not in pids):
                 continue
             attributes = self.display.attributes(window)
             if attributes is None:
