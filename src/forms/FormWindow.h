@@ -2,7 +2,6 @@
 
 #include "forms/ClientArea.h"
 #include "forms/FormDesign.h"
-#include "forms/QtColour.h"
 
 #include <QWidget>
 
@@ -15,11 +14,14 @@ class QTimer;
 
 namespace quorbel {
 
+class ControlColours;
 class Line;
+class PictureBox;
 
 // What every window of the program has in common: its design (name, caption, fixed size, colour, font, icon),
 // the client area its controls lie in, and the hooks through which the code that runs the window sees key
-// presses before the focused control, draws on the background and learns of the window closing.
+// presses before the focused control, draws on the background and learns of the window closing. A screen reader
+// sees the window as a frame (a dialog, for one framed as a dialog) named by its caption.
 //
 // A window stands at its designed position when created and does nothing by itself; whoever opens it decides where
 // it goes from there and whether it is deleted on close (Qt::WA_DeleteOnClose).
@@ -30,6 +32,7 @@ public:
     explicit FormWindow(const WindowDesign& design, QWidget* parent = nullptr);
 
     ClientArea* clientArea() const { return clientArea_; }
+    WindowFrame frame() const { return frame_; }
 
     QColor backgroundColour() const { return clientArea_->backgroundColour(); }
     void setBackgroundColour(const QColor& colour) { clientArea_->setBackgroundColour(colour); }
@@ -58,9 +61,11 @@ Q_SIGNALS:
     void closing(QCloseEvent* event);
 
 protected:
-    // Creates a control of the given kind on the client area as `design` describes it.
+    // Creates a control of a kind with a caption (Label, Panel3D, CheckBox3D, PushButton, PushButton3D) on the
+    // client area as `design` describes it.
     template <typename Control>
     Control* addControl(const ControlDesign& design);
+    PictureBox* addPictureBox(const PictureBoxDesign& design);
     Line* addLine(const QString& name, TwipsPoint from, TwipsPoint to, const QString& accessibleName);
     QTimer* addTimer(const QString& name, int intervalMilliseconds);
     QMenuBar* addMenuBar();
@@ -76,11 +81,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void adopt(QWidget* control, const ControlDesign& design);
+    static void applyColours(ControlColours& control, const ControlDesign& design);
+    // Gives the control what every kind takes from its design: name, place, font, accessible name, visibility.
+    template <typename Design>
+    static void adopt(QWidget& control, const Design& design);
     // Watches `object` and, if it is a widget, all widgets within it, for key presses and for widgets added later.
     void watchForKeys(QObject* object);
 
     ClientArea* clientArea_ = nullptr;
+    WindowFrame frame_;
     QSize designedOuterSize_;
     QPoint designedPosition_;
     bool keyPreview_ = false;
@@ -90,27 +99,26 @@ template <typename Control>
 Control* FormWindow::addControl(const ControlDesign& design)
 {
     auto* control = new Control(clientArea_);
-    if constexpr (requires { control->setText(design.text); }) {
-        control->setText(design.text);
-    } else {
-        Q_ASSERT(design.text.isEmpty());
-    }
-    if (design.textColour) {
-        if constexpr (requires { control->setTextColour(QColor()); }) {
-            control->setTextColour(toQColor(*design.textColour));
-        } else {
-            Q_ASSERT(false);
-        }
-    }
-    if (design.background) {
-        if constexpr (requires { control->setBackgroundColour(QColor()); }) {
-            control->setBackgroundColour(toQColor(*design.background));
-        } else {
-            Q_ASSERT(false);
-        }
-    }
-    adopt(control, design);
+    control->setText(design.text);
+    applyColours(*control, design);
+    adopt(*control, design);
     return control;
+}
+
+template <typename Design>
+void FormWindow::adopt(QWidget& control, const Design& design)
+{
+    control.setObjectName(design.name);
+    control.setGeometry(design.place.toPixels());
+    if (design.font) {
+        control.setFont(classicFont(*design.font));
+    }
+    if (!design.accessibleName.isEmpty()) {
+        control.setAccessibleName(design.accessibleName);
+    }
+    if (design.hidden) {
+        control.hide();
+    }
 }
 
 } // namespace quorbel

@@ -1,14 +1,14 @@
 #include "forms/PictureBox.h"
 
-#include "forms/QtColour.h"
+#include "forms/ClassicDrawing.h"
 #include "forms/SystemColours.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace quorbel {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), backgroundColour_(toQColor(systemColour::windowBackground))
+PictureBox::PictureBox(QWidget* parent)
+    : ClickableControl(QAccessible::Graphic, parent), BackgroundColour(*this, systemColour::windowBackground)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -17,12 +17,6 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), backgroundColour_(toQ
 void PictureBox::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    update();
-}
-
-void PictureBox::setBackgroundColour(const QColor& colour)
-{
-    backgroundColour_ = colour;
     update();
 }
 
@@ -35,38 +29,15 @@ void PictureBox::clearDrawing()
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), backgroundColour_);
+    painter.fillRect(rect(), backgroundColour());
     if (!picture_.isNull()) {
         painter.drawPixmap(QPoint(0, 0), picture_.pixmap(devicePixelRatioF()));
     }
     drawing_.paint(painter);
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* event)
-{
-    if (!click_.press(event)) {
-        QWidget::mousePressEvent(event);
-    }
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (!click_.doubleClick(event)) {
-        QWidget::mouseDoubleClickEvent(event);
-    }
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    switch (click_.release(event, rect())) {
-    case ClickGesture::Release::Clicked:
-        Q_EMIT clicked();
-        break;
-    case ClickGesture::Release::NotOurs:
-        QWidget::mouseReleaseEvent(event);
-        break;
-    case ClickGesture::Release::Cancelled:
-        break;
+    if (hasFocus()) {
+        // Inverted dots, as the classic marker is drawn, so that it shows on any picture and any background.
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        classicDrawing::drawFocusRect(painter, rect(), Qt::white);
     }
 }
 
