@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  cups printer-driver-cups-pdf poppler-utils
 )
 
 missing=()
