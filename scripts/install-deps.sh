@@ -6,10 +6,12 @@ set -euo pipefail
 # Real package names only: a virtual package is never reported as installed and would be installed on every run.
 packages=(
   build-essential cmake pkg-config
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6 qt6-svg-dev
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  dpkg-dev xvfb xdotool
   cups printer-driver-cups-pdf poppler-utils
 )
 
