@@ -8,6 +8,7 @@
 # Needs root (cups-pdf runs only as root) and the packages cups, printer-driver-cups-pdf and poppler-utils.
 #
 #   print_through_cups.sh PROBE      PROBE is the certificate_print_probe program
+# With QUORBEL_KEEP_PAGE=FILE set, the printed PDF is copied to FILE, to look at it.
 set -eu
 
 probe=$1
@@ -148,4 +149,5 @@ marked=$2
 all=$4
 [ $((marked * 2)) -gt "$all" ] || fail "the page is nearly blank: $examined"
 
+[ -z "${QUORBEL_KEEP_PAGE:-}" ] || cp "$pdf" "$QUORBEL_KEEP_PAGE"
 echo "one page through CUPS: $pdf ($(pdfinfo "$pdf" | sed -n 's/^Page size:[[:space:]]*//p')), $examined"
