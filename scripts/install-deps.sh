@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   dpkg-dev xvfb xdotool
+  cups printer-driver-cups-pdf poppler-utils
   python3 openbox x11-utils libx11-6 libxtst6 gdb
 )
 
