@@ -110,7 +110,7 @@ class Hands:
         return True
 
     def _aim_startfrm(self, window):
-        caption = pick(self.rng, [(70, "Continue"), (25, "Help"), (5, "Exit")])
+        caption = pick(self.rng, [(55, "Continue"), (40, "Help"), (5, "Exit")])
         self.click_menu(window, caption)
 
     def _aim_Form6(self, window):
@@ -122,11 +122,13 @@ class Hands:
         self.click_target(window, target)
 
     def _aim_Form1(self, window):
+        # Every pick plays a sound, and picks made while one plays wait for it and then play their own: few picks,
+        # many NEXT QUESTIONs, or the session never ends.
         rng = self.rng
         choice = pick(
             rng,
-            [(35, "answer key"), (25, "n"), (15, "answer button"), (15, "NEXT QUESTION"), (6, "loudspeaker or ear"),
-             (2, "problem text"), (2, "EXIT")],
+            [(15, "answer key"), (35, "n"), (10, "answer button"), (25, "NEXT QUESTION"), (10, "loudspeaker or ear"),
+             (4, "problem text"), (1, "EXIT")],
         )  # fmt: skip
         if choice == "answer key":
             self.key_to(window, rng.choice("abcd"), shifted=rng.random() < 0.25)

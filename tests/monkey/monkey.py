@@ -121,7 +121,7 @@ class MonkeyRun:
             self.box = box
             say(
                 f"display {box.display_name} ({arguments.screen}), window manager {box.window_manager or 'none'}, "
-                f"folder {box.folder}"
+                f"folder {box.folder}" + (", with " + ", ".join(box.companions) if box.companions else "")
             )
             self.display = xlib.Display(box.display_name)
             self.ping = responsiveness.PingWatch(box.display_name, arguments.ping_interval, arguments.max_gap)

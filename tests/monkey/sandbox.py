@@ -57,9 +57,16 @@ class Sandbox:
         self._xvfb = None
         self._window_manager_process = None
         self._logs = []
+        self.companions = []
 
     def __enter__(self):
         shutil.copy2(self.program_source, self.program)
+        # Modules the program loads from its own folder (the sound module) go with it.
+        source_folder = os.path.dirname(self.program_source)
+        for name in sorted(os.listdir(source_folder)):
+            if (name.endswith(".so") or ".so." in name) and os.path.isfile(os.path.join(source_folder, name)):
+                shutil.copy2(os.path.join(source_folder, name), os.path.join(self.folder, name))
+                self.companions.append(name)
         os.makedirs(self.config_home)
         os.makedirs(self.runtime, mode=0o700)
         self.reset_settings()
@@ -162,7 +169,8 @@ class Sandbox:
 
     def stray_files(self):
         """What the program left beside itself or in the configuration folder besides its settings file."""
-        beside = sorted(set(os.listdir(self.folder)) - {"quorbel", "ini", "home", "runtime"} - self._log_names())
+        expected = {"quorbel", "ini", "home", "runtime", *self.companions}
+        beside = sorted(set(os.listdir(self.folder)) - expected - self._log_names())
         configured = os.path.join(self.config_home, "Quorbel")
         if os.path.exists(configured):
             beside.append(os.path.relpath(configured, self.folder) + "/ (although the program's folder is writable)")

@@ -1,8 +1,9 @@
 """Finds the program's windows on the display and tells which of its windows each one is.
 
-X shows a window's caption, WM_CLASS, type and state, never its Qt objectName. The program's own windows have
-fixed designed sizes (in twips, 15 to a pixel at 96 dpi), so a window is told by its caption and its client
-size; the start form's menu bar lies above its designed client area. Modal windows that match no design are the
+X shows a window's caption, WM_CLASS, role, type and state, never its Qt objectName. A window whose role
+(WM_WINDOW_ROLE) is one of the design names is that window. Otherwise: the program's own windows have fixed
+designed sizes (in twips, 15 to a pixel at 96 dpi), so a window is told by its caption and its client size; the
+start form's menu bar lies above its designed client area. Modal windows that match no design are the
 program's message and input boxes; override-redirect windows are its menus."""
 
 from dataclasses import dataclass, field
@@ -217,7 +218,8 @@ class WindowScanner:
             kinds=kinds,
         )
         if not popup:
-            described.design = match_design(caption, width, height)
+            # A window that carries its design name as its role is known by it; any other by caption and size.
+            described.design = DESIGN_BY_NAME.get(role) or match_design(caption, width, height)
         return described
 
 
