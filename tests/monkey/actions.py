@@ -18,11 +18,11 @@ MENU_ORDER = ("Exit", "Help", "Continue")
 SHIFTED = {
     "!": "1", "@": "2", "#": "3", "$": "4", "%": "5", "^": "6", "&": "7", "*": "8", "(": "9", ")": "0",
     "_": "minus", "+": "equal", ":": "semicolon", '"': "apostrophe", "<": "comma", ">": "period", "?": "slash",
-}  # fmt: skip
+}
 PLAIN = {
     " ": "space", "-": "minus", "=": "equal", ".": "period", ",": "comma", "/": "slash", ";": "semicolon",
     "'": "apostrophe",
-}  # fmt: skip
+}
 
 
 def pick(rng, weighted):
@@ -52,7 +52,7 @@ def random_reply(rng):
             (3, rng.choice(["12.9", "-2.5", "1e308", "-1e308", "1e-9", "0.0", "-0", "+7", "1,5", "nan", "inf"])),
             (2, " " * rng.randint(1, 4) + str(rng.randint(1, 99)) + " " * rng.randint(0, 4)),
             (2, str(rng.randint(1, 50)) + letters),
-            (3, rng.choice(["Zoë", "Łukasz Żółć", "数学の練習", "Ωμέγα", "😀 🦜", "ﻣﺮﺣﺒﺎ", "Ǳ̶̧e̸"])),
+            (3, rng.choice(["Zoë", "Łukasz Żółć", "数学の練習", "Ωμέγα", "😀 🦜", "ﻣﺮﺣﺒﺎ", "Ǳ̶̧e̸", "e\u0301\u200f"])),
             (2, "".join(rng.choice(LETTERS + DIGITS + " ") for _ in range(rng.randint(60, 300)))),
             (1, rng.choice(["!@#$%^&*()", "'; DROP TABLE", "%s%s%n", "\\\\", "<b>bold</b>", "&&&"])),
         ],
@@ -118,7 +118,7 @@ class Hands:
             self.rng,
             [(50, "NEXT"), (35, self.rng.choice(["Addition", "Subtraction", "Multiplication", "Division"])),
              (15, "RE-INITIAL")],
-        )  # fmt: skip
+        )
         self.click_target(window, target)
 
     def _aim_Form1(self, window):
@@ -129,7 +129,7 @@ class Hands:
             rng,
             [(15, "answer key"), (35, "n"), (10, "answer button"), (25, "NEXT QUESTION"), (10, "loudspeaker or ear"),
              (4, "problem text"), (1, "EXIT")],
-        )  # fmt: skip
+        )
         if choice == "answer key":
             self.key_to(window, rng.choice("abcd"), shifted=rng.random() < 0.25)
         elif choice == "n":

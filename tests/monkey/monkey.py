@@ -340,7 +340,10 @@ class MonkeyRun:
             f"events sent: {hands.events_sent} (clicks {counts['click']}, keys {counts['key']}, "
             f"typed characters {counts['character']}, close requests {counts['close request']})"
         )
-        say(f"program starts: {self.starts}, restarts after a clean exit: {self.restarts}, dead ends: {len(self.dead_ends)}")
+        say(
+            f"program starts: {self.starts}, restarts after a clean exit: {self.restarts}, "
+            f"dead ends: {len(self.dead_ends)}"
+        )
         for at, shown, recent in self.dead_ends:
             say(f"  dead end at {at:.1f} s showing {shown}; events before it:")
             for line in recent:

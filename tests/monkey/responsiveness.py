@@ -4,9 +4,10 @@ A ping is a WM_PROTOCOLS client message sent straight to a top-level window of t
 receives it, so a window manager neither sees nor answers it). Qt answers on its user-interface thread by
 sending the message back to the root window with the event masks StructureNotify and SubstructureRedirect (other
 toolkits use SubstructureNotify); this watcher selects both notify masks on the root window (never
-SubstructureRedirect, which belongs to the window manager) and so receives every answer. Each round of pings carries a magic word and its round number in the two data words the
-protocol leaves free, and its timestamp is CurrentTime, so that the program's idea of the server time is not
-disturbed and the window manager's own pings are told apart.
+SubstructureRedirect, which belongs to the window manager) and so receives every answer. Each round of pings
+carries a magic word and its round number in the two data words the protocol leaves free, and its timestamp is
+CurrentTime, so that the program's idea of the server time is not disturbed and the window manager's own pings
+are told apart.
 
 The event loop handles its events in order, so an answer to round n answers every earlier round as well. A round
 whose windows have all gone (the program closed them or ended) is dropped: nobody is left to answer it."""
@@ -115,7 +116,11 @@ class PingWatch(threading.Thread):
 
     def _check_overdue(self, display, now):
         with self._lock:
-            overdue = [(n, sent, windows) for n, (sent, windows) in self._outstanding.items() if now - sent > self.limit]
+            overdue = [
+                (number, sent, windows)
+                for number, (sent, windows) in self._outstanding.items()
+                if now - sent > self.limit
+            ]
             alive = self._alive
         for number, sent_at, windows in overdue:
             if not alive or not any(self._exists(display, window) for window in windows):

@@ -163,7 +163,8 @@ class Sandbox:
         environment.setdefault("UBSAN_OPTIONS", "halt_on_error=1:print_stacktrace=1")
         leak_options = environment.get("LSAN_OPTIONS", "")
         if "suppressions=" not in leak_options:
-            leak_options = ":".join(filter(None, [leak_options, "suppressions=" + LEAK_SUPPRESSIONS, "print_suppressions=0"]))
+            added = ["suppressions=" + LEAK_SUPPRESSIONS, "print_suppressions=0"]
+            leak_options = ":".join(filter(None, [leak_options, *added]))
         environment["LSAN_OPTIONS"] = leak_options
         return environment
 
