@@ -6,7 +6,9 @@ The run fails when the program crashes (ends by a signal or with a non-zero stat
 report, when it leaves files beside itself or a torn settings file, and when its event loop leaves a
 _NET_WM_PING unanswered for longer than --max-gap seconds (its start-up, before its first window maps, is not
 timed). The program's own ways out (Exit, EXIT, key E, No to another session, closing the start form) end it
-with status 0: it is then started again, from the same folder, and the run goes on until its time is up.
+with status 0: it is then started again, from the same folder, and the run goes on until its time is up. A
+program left showing nothing to act on (its backdrop alone, or no window) is a dead end: it is reported and
+started again, or fails the run with --dead-end-fails.
 
 Only the Python standard library is used; X is reached through ctypes (libX11, libXtst)."""
 
@@ -46,6 +48,9 @@ def parse_arguments():
     parser.add_argument("--startup-timeout", type=float, default=30.0, help="seconds to wait for a first window")
     parser.add_argument(
         "--dead-end-seconds", type=float, default=5.0, help="seconds with nothing but the backdrop before a restart"
+    )
+    parser.add_argument(
+        "--dead-end-fails", action="store_true", help="fail the run at a dead end instead of starting the program again"
     )
     parser.add_argument("--screen", default="1024x768x24", help="Xvfb screen (default: %(default)s)")
     parser.add_argument("--no-window-manager", action="store_true", help="run without openbox")
@@ -90,6 +95,7 @@ class MonkeyRun:
         self.present = set()
         self.first_window_at = None
         self.last_useful_at = None
+        self.last_useful_events = []
         self.failure = None
         self.hands = None
         self.on_screen = []
@@ -252,11 +258,15 @@ class MonkeyRun:
         now = time.monotonic()
         if any(w.kind != "startfor" for w in seen):
             self.last_useful_at = now
+            self.last_useful_events = list(self.log.recent)[-15:]
             return False
         if now - self.last_useful_at < self.arguments.dead_end_seconds:
             return False
         shown = ", ".join(w.label for w in seen) or "no window"
-        self.dead_ends.append((self.elapsed(), shown, list(self.log.recent)[-12:]))
+        if self.arguments.dead_end_fails:
+            self.details = ["events while something was still shown:"] + self.last_useful_events
+            raise Failure(f"dead end: for {self.arguments.dead_end_seconds:g} s the program showed only {shown}")
+        self.dead_ends.append((self.elapsed(), shown, self.last_useful_events))
         say(f"{self.elapsed():.1f} s: dead end, the program shows only {shown}; starting it again")
         self.run.kill()
         self._collect_warnings(self.run)
@@ -315,7 +325,7 @@ class MonkeyRun:
                 [gdb, "-p", str(self.run.pid), "-batch", "-nx", "-ex", "thread apply all bt 25"],
                 capture_output=True,
                 text=True,
-                timeout=60,
+                timeout=30,
                 check=False,
             )
         except subprocess.TimeoutExpired:
@@ -345,7 +355,7 @@ class MonkeyRun:
             f"dead ends: {len(self.dead_ends)}"
         )
         for at, shown, recent in self.dead_ends:
-            say(f"  dead end at {at:.1f} s showing {shown}; events before it:")
+            say(f"  dead end at {at:.1f} s showing {shown}; the last events while more was shown:")
             for line in recent:
                 say("    " + line)
         ping = self.ping
@@ -380,6 +390,8 @@ class MonkeyRun:
             words.append("--no-window-manager")
         if arguments.max_events:
             words += ["--max-events", str(arguments.max_events)]
+        if arguments.dead_end_fails:
+            words.append("--dead-end-fails")
         if arguments.arguments:
             words += ["--"] + arguments.arguments
         return shlex.join(words) + "  (timing still varies from run to run)"
