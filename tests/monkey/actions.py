@@ -70,7 +70,6 @@ class Hands:
         self.counts = Counter()
         self.xdotool = shutil.which("xdotool")
         self._menu_items = {}
-        self.recent_menu_click = 0.0
 
     @property
     def events_sent(self):
@@ -163,7 +162,6 @@ class Hands:
                 items = {name: (window.x + left, window.x + right) for name, (left, right) in MENU_FALLBACK.items()}
         left, right = items[caption]
         y = window.y + window.client_offset() // 2
-        self.recent_menu_click = time.monotonic()
         self.click(self.rng.randint(left, right), y, 1, f"{window.label} menu {caption}")
 
     # Message and input boxes.
