@@ -1,7 +1,7 @@
+#include "forms/Backdrop.h"
 #include "forms/Fonts.h"
 #include "forms/Picture.h"
-#include "forms/startfor.h"
-#include "forms/startfrm.h"
+#include "forms/StartForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,13 +27,13 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(quorbel::Picture::icon(quorbel::PictureId::ProgramIcon));
     quorbel::installFontSubstitutions();
 
-    quorbel::startfor backdrop;
+    quorbel::Backdrop backdrop;
     backdrop.show();
 
-    quorbel::startfrm start;
+    quorbel::StartForm start;
     centreOnScreen(start);
     start.show();
-    QObject::connect(start.mexit(), &QAction::triggered, &application, &QApplication::quit);
-    QObject::connect(&start, &quorbel::startfrm::closing, &application, &QApplication::quit);
+    QObject::connect(start.exitAction(), &QAction::triggered, &application, &QApplication::quit);
+    QObject::connect(&start, &quorbel::StartForm::closing, &application, &QApplication::quit);
     return QApplication::exec();
 }

@@ -30,7 +30,7 @@ const WindowDesign design{
 
 AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
 {
-    lblInfoValues_ = addControl<Label>({
+    supportLabel_ = addControl<Label>({
         .name = u"Lbl_InfoValues"_s,
         .place = {3240, 3180, 3630, 1110},
         .text = {},
@@ -38,7 +38,7 @@ AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
         .background = cream,
         .font = timesNewRoman(14.25, FontWeight::Bold),
     });
-    lblIconWorks_ = addControl<Label>({
+    titleLabel_ = addControl<Label>({
         .name = u"Lbl_IconWorks"_s,
         .place = {1140, 120, 5775, 1515},
         .text = u" "_s,
@@ -46,7 +46,7 @@ AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
         .background = cream,
         .font = timesNewRoman(30, FontWeight::Bold),
     });
-    lblVersion_ = addControl<Label>({
+    versionLabel_ = addControl<Label>({
         .name = u"Lbl_Version"_s,
         .place = {1140, 1620, 2430, 435},
         .text = u"Version 3.20"_s,
@@ -54,7 +54,7 @@ AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
         .background = cream,
         .font = timesNewRoman(20.25, FontWeight::Bold),
     });
-    lblMicrosoft_ = addControl<Label>({
+    makerLabel_ = addControl<Label>({
         .name = u"Lbl_Microsoft"_s,
         .place = {420, 2040, 6435, 915},
         .text = u"Orvane Software "_s,
@@ -62,14 +62,14 @@ AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
         .background = cream,
         .font = timesNewRoman(44.25, FontWeight::Bold),
     });
-    picApplicationIcon_ = addControl<PictureBox>({
+    applicationIcon_ = addControl<PictureBox>({
         .name = u"Pic_ApplicationIcon"_s,
         .place = {375, 855, 480, 480},
         .font = FontDesign{u"MS Sans Serif"_s, 8.25, FontWeight::Bold},
         .accessibleName = u"Painter's palette with a pencil and a camera"_s,
     });
-    picApplicationIcon_->setPicture(Picture(PictureId::PaletteIcon));
-    lblInfo_ = addControl<Label>({
+    applicationIcon_->setPicture(Picture(PictureId::PaletteIcon));
+    contactLabel_ = addControl<Label>({
         .name = u"Lbl_Info"_s,
         .place = {300, 3180, 2670, 1110},
         .text = {},
@@ -77,16 +77,17 @@ AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
         .background = cream,
         .font = timesNewRoman(14.25, FontWeight::Bold),
     });
-    cmdOk_ = addControl<PushButton>({
+    okButton_ = addControl<PushButton>({
         .name = u"Cmd_OK"_s,
         .place = {300, 1440, 615, 360},
         .text = u"OK"_s,
         .background = lightGreen,
     });
-    linHorizontalLine1_ = addLine(u"lin_HorizontalLine1"_s, {240, 3045}, {6900, 3060}, u"Separator"_s);
+    separator_ = addLine(u"lin_HorizontalLine1"_s, {240, 3045}, {6900, 3060}, u"Separator"_s);
 
     stackLabelsBeneath();
-    arrangeTabOrder({lblInfoValues_, lblIconWorks_, lblVersion_, lblMicrosoft_, picApplicationIcon_, lblInfo_, cmdOk_});
+    arrangeTabOrder(
+        {supportLabel_, titleLabel_, versionLabel_, makerLabel_, applicationIcon_, contactLabel_, okButton_});
 }
 
 } // namespace quorbel

@@ -74,14 +74,14 @@ private Q_SLOTS:
     void separatorRunsBetweenItsDesignedEnds()
     {
         const AboutBox form;
-        QCOMPARE(form.linHorizontalLine1()->from(), QPoint(16, 203));
-        QCOMPARE(form.linHorizontalLine1()->to(), QPoint(460, 204));
+        QCOMPARE(form.separator()->from(), QPoint(16, 203));
+        QCOMPARE(form.separator()->to(), QPoint(460, 204));
     }
 
     void theMakersNameShowsOnOneLine()
     {
         const AboutBox form;
-        Label* name = form.lblMicrosoft();
+        Label* name = form.makerLabel();
         const QImage image = name->grab().toImage();
         const QColor ink = name->textColour();
         int lowestInk = -1;
@@ -114,20 +114,16 @@ private Q_SLOTS:
     void iconBoxHoldsThePalette()
     {
         const AboutBox form;
-        QVERIFY(form.picApplicationIcon()->picture() == Picture(PictureId::PaletteIcon));
+        QVERIFY(form.applicationIcon()->picture() == Picture(PictureId::PaletteIcon));
     }
 
-    void accessorsReturnTheControlsOfTheirNames()
+    void rolesAreTheirDesignControls()
     {
         const AboutBox form;
-        QCOMPARE(form.lblInfoValues()->objectName(), QStringLiteral("Lbl_InfoValues"));
-        QCOMPARE(form.lblIconWorks()->objectName(), QStringLiteral("Lbl_IconWorks"));
-        QCOMPARE(form.lblVersion()->objectName(), QStringLiteral("Lbl_Version"));
-        QCOMPARE(form.lblMicrosoft()->objectName(), QStringLiteral("Lbl_Microsoft"));
-        QCOMPARE(form.picApplicationIcon()->objectName(), QStringLiteral("Pic_ApplicationIcon"));
-        QCOMPARE(form.lblInfo()->objectName(), QStringLiteral("Lbl_Info"));
-        QCOMPARE(form.cmdOk()->objectName(), QStringLiteral("Cmd_OK"));
-        QCOMPARE(form.linHorizontalLine1()->objectName(), QStringLiteral("lin_HorizontalLine1"));
+        QCOMPARE(designNames({form.titleLabel(), form.versionLabel(), form.makerLabel(), form.contactLabel(),
+                              form.supportLabel(), form.applicationIcon(), form.okButton(), form.separator()}),
+                 (QStringList{"Lbl_IconWorks", "Lbl_Version", "Lbl_Microsoft", "Lbl_Info", "Lbl_InfoValues",
+                              "Pic_ApplicationIcon", "Cmd_OK", "lin_HorizontalLine1"}));
     }
 };
 

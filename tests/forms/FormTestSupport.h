@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace quorbel::testing {
@@ -126,6 +127,16 @@ inline QColor backgroundOf(const QWidget* control)
         return picture->backgroundColour();
     }
     return {};
+}
+
+// The design names of the objects a window's role accessors return, in order.
+inline QStringList designNames(std::initializer_list<const QObject*> objects)
+{
+    QStringList names;
+    for (const QObject* object : objects) {
+        names.append(object ? object->objectName() : QStringLiteral("<none>"));
+    }
+    return names;
 }
 
 inline QString accessibleNameOf(QWidget* control)

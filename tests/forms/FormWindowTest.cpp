@@ -5,9 +5,9 @@
 #include "FormTestSupport.h"
 
 #include "forms/Fonts.h"
-#include "forms/Form1.h"
-#include "forms/Form3.h"
-#include "forms/Form6.h"
+#include "forms/OperationForm.h"
+#include "forms/QuestionForm.h"
+#include "forms/ResultsForm.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -60,11 +60,11 @@ private Q_SLOTS:
 
     void keysReachTheFocusedControlWithoutPreview()
     {
-        Form6 form;
+        OperationForm form;
         QVERIFY(showActive(form));
         int previewed = 0;
         connect(&form, &FormWindow::keyPressPreviewed, &form, [&](QKeyEvent*) { ++previewed; });
-        QSignalSpy clicked(form.command1(), &QAbstractButton::clicked);
+        QSignalSpy clicked(form.nextButton(), &QAbstractButton::clicked);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(previewed, 0);
         QCOMPARE(clicked.count(), 1);
@@ -88,23 +88,23 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(bool, accept);
         QFETCH(int, clicks);
-        Form6 form;
+        OperationForm form;
         form.setKeyPreview(true);
         QVERIFY(showActive(form));
-        QCOMPARE(QApplication::focusWidget(), form.command1());
+        QCOMPARE(QApplication::focusWidget(), form.nextButton());
 
         QList<int> seen;
         bool downWhenSeen = false;
         connect(&form, &FormWindow::keyPressPreviewed, &form, [&](QKeyEvent* event) {
             seen.append(event->key());
-            downWhenSeen = form.command1()->isDown();
+            downWhenSeen = form.nextButton()->isDown();
             QVERIFY(!event->isAccepted());
             if (accept) {
                 event->accept();
             }
         });
-        QSignalSpy clicked(form.command1(), &QAbstractButton::clicked);
-        QTest::keyClick(form.command1(), Qt::Key(key));
+        QSignalSpy clicked(form.nextButton(), &QAbstractButton::clicked);
+        QTest::keyClick(form.nextButton(), Qt::Key(key));
         QCOMPARE(seen, QList<int>{key});
         QVERIFY(!downWhenSeen);
         QCOMPARE(clicked.count(), clicks);
@@ -124,7 +124,7 @@ private Q_SLOTS:
     void previewSeesKeysForWidgetsAddedLater()
     {
         QFETCH(QString, how);
-        Form6 form;
+        OperationForm form;
         form.setKeyPreview(true);
         QVERIFY(showActive(form));
 
@@ -165,7 +165,7 @@ private Q_SLOTS:
 
     void previewSeesKeysOfAWindowWithoutFocusableControls()
     {
-        Form3 form;
+        ResultsForm form;
         form.setKeyPreview(true);
         QVERIFY(showActive(form));
         QList<int> seen;
@@ -177,7 +177,7 @@ private Q_SLOTS:
     // Figures drawn on the background show where no control lies, and controls stay in front of them.
     void backgroundDrawingLiesBehindTheControls()
     {
-        Form1 form;
+        QuestionForm form;
         const qreal screenRatio =
             qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
         QCOMPARE(form.clientArea()->devicePixelRatioF(), screenRatio);
@@ -194,14 +194,14 @@ private Q_SLOTS:
         const auto at = [&](QPoint p) { return image.pixelColor((p * ratio).x(), (p * ratio).y()); };
         QCOMPARE(at({2, 2}), figure);
         QCOMPARE(at({620, 450}), figure);
-        QCOMPARE(at({300, 100}), form.label(1)->backgroundColour());
+        QCOMPARE(at({300, 100}), form.problemText()->backgroundColour());
         form.clearBackgroundDrawing();
         QCOMPARE(form.clientArea()->grab().toImage().pixelColor(2, 2), QColor(0, 0, 128));
     }
 
     void backgroundColourCanChange()
     {
-        Form3 form;
+        ResultsForm form;
         form.setBackgroundColour(QColor(10, 20, 30));
         QCOMPARE(form.clientArea()->grab().toImage().pixelColor(2, 2), QColor(10, 20, 30));
     }
@@ -216,7 +216,7 @@ private Q_SLOTS:
     void closingCanBeRefused()
     {
         QFETCH(bool, refuse);
-        Form6 form;
+        OperationForm form;
         QVERIFY(showActive(form));
         int asked = 0;
         connect(&form, &FormWindow::closing, &form, [&](QCloseEvent* event) {

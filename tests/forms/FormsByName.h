@@ -1,11 +1,11 @@
 #pragma once
 
 #include "forms/AboutBox.h"
-#include "forms/Form1.h"
-#include "forms/Form3.h"
-#include "forms/Form6.h"
-#include "forms/startfor.h"
-#include "forms/startfrm.h"
+#include "forms/Backdrop.h"
+#include "forms/OperationForm.h"
+#include "forms/QuestionForm.h"
+#include "forms/ResultsForm.h"
+#include "forms/StartForm.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,29 +14,30 @@
 
 namespace quorbel::testing {
 
+// The windows by their design names, in the order the program first opens them.
 inline QStringList formNames()
 {
     return {QStringLiteral("startfrm"), QStringLiteral("startfor"), QStringLiteral("Form6"),
             QStringLiteral("Form1"),    QStringLiteral("Form3"),    QStringLiteral("AboutBox")};
 }
 
-// A new window of the given name, or none for an unknown name.
+// A new window of the given design name, or none for an unknown name.
 inline std::unique_ptr<FormWindow> createForm(const QString& name)
 {
     if (name == u"startfrm") {
-        return std::make_unique<startfrm>();
+        return std::make_unique<StartForm>();
     }
     if (name == u"startfor") {
-        return std::make_unique<startfor>();
+        return std::make_unique<Backdrop>();
     }
     if (name == u"Form6") {
-        return std::make_unique<Form6>();
+        return std::make_unique<OperationForm>();
     }
     if (name == u"Form1") {
-        return std::make_unique<Form1>();
+        return std::make_unique<QuestionForm>();
     }
     if (name == u"Form3") {
-        return std::make_unique<Form3>();
+        return std::make_unique<ResultsForm>();
     }
     if (name == u"AboutBox") {
         return std::make_unique<AboutBox>();

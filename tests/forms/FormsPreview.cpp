@@ -25,45 +25,52 @@ namespace {
 using namespace quorbel;
 using namespace Qt::StringLiterals;
 
-template <typename Control>
-void setText(quorbel::FormWindow& form, const QString& name, const QString& text)
+void fillSamples(QuestionForm& form)
 {
-    if (auto* control = form.findChild<Control*>(name)) {
-        control->setText(text);
-    }
+    form.problemText()->setText(u"Samantha has 347 marbles. She gives 129 marbles to her brother Christopher. "
+                                "How many marbles does Samantha have left?"_s);
+    form.answerLabel(Answer::A)->setText(u"-218"_s);
+    form.answerLabel(Answer::B)->setText(u"2218"_s);
+    form.answerLabel(Answer::C)->setText(u"218"_s);
+    form.answerLabel(Answer::D)->setText(u"12218"_s);
+    form.questionCounter()->setText(u"Question # 50 of 50"_s);
+    form.ear()->hide();
+    form.loudspeaker()->show();
+    const auto mark = [](PictureBox* marker, PictureId face, const QColor& background) {
+        marker->setPicture(Picture(face));
+        marker->setBackgroundColour(background);
+        marker->show();
+    };
+    mark(form.answerMarker(Answer::A), PictureId::FaceStraight, QColor(255, 0, 255));
+    mark(form.answerMarker(Answer::C), PictureId::FaceSmile, QColor(0, 255, 0));
+}
+
+void fillSamples(ResultsForm& form)
+{
+    form.headingPanel()->setText(u"Quorbel LEVEL "_s);
+    form.datePanel()->setText(u"TODAY'S DATE : 12/31/99"_s);
+    form.elapsedTimePanel()->setText(u"TOTAL TIME ELAPSED : 00:12:34"_s);
+    form.questionCountPanel()->setText(u"TOTAL NUMBER OF QUESTION : 50"_s);
+    form.namePanel()->setText(u"Alexandra Montgomery"_s);
+    form.percentagePanel()->setText(u"YOU MADE 100.00%, YOUR GRADE IS:"_s);
+}
+
+void fillSamples(AboutBox& form)
+{
+    form.titleLabel()->setText(u"Quorbel"_s);
+    form.versionLabel()->setText(u" VER. 4.00"_s);
+    form.contactLabel()->setText(u"Orvane Software, 12 Harbour Road, Kingsport"_s);
+    form.supportLabel()->setText(u"Support: Mon-Fri 9 am - 5 pm, (555) 010-4242"_s);
 }
 
 void fillSamples(FormWindow& form)
 {
-    setText<Label>(form, u"Label1"_s,
-                   u"Samantha has 347 marbles. She gives 129 marbles to her brother Christopher. "
-                   "How many marbles does Samantha have left?"_s);
-    setText<Label>(form, u"Label2"_s, u"-218"_s);
-    setText<Label>(form, u"Label3"_s, u"2218"_s);
-    setText<Label>(form, u"Label4"_s, u"218"_s);
-    setText<Label>(form, u"Label5"_s, u"12218"_s);
-    setText<PushButton3D>(form, u"Command3D7"_s, u"Question # 50 of 50"_s);
-    setText<Panel3D>(form, u"Panel3D5"_s, u"Quorbel LEVEL "_s);
-    setText<Panel3D>(form, u"Panel3D4"_s, u"TODAY'S DATE : 12/31/99"_s);
-    setText<Panel3D>(form, u"Panel3D8"_s, u"TOTAL TIME ELAPSED : 00:12:34"_s);
-    setText<Panel3D>(form, u"Panel3D6"_s, u"TOTAL NUMBER OF QUESTION : 50"_s);
-    setText<Panel3D>(form, u"Panel3D7"_s, u"Alexandra Montgomery"_s);
-    setText<Panel3D>(form, u"Panel3D9"_s, u"YOU MADE 100.00%, YOUR GRADE IS:"_s);
-    setText<Label>(form, u"Lbl_IconWorks"_s, u"Quorbel"_s);
-    setText<Label>(form, u"Lbl_Version"_s, u" VER. 4.00"_s);
-    setText<Label>(form, u"Lbl_Info"_s, u"Orvane Software, 12 Harbour Road, Kingsport"_s);
-    setText<Label>(form, u"Lbl_InfoValues"_s, u"Support: Mon-Fri 9 am - 5 pm, (555) 010-4242"_s);
-    if (auto* ear = form.findChild<PictureBox*>(u"Picture9"_s)) {
-        ear->hide();
-    }
-    for (const auto& name : {u"Picture1"_s, u"Picture3"_s, u"Picture8"_s}) {
-        if (auto* box = form.findChild<PictureBox*>(name)) {
-            box->setPicture(Picture(name == u"Picture1"   ? PictureId::FaceStraight
-                                    : name == u"Picture3" ? PictureId::FaceSmile
-                                                          : PictureId::Speaker));
-            box->setBackgroundColour(name == u"Picture1" ? QColor(255, 0, 255) : QColor(0, 255, 0));
-            box->show();
-        }
+    if (auto* question = qobject_cast<QuestionForm*>(&form)) {
+        fillSamples(*question);
+    } else if (auto* results = qobject_cast<ResultsForm*>(&form)) {
+        fillSamples(*results);
+    } else if (auto* about = qobject_cast<AboutBox*>(&form)) {
+        fillSamples(*about);
     }
 }
 

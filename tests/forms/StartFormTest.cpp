@@ -3,7 +3,7 @@
 #include "FormTestSupport.h"
 
 #include "forms/Fonts.h"
-#include "forms/startfrm.h"
+#include "forms/StartForm.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -41,7 +41,7 @@ private Q_SLOTS:
 
     void controlSet()
     {
-        const startfrm form;
+        const StartForm form;
         QCOMPARE(controlNames(form), namesOf(controls()));
     }
 
@@ -49,21 +49,31 @@ private Q_SLOTS:
     void control()
     {
         QFETCH(ExpectedControl, expected);
-        const startfrm form;
+        const StartForm form;
         checkControl(form, expected);
     }
 
     void titlePictureLiesInFrontOfItsFrame()
     {
-        const startfrm form;
+        const StartForm form;
         QVERIFY(isInFront(form, QStringLiteral("Picture2"), QStringLiteral("Picture1")));
-        QVERIFY(form.picture2()->picture() == Picture(PictureId::Title));
-        QVERIFY(form.picture1()->picture().isNull());
+        QVERIFY(form.titlePicture()->picture() == Picture(PictureId::Title));
+        QVERIFY(form.titleFrame()->picture().isNull());
+    }
+
+    void rolesAreTheirDesignControls()
+    {
+        const StartForm form;
+        QCOMPARE(designNames({form.titlePicture(), form.titleFrame(), form.welcomeBanner(), form.menuBar(),
+                              form.exitMenu(), form.exitAction(), form.helpMenu(), form.contentsAction(),
+                              form.helpSeparator(), form.aboutAction(), form.continueAction()}),
+                 (QStringList{"Picture2", "Picture1", "Command3D1", "menuBar", "mfile", "mexit", "Help", "mcontents",
+                              "mline", "mabout", "mcontinue"}));
     }
 
     void tabOrder()
     {
-        startfrm form;
+        StartForm form;
         QCOMPARE(focusChain(form), (QStringList{"Command3D1", "Picture1", "Picture2"}));
     }
 
@@ -103,7 +113,7 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         QFETCH(QString, under);
         QFETCH(bool, separator);
-        const startfrm form;
+        const StartForm form;
         QAction* action = nullptr;
         if (auto* menu = form.findChild<QMenu*>(name)) {
             action = menu->menuAction();
@@ -123,7 +133,7 @@ private Q_SLOTS:
 
     void menuOrder()
     {
-        const startfrm form;
+        const StartForm form;
         const auto names = [](const QList<QAction*>& actions) {
             QStringList result;
             for (const QAction* action : actions) {
@@ -132,19 +142,19 @@ private Q_SLOTS:
             return result;
         };
         QCOMPARE(names(form.menuBar()->actions()), (QStringList{"mfile", "Help", "mcontinue"}));
-        QCOMPARE(names(form.mfile()->actions()), (QStringList{"mexit"}));
-        QCOMPARE(names(form.help()->actions()), (QStringList{"mcontents", "mline", "mabout"}));
+        QCOMPARE(names(form.exitMenu()->actions()), (QStringList{"mexit"}));
+        QCOMPARE(names(form.helpMenu()->actions()), (QStringList{"mcontents", "mline", "mabout"}));
     }
 
     // "Continue" has no drop-down: a click on it in the menu bar triggers it at once.
     void continueActsWhenClicked()
     {
-        startfrm form;
+        StartForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QVERIFY(!form.mcontinue()->menu());
-        QSignalSpy triggered(form.mcontinue(), &QAction::triggered);
-        const QRect entry = form.menuBar()->actionGeometry(form.mcontinue());
+        QVERIFY(!form.continueAction()->menu());
+        QSignalSpy triggered(form.continueAction(), &QAction::triggered);
+        const QRect entry = form.menuBar()->actionGeometry(form.continueAction());
         QVERIFY(entry.isValid());
         QTest::mouseClick(form.menuBar(), Qt::LeftButton, {}, entry.center());
         QCOMPARE(triggered.count(), 1);
@@ -152,7 +162,7 @@ private Q_SLOTS:
 
     void menuBarLiesAboveTheClientArea()
     {
-        startfrm form;
+        StartForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.menuBar()->isVisible());

@@ -3,7 +3,9 @@
 #include "FormTestSupport.h"
 
 #include "forms/Fonts.h"
-#include "forms/Form6.h"
+#include "forms/OperationForm.h"
+
+Q_DECLARE_METATYPE(quorbel::Operation)
 
 using namespace quorbel;
 using namespace quorbel::testing;
@@ -35,7 +37,7 @@ QList<ExpectedControl> controls()
 
 } // namespace
 
-class Form6Test : public QObject {
+class OperationFormTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -43,7 +45,7 @@ private Q_SLOTS:
 
     void controlSet()
     {
-        const Form6 form;
+        const OperationForm form;
         QCOMPARE(controlNames(form), namesOf(controls(), {"Timer1"}));
     }
 
@@ -51,54 +53,56 @@ private Q_SLOTS:
     void control()
     {
         QFETCH(ExpectedControl, expected);
-        const Form6 form;
+        const OperationForm form;
         checkControl(form, expected);
     }
 
     void onlyAdditionIsTicked_data()
     {
-        QTest::addColumn<int>("box");
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<QString>("box");
         QTest::addColumn<bool>("ticked");
-        QTest::newRow("Addition") << 1 << true;
-        QTest::newRow("Subtraction") << 2 << false;
-        QTest::newRow("Multiplication") << 3 << false;
-        QTest::newRow("Division") << 4 << false;
+        QTest::newRow("Addition") << Operation::Addition << "Check3D1" << true;
+        QTest::newRow("Subtraction") << Operation::Subtraction << "Check3D2" << false;
+        QTest::newRow("Multiplication") << Operation::Multiplication << "Check3D3" << false;
+        QTest::newRow("Division") << Operation::Division << "Check3D4" << false;
     }
 
     void onlyAdditionIsTicked()
     {
-        QFETCH(int, box);
+        QFETCH(Operation, operation);
+        QFETCH(QString, box);
         QFETCH(bool, ticked);
-        const Form6 form;
-        QCOMPARE(form.check3D(box)->objectName(), QStringLiteral("Check3D%1").arg(box));
-        QVERIFY(form.check3D(box)->isCheckable());
-        QCOMPARE(form.check3D(box)->isChecked(), ticked);
+        const OperationForm form;
+        CheckBox3D* operationBox = form.operationBox(operation);
+        QCOMPARE(operationBox->objectName(), box);
+        QVERIFY(operationBox->isCheckable());
+        QCOMPARE(operationBox->isChecked(), ticked);
     }
 
     // NEXT has tab place 0; the label's place 5 is skipped.
     void tabOrder()
     {
-        Form6 form;
+        OperationForm form;
         QCOMPARE(focusChain(form),
                  (QStringList{"Command1", "Check3D1", "Check3D2", "Check3D3", "Check3D4", "Command2"}));
     }
 
-    void accessorsReturnTheControlsOfTheirNames()
+    void rolesAreTheirDesignControls()
     {
-        const Form6 form;
-        QCOMPARE(form.label1()->objectName(), QStringLiteral("Label1"));
-        QCOMPARE(form.command1()->objectName(), QStringLiteral("Command1"));
-        QCOMPARE(form.command2()->objectName(), QStringLiteral("Command2"));
+        const OperationForm form;
+        QCOMPARE(designNames({form.instructionLabel(), form.nextButton(), form.reinitialButton(), form.flagsTimer()}),
+                 (QStringList{"Label1", "Command1", "Command2", "Timer1"}));
     }
 
     void timerRunsEvery200Milliseconds()
     {
-        const Form6 form;
-        QCOMPARE(form.timer1()->objectName(), QStringLiteral("Timer1"));
-        QCOMPARE(form.timer1()->interval(), 200);
-        QVERIFY(form.timer1()->isActive());
+        const OperationForm form;
+        QCOMPARE(form.flagsTimer()->objectName(), QStringLiteral("Timer1"));
+        QCOMPARE(form.flagsTimer()->interval(), 200);
+        QVERIFY(form.flagsTimer()->isActive());
     }
 };
 
-QTEST_MAIN(Form6Test)
-#include "Form6Test.moc"
+QTEST_MAIN(OperationFormTest)
+#include "OperationFormTest.moc"

@@ -4,7 +4,7 @@
 #include "FormTestSupport.h"
 
 #include "forms/Fonts.h"
-#include "forms/Form3.h"
+#include "forms/ResultsForm.h"
 
 using namespace quorbel;
 using namespace quorbel::testing;
@@ -36,7 +36,7 @@ QList<ExpectedControl> controls()
 
 } // namespace
 
-class Form3Test : public QObject {
+class ResultsFormTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -44,7 +44,7 @@ private Q_SLOTS:
 
     void controlSet()
     {
-        const Form3 form;
+        const ResultsForm form;
         QCOMPARE(controlNames(form), namesOf(controls()));
     }
 
@@ -52,25 +52,27 @@ private Q_SLOTS:
     void control()
     {
         QFETCH(ExpectedControl, expected);
-        const Form3 form;
+        const ResultsForm form;
         checkControl(form, expected);
     }
 
     void noControlTakesTheFocus()
     {
-        Form3 form;
+        ResultsForm form;
         QCOMPARE(focusChain(form), QStringList());
         QVERIFY(!form.focusWidget());
     }
 
-    void accessorsReturnTheControlsOfTheirNames()
+    void rolesAreTheirDesignControls()
     {
-        const Form3 form;
-        for (int n = 1; n <= 9; ++n) {
-            QCOMPARE(form.panel3D(n)->objectName(), QStringLiteral("Panel3D%1").arg(n));
-        }
+        const ResultsForm form;
+        QCOMPARE(
+            designNames({form.nextPanel(), form.gradePanel(), form.printPanel(), form.datePanel(), form.headingPanel(),
+                         form.questionCountPanel(), form.namePanel(), form.elapsedTimePanel(), form.percentagePanel()}),
+            (QStringList{"Panel3D1", "Panel3D2", "Panel3D3", "Panel3D4", "Panel3D5", "Panel3D6", "Panel3D7", "Panel3D8",
+                         "Panel3D9"}));
     }
 };
 
-QTEST_MAIN(Form3Test)
-#include "Form3Test.moc"
+QTEST_MAIN(ResultsFormTest)
+#include "ResultsFormTest.moc"

@@ -1,4 +1,4 @@
-#include "forms/startfrm.h"
+#include "forms/StartForm.h"
 
 #include "forms/DesignColours.h"
 #include "forms/PictureBox.h"
@@ -33,48 +33,55 @@ QAction* createAction(QWidget* menu, const QString& name, const QString& caption
     return action;
 }
 
+QMenu* createMenu(QMenuBar* bar, const QString& name, const QString& caption)
+{
+    auto* menu = new QMenu(caption, bar);
+    menu->setObjectName(name);
+    bar->addMenu(menu);
+    return menu;
+}
+
 } // namespace
 
-startfrm::startfrm(QWidget* parent) : FormWindow(design, parent)
+StartForm::StartForm(QWidget* parent) : FormWindow(design, parent)
 {
-    picture2_ = addControl<PictureBox>({
+    titlePicture_ = addControl<PictureBox>({
         .name = u"Picture2"_s,
         .place = {0, 0, 9720, 5745},
         .accessibleName = u"Title picture: Word Problems"_s,
     });
-    picture2_->setPicture(Picture(PictureId::Title));
-    // Picture1 lies behind the title picture and shows only as a thin strip beneath it.
-    picture1_ = addControl<PictureBox>({
+    titlePicture_->setPicture(Picture(PictureId::Title));
+    titleFrame_ = addControl<PictureBox>({
         .name = u"Picture1"_s,
         .place = {0, 0, 9510, 5775},
         .accessibleName = u"Title frame"_s,
     });
-    picture1_->stackUnder(picture2_);
-    command3D1_ = addControl<PushButton3D>({
+    titleFrame_->stackUnder(titlePicture_);
+    welcomeBanner_ = addControl<PushButton3D>({
         .name = u"Command3D1"_s,
         .place = {0, 5820, 9495, 735},
         .text = u"WELCOME   TO   Orvane Software "_s,
         .textColour = designColour::lightRed,
         .font = timesNewRoman(15.75, FontWeight::Bold),
     });
-    arrangeTabOrder({command3D1_, picture1_, picture2_});
+    arrangeTabOrder({welcomeBanner_, titleFrame_, titlePicture_});
+    createMenus();
+}
 
+void StartForm::createMenus()
+{
     menuBar_ = addMenuBar();
     menuBar_->setObjectName(u"menuBar"_s);
-    mfile_ = new QMenu(u"Exit"_s, menuBar_);
-    mfile_->setObjectName(u"mfile"_s);
-    menuBar_->addMenu(mfile_);
-    mexit_ = createAction(mfile_, u"mexit"_s, u"E&xit"_s);
+    exitMenu_ = createMenu(menuBar_, u"mfile"_s, u"Exit"_s);
+    exitAction_ = createAction(exitMenu_, u"mexit"_s, u"E&xit"_s);
 
-    help_ = new QMenu(u"Help"_s, menuBar_);
-    help_->setObjectName(u"Help"_s);
-    menuBar_->addMenu(help_);
-    mcontents_ = createAction(help_, u"mcontents"_s, u"Contents"_s);
-    mline_ = help_->addSeparator();
-    mline_->setObjectName(u"mline"_s);
-    mabout_ = createAction(help_, u"mabout"_s, u"&About"_s);
+    helpMenu_ = createMenu(menuBar_, u"Help"_s, u"Help"_s);
+    contentsAction_ = createAction(helpMenu_, u"mcontents"_s, u"Contents"_s);
+    helpSeparator_ = helpMenu_->addSeparator();
+    helpSeparator_->setObjectName(u"mline"_s);
+    aboutAction_ = createAction(helpMenu_, u"mabout"_s, u"&About"_s);
 
-    mcontinue_ = createAction(menuBar_, u"mcontinue"_s, u"Continue"_s);
+    continueAction_ = createAction(menuBar_, u"mcontinue"_s, u"Continue"_s);
 }
 
 } // namespace quorbel

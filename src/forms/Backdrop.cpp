@@ -1,4 +1,4 @@
-#include "forms/startfor.h"
+#include "forms/Backdrop.h"
 
 #include "forms/SystemColours.h"
 
@@ -23,7 +23,7 @@ const WindowDesign design{
 
 } // namespace
 
-startfor::startfor(QWidget* parent) : FormWindow(design, parent)
+Backdrop::Backdrop(QWidget* parent) : FormWindow(design, parent)
 {
 }
 

@@ -3,9 +3,10 @@
 #include "FormTestSupport.h"
 
 #include "forms/Fonts.h"
-#include "forms/Form1.h"
+#include "forms/QuestionForm.h"
 
 Q_DECLARE_METATYPE(quorbel::Picture)
+Q_DECLARE_METATYPE(quorbel::Answer)
 
 using namespace quorbel;
 using namespace quorbel::testing;
@@ -63,7 +64,7 @@ QList<ExpectedControl> controls()
 
 } // namespace
 
-class Form1Test : public QObject {
+class QuestionFormTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -71,7 +72,7 @@ private Q_SLOTS:
 
     void controlSet()
     {
-        const Form1 form;
+        const QuestionForm form;
         QCOMPARE(controlNames(form), namesOf(controls(), {"Timer1"}));
     }
 
@@ -79,23 +80,23 @@ private Q_SLOTS:
     void control()
     {
         QFETCH(ExpectedControl, expected);
-        const Form1 form;
+        const QuestionForm form;
         checkControl(form, expected);
     }
 
     // Labels hold tab places 0 to 4 but never take the focus; the hidden marker and face boxes are skipped.
     void tabOrder()
     {
-        Form1 form;
+        QuestionForm form;
         QCOMPARE(focusChain(form), (QStringList{"Command3D6", "Command3D1", "Command3D2", "Command3D3", "Command3D4",
                                                 "Command3D5", "Command3D7", "Picture9"}));
     }
 
     void hiddenPictureBoxesComeInTheirTabPlaceWhenShown()
     {
-        Form1 form;
-        form.picture(8)->show();
-        form.picture(1)->show();
+        QuestionForm form;
+        form.loudspeaker()->show();
+        form.answerMarker(Answer::A)->show();
         const QStringList chain = focusChain(form);
         QCOMPARE(chain.mid(6), (QStringList{"Command3D7", "Picture1", "Picture8", "Picture9"}));
     }
@@ -124,7 +125,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, front);
         QFETCH(QString, behind);
-        const Form1 form;
+        const QuestionForm form;
         const auto* frontControl = form.findChild<QWidget*>(front);
         const auto* behindControl = form.findChild<QWidget*>(behind);
         QVERIFY(frontControl && behindControl);
@@ -134,54 +135,70 @@ private Q_SLOTS:
 
     void markersLieInsideTheirButtons()
     {
-        const Form1 form;
-        for (int k = 1; k <= 4; ++k) {
-            QVERIFY(form.command3D(k)->geometry().contains(form.picture(k)->geometry()));
+        const QuestionForm form;
+        for (const Answer answer : allAnswers) {
+            QVERIFY(form.answerButton(answer)->geometry().contains(form.answerMarker(answer)->geometry()));
         }
     }
 
     void pictures_data()
     {
-        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("box");
         QTest::addColumn<Picture>("picture");
-        for (int k = 1; k <= 4; ++k) {
-            QTest::addRow("Picture%d empty", k) << k << Picture();
+        for (const char* marker : {"Picture1", "Picture2", "Picture3", "Picture4"}) {
+            QTest::addRow("%s empty", marker) << marker << Picture();
         }
-        QTest::newRow("Picture5 straight face") << 5 << Picture(PictureId::FaceStraight);
-        QTest::newRow("Picture6 smiling face") << 6 << Picture(PictureId::FaceSmile);
-        QTest::newRow("Picture8 loudspeaker") << 8 << Picture(PictureId::Speaker);
-        QTest::newRow("Picture9 ear") << 9 << Picture(PictureId::Ear);
+        QTest::newRow("Picture5 straight face") << "Picture5" << Picture(PictureId::FaceStraight);
+        QTest::newRow("Picture6 smiling face") << "Picture6" << Picture(PictureId::FaceSmile);
+        QTest::newRow("Picture8 loudspeaker") << "Picture8" << Picture(PictureId::Speaker);
+        QTest::newRow("Picture9 ear") << "Picture9" << Picture(PictureId::Ear);
     }
 
     void pictures()
     {
-        QFETCH(int, box);
+        QFETCH(QString, box);
         QFETCH(Picture, picture);
-        const Form1 form;
-        QCOMPARE(form.picture(box)->objectName(), QStringLiteral("Picture%1").arg(box));
-        QVERIFY(form.picture(box)->picture() == picture);
-        QCOMPARE(form.picture(box)->picture().size(), picture.size());
+        const QuestionForm form;
+        const auto* control = form.clientArea()->findChild<PictureBox*>(box, Qt::FindDirectChildrenOnly);
+        QVERIFY(control);
+        QVERIFY(control->picture() == picture);
+        QCOMPARE(control->picture().size(), picture.size());
     }
 
-    void accessorsReturnTheControlsOfTheirNames()
+    void rolesAreTheirDesignControls()
     {
-        const Form1 form;
-        for (int n = 1; n <= 5; ++n) {
-            QCOMPARE(form.label(n)->objectName(), QStringLiteral("Label%1").arg(n));
-        }
-        for (int n = 1; n <= 7; ++n) {
-            QCOMPARE(form.command3D(n)->objectName(), QStringLiteral("Command3D%1").arg(n));
-        }
-        QCOMPARE(form.timer1()->objectName(), QStringLiteral("Timer1"));
+        const QuestionForm form;
+        QCOMPARE(designNames({form.problemText(), form.nextQuestionButton(), form.exitButton(), form.questionCounter(),
+                              form.wrongFace(), form.rightFace(), form.loudspeaker(), form.ear(), form.flyInTimer()}),
+                 (QStringList{"Label1", "Command3D5", "Command3D6", "Command3D7", "Picture5", "Picture6", "Picture8",
+                              "Picture9", "Timer1"}));
+    }
+
+    void answerRolesAreTheirDesignControls_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("A") << Answer::A << QStringList{"Label2", "Command3D1", "Picture1"};
+        QTest::newRow("B") << Answer::B << QStringList{"Label3", "Command3D2", "Picture2"};
+        QTest::newRow("C") << Answer::C << QStringList{"Label4", "Command3D3", "Picture3"};
+        QTest::newRow("D") << Answer::D << QStringList{"Label5", "Command3D4", "Picture4"};
+    }
+
+    void answerRolesAreTheirDesignControls()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(QStringList, names);
+        const QuestionForm form;
+        QCOMPARE(designNames({form.answerLabel(answer), form.answerButton(answer), form.answerMarker(answer)}), names);
     }
 
     void timerRunsEveryFiveMilliseconds()
     {
-        const Form1 form;
-        QCOMPARE(form.timer1()->interval(), 5);
-        QVERIFY(form.timer1()->isActive());
+        const QuestionForm form;
+        QCOMPARE(form.flyInTimer()->interval(), 5);
+        QVERIFY(form.flyInTimer()->isActive());
     }
 };
 
-QTEST_MAIN(Form1Test)
-#include "Form1Test.moc"
+QTEST_MAIN(QuestionFormTest)
+#include "QuestionFormTest.moc"
