@@ -62,13 +62,13 @@ AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
         .background = cream,
         .font = timesNewRoman(44.25, FontWeight::Bold),
     });
-    applicationIcon_ = addControl<PictureBox>({
+    applicationIcon_ = addPictureBox({
         .name = u"Pic_ApplicationIcon"_s,
         .place = {375, 855, 480, 480},
+        .picture = PictureId::PaletteIcon,
         .font = FontDesign{u"MS Sans Serif"_s, 8.25, FontWeight::Bold},
         .accessibleName = u"Painter's palette with a pencil and a camera"_s,
     });
-    applicationIcon_->setPicture(Picture(PictureId::PaletteIcon));
     contactLabel_ = addControl<Label>({
         .name = u"Lbl_Info"_s,
         .place = {300, 3180, 2670, 1110},

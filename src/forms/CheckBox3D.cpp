@@ -19,23 +19,10 @@ constexpr int captionGap = 5;
 } // namespace
 
 CheckBox3D::CheckBox3D(QWidget* parent)
-    : QAbstractButton(parent), textColour_(toQColor(systemColour::windowText)),
-      backgroundColour_(toQColor(systemColour::buttonFace))
+    : QAbstractButton(parent), ControlColours(*this, systemColour::windowText, systemColour::buttonFace)
 {
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
-}
-
-void CheckBox3D::setTextColour(const QColor& colour)
-{
-    textColour_ = colour;
-    update();
-}
-
-void CheckBox3D::setBackgroundColour(const QColor& colour)
-{
-    backgroundColour_ = colour;
-    update();
 }
 
 QRect CheckBox3D::squareRect() const
@@ -47,7 +34,7 @@ void CheckBox3D::paintEvent(QPaintEvent*)
 {
     using namespace classicDrawing;
     QPainter painter(this);
-    painter.fillRect(rect(), backgroundColour_);
+    painter.fillRect(rect(), backgroundColour());
 
     const QRect square = squareRect();
     drawBevel(painter, square, 1, toQColor(systemColour::buttonShadow), toQColor(systemColour::buttonHighlight));
@@ -67,7 +54,7 @@ void CheckBox3D::paintEvent(QPaintEvent*)
 
     const QRect captionArea = rect().adjusted(square.right() + 1 + captionGap, 0, 0, 0);
     painter.setFont(font());
-    painter.setPen(isEnabled() ? textColour_ : toQColor(systemColour::buttonShadow));
+    painter.setPen(isEnabled() ? textColour() : toQColor(systemColour::buttonShadow));
     constexpr int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
     QRect textBounds;
     painter.drawText(captionArea, flags, text(), &textBounds);

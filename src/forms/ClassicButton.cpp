@@ -12,22 +12,9 @@
 namespace quorbel {
 
 ClassicButton::ClassicButton(ButtonBevel bevel, QWidget* parent)
-    : QAbstractButton(parent), bevel_(bevel), textColour_(toQColor(systemColour::windowText)),
-      backgroundColour_(toQColor(systemColour::buttonFace))
+    : QAbstractButton(parent), ControlColours(*this, systemColour::windowText, systemColour::buttonFace), bevel_(bevel)
 {
     setFocusPolicy(Qt::StrongFocus);
-}
-
-void ClassicButton::setTextColour(const QColor& colour)
-{
-    textColour_ = colour;
-    update();
-}
-
-void ClassicButton::setBackgroundColour(const QColor& colour)
-{
-    backgroundColour_ = colour;
-    update();
 }
 
 void ClassicButton::paintEvent(QPaintEvent*)
@@ -40,26 +27,26 @@ void ClassicButton::paintEvent(QPaintEvent*)
 
     drawButtonFrame(painter, rect(), toQColor(systemColour::frame));
     const QRect face = rect().adjusted(1, 1, -1, -1);
-    painter.fillRect(face, backgroundColour_);
+    painter.fillRect(face, backgroundColour());
     QRect captionArea;
     if (pressed) {
-        drawBevel(painter, face, bevel_.pressedShadow, shadow, backgroundColour_);
+        drawBevel(painter, face, bevel_.pressedShadow, shadow, backgroundColour());
         captionArea = face.adjusted(bevel_.pressedShadow + 1, bevel_.pressedShadow + 1, 0, 0);
     } else {
         const int common = std::min(bevel_.highlight, bevel_.shadow);
         drawBevel(painter, face, common, highlight, shadow);
         const QRect inner = face.adjusted(common, common, -common, -common);
         if (bevel_.shadow > common) {
-            drawBevel(painter, inner, bevel_.shadow - common, backgroundColour_, shadow);
+            drawBevel(painter, inner, bevel_.shadow - common, backgroundColour(), shadow);
         } else if (bevel_.highlight > common) {
-            drawBevel(painter, inner, bevel_.highlight - common, highlight, backgroundColour_);
+            drawBevel(painter, inner, bevel_.highlight - common, highlight, backgroundColour());
         }
         captionArea = face.adjusted(bevel_.highlight, bevel_.highlight, -bevel_.shadow, -bevel_.shadow);
     }
 
     painter.setClipRect(face.adjusted(1, 1, -1, -1));
     painter.setFont(font());
-    painter.setPen(isEnabled() ? textColour_ : shadow);
+    painter.setPen(isEnabled() ? textColour() : shadow);
     constexpr int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
     QRect textBounds;
     painter.drawText(captionArea, flags, text(), &textBounds);

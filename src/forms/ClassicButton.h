@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/ControlColours.h"
+
 #include <QAbstractButton>
 
 namespace quorbel {
@@ -16,16 +18,11 @@ struct ButtonBevel {
 // focus marker around the caption, and while held down a shaded top-left edge with the caption moved one pixel
 // down and to the right. Raises clicked() like any button, from the mouse or the space bar, and also from Return or
 // Enter while it has the focus.
-class ClassicButton : public QAbstractButton {
+class ClassicButton : public QAbstractButton, public ControlColours {
     Q_OBJECT
 
 public:
     ClassicButton(ButtonBevel bevel, QWidget* parent);
-
-    QColor textColour() const { return textColour_; }
-    void setTextColour(const QColor& colour);
-    QColor backgroundColour() const { return backgroundColour_; }
-    void setBackgroundColour(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,8 +30,6 @@ protected:
 
 private:
     ButtonBevel bevel_;
-    QColor textColour_;
-    QColor backgroundColour_;
 };
 
 } // namespace quorbel

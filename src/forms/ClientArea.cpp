@@ -5,16 +5,10 @@
 
 namespace quorbel {
 
-ClientArea::ClientArea(QWidget* parent) : QWidget(parent)
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent), BackgroundColour(*this, {255, 255, 255})
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
-}
-
-void ClientArea::setBackgroundColour(const QColor& colour)
-{
-    backgroundColour_ = colour;
-    update();
 }
 
 void ClientArea::clearDrawing()
@@ -26,7 +20,7 @@ void ClientArea::clearDrawing()
 void ClientArea::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), backgroundColour_);
+    painter.fillRect(event->rect(), backgroundColour());
     drawing_.paint(painter);
 }
 

@@ -34,8 +34,8 @@ struct WindowDesign {
     WindowFrame frame = WindowFrame::Standard;
 };
 
-// A control as designed. Colours and fonts left empty keep the control kind's own defaults (a font left empty is
-// the window's font).
+// A control with a caption as designed. Colours and fonts left empty keep the control kind's own defaults (a font
+// left empty is the window's font).
 struct ControlDesign {
     QString name{};
     TwipsRect place{};
@@ -44,6 +44,16 @@ struct ControlDesign {
     std::optional<Rgb> background{};
     std::optional<FontDesign> font{};
     // What a screen reader says for the control when its caption does not say it (or it has none).
+    QString accessibleName{};
+    bool hidden = false;
+};
+
+// A picture box as designed: no caption, and always the window background colour behind its picture.
+struct PictureBoxDesign {
+    QString name{};
+    TwipsRect place{};
+    std::optional<PictureId> picture{};
+    std::optional<FontDesign> font{};
     QString accessibleName{};
     bool hidden = false;
 };

@@ -2,6 +2,8 @@
 
 #include "forms/Label.h"
 #include "forms/Line.h"
+#include "forms/PictureBox.h"
+#include "forms/QtColour.h"
 
 #include <QApplication>
 #include <QChildEvent>
@@ -61,6 +63,26 @@ FormWindow::FormWindow(const WindowDesign& design, QWidget* parent)
     watchForKeys(this);
 }
 
+PictureBox* FormWindow::addPictureBox(const PictureBoxDesign& design)
+{
+    auto* box = new PictureBox(clientArea_);
+    if (design.picture) {
+        box->setPicture(Picture(*design.picture));
+    }
+    adopt(*box, design);
+    return box;
+}
+
+void FormWindow::applyColours(ControlColours& control, const ControlDesign& design)
+{
+    if (design.textColour) {
+        control.setTextColour(toQColor(*design.textColour));
+    }
+    if (design.background) {
+        control.setBackgroundColour(toQColor(*design.background));
+    }
+}
+
 Line* FormWindow::addLine(const QString& name, TwipsPoint from, TwipsPoint to, const QString& accessibleName)
 {
     auto* line = new Line(clientArea_);
@@ -118,21 +140,6 @@ void FormWindow::stackLabelsBeneath()
     }
     for (auto it = labels.rbegin(); it != labels.rend(); ++it) {
         (*it)->lower();
-    }
-}
-
-void FormWindow::adopt(QWidget* control, const ControlDesign& design)
-{
-    control->setObjectName(design.name);
-    control->setGeometry(design.place.toPixels());
-    if (design.font) {
-        control->setFont(classicFont(*design.font));
-    }
-    if (!design.accessibleName.isEmpty()) {
-        control->setAccessibleName(design.accessibleName);
-    }
-    if (design.hidden) {
-        control->hide();
     }
 }
 

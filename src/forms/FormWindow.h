@@ -2,7 +2,6 @@
 
 #include "forms/ClientArea.h"
 #include "forms/FormDesign.h"
-#include "forms/QtColour.h"
 
 #include <QWidget>
 
@@ -15,7 +14,9 @@ class QTimer;
 
 namespace quorbel {
 
+class ControlColours;
 class Line;
+class PictureBox;
 
 // What every window of the program has in common: its design (name, caption, fixed size, colour, font, icon),
 // the client area its controls lie in, and the hooks through which the code that runs the window sees key
@@ -58,9 +59,11 @@ Q_SIGNALS:
     void closing(QCloseEvent* event);
 
 protected:
-    // Creates a control of the given kind on the client area as `design` describes it.
+    // Creates a control of a kind with a caption (Label, Panel3D, CheckBox3D, PushButton, PushButton3D) on the
+    // client area as `design` describes it.
     template <typename Control>
     Control* addControl(const ControlDesign& design);
+    PictureBox* addPictureBox(const PictureBoxDesign& design);
     Line* addLine(const QString& name, TwipsPoint from, TwipsPoint to, const QString& accessibleName);
     QTimer* addTimer(const QString& name, int intervalMilliseconds);
     QMenuBar* addMenuBar();
@@ -76,7 +79,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void adopt(QWidget* control, const ControlDesign& design);
+    static void applyColours(ControlColours& control, const ControlDesign& design);
+    // Gives the control what every kind takes from its design: name, place, font, accessible name, visibility.
+    template <typename Design>
+    static void adopt(QWidget& control, const Design& design);
     // Watches `object` and, if it is a widget, all widgets within it, for key presses and for widgets added later.
     void watchForKeys(QObject* object);
 
@@ -90,27 +96,26 @@ template <typename Control>
 Control* FormWindow::addControl(const ControlDesign& design)
 {
     auto* control = new Control(clientArea_);
-    if constexpr (requires { control->setText(design.text); }) {
-        control->setText(design.text);
-    } else {
-        Q_ASSERT(design.text.isEmpty());
-    }
-    if (design.textColour) {
-        if constexpr (requires { control->setTextColour(QColor()); }) {
-            control->setTextColour(toQColor(*design.textColour));
-        } else {
-            Q_ASSERT(false);
-        }
-    }
-    if (design.background) {
-        if constexpr (requires { control->setBackgroundColour(QColor()); }) {
-            control->setBackgroundColour(toQColor(*design.background));
-        } else {
-            Q_ASSERT(false);
-        }
-    }
-    adopt(control, design);
+    control->setText(design.text);
+    applyColours(*control, design);
+    adopt(*control, design);
     return control;
+}
+
+template <typename Design>
+void FormWindow::adopt(QWidget& control, const Design& design)
+{
+    control.setObjectName(design.name);
+    control.setGeometry(design.place.toPixels());
+    if (design.font) {
+        control.setFont(classicFont(*design.font));
+    }
+    if (!design.accessibleName.isEmpty()) {
+        control.setAccessibleName(design.accessibleName);
+    }
+    if (design.hidden) {
+        control.hide();
+    }
 }
 
 } // namespace quorbel

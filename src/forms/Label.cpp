@@ -1,6 +1,5 @@
 #include "forms/Label.h"
 
-#include "forms/QtColour.h"
 #include "forms/SystemColours.h"
 
 #include <QPainter>
@@ -8,8 +7,7 @@
 namespace quorbel {
 
 Label::Label(QWidget* parent)
-    : QLabel(parent), textColour_(toQColor(systemColour::windowText)),
-      backgroundColour_(toQColor(systemColour::windowBackground))
+    : QLabel(parent), ControlColours(*this, systemColour::windowText, systemColour::windowBackground)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
@@ -20,23 +18,11 @@ Label::Label(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void Label::setTextColour(const QColor& colour)
-{
-    textColour_ = colour;
-    update();
-}
-
-void Label::setBackgroundColour(const QColor& colour)
-{
-    backgroundColour_ = colour;
-    update();
-}
-
 void Label::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), backgroundColour_);
-    painter.setPen(textColour_);
+    painter.fillRect(rect(), backgroundColour());
+    painter.setPen(textColour());
     painter.setClipRect(rect());
     // Text is measured in fractions of a pixel, and a designed one-line caption can overshoot its rectangle by
     // less than a pixel of blank side bearing; one pixel of slack keeps such a caption on one line.

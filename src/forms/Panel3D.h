@@ -1,38 +1,28 @@
 #pragma once
 
-#include "forms/ClickGesture.h"
-
-#include <QLabel>
+#include "forms/ClickableControl.h"
+#include "forms/ControlColours.h"
 
 namespace quorbel {
 
 // The 3-D panel: a raised rectangle filled with its background colour, showing one line of caption, centred,
-// in its own font and text colour. It raises clicked() when pressed and released with the left mouse button (once
-// for a double-click), and never takes the keyboard focus.
-class Panel3D : public QLabel {
+// in its own font and text colour. It raises clicked() (see ClickableControl) and never takes the keyboard focus.
+class Panel3D : public ClickableControl, public ControlColours {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     explicit Panel3D(QWidget* parent = nullptr);
 
-    QColor textColour() const { return textColour_; }
-    void setTextColour(const QColor& colour);
-    QColor backgroundColour() const { return backgroundColour_; }
-    void setBackgroundColour(const QColor& colour);
-
-Q_SIGNALS:
-    void clicked();
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    QString caption() const override { return text_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QColor textColour_;
-    QColor backgroundColour_;
-    ClickGesture click_;
+    QString text_;
 };
 
 } // namespace quorbel

@@ -1,14 +1,13 @@
 #include "forms/PictureBox.h"
 
-#include "forms/QtColour.h"
 #include "forms/SystemColours.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace quorbel {
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent), backgroundColour_(toQColor(systemColour::windowBackground))
+PictureBox::PictureBox(QWidget* parent)
+    : ClickableControl(QAccessible::Graphic, parent), BackgroundColour(*this, systemColour::windowBackground)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -17,12 +16,6 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), backgroundColour_(toQ
 void PictureBox::setPicture(const Picture& picture)
 {
     picture_ = picture;
-    update();
-}
-
-void PictureBox::setBackgroundColour(const QColor& colour)
-{
-    backgroundColour_ = colour;
     update();
 }
 
@@ -35,39 +28,11 @@ void PictureBox::clearDrawing()
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), backgroundColour_);
+    painter.fillRect(rect(), backgroundColour());
     if (!picture_.isNull()) {
         painter.drawPixmap(QPoint(0, 0), picture_.pixmap(devicePixelRatioF()));
     }
     drawing_.paint(painter);
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* event)
-{
-    if (!click_.press(event)) {
-        QWidget::mousePressEvent(event);
-    }
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (!click_.doubleClick(event)) {
-        QWidget::mouseDoubleClickEvent(event);
-    }
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    switch (click_.release(event, rect())) {
-    case ClickGesture::Release::Clicked:
-        Q_EMIT clicked();
-        break;
-    case ClickGesture::Release::NotOurs:
-        QWidget::mouseReleaseEvent(event);
-        break;
-    case ClickGesture::Release::Cancelled:
-        break;
-    }
 }
 
 } // namespace quorbel

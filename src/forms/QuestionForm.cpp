@@ -124,41 +124,41 @@ void QuestionForm::createPictures()
 {
     // Created after the buttons, so that each marker lies in front of its button.
     for (const AnswerRow& row : answerRows) {
-        answerMarkers_.at(slotOf(row.answer)) = addControl<PictureBox>({
+        answerMarkers_.at(slotOf(row.answer)) = addPictureBox({
             .name = u"Picture%1"_s.arg(positionNumber(row.answer)),
             .place = row.marker,
             .accessibleName = u"Mark of answer %1"_s.arg(letter(row.answer)),
             .hidden = true,
         });
     }
-    wrongFace_ = addControl<PictureBox>({
+    wrongFace_ = addPictureBox({
         .name = u"Picture5"_s,
         .place = {0, 3240, 615, 615},
+        .picture = PictureId::FaceStraight,
         .accessibleName = u"Face with a straight mouth"_s,
         .hidden = true,
     });
-    wrongFace_->setPicture(Picture(PictureId::FaceStraight));
-    rightFace_ = addControl<PictureBox>({
+    rightFace_ = addPictureBox({
         .name = u"Picture6"_s,
         .place = {0, 2520, 615, 615},
+        .picture = PictureId::FaceSmile,
         .accessibleName = u"Smiling face"_s,
         .hidden = true,
     });
-    rightFace_->setPicture(Picture(PictureId::FaceSmile));
     // The loudspeaker and the ear share a place; the ear lies in front.
-    loudspeaker_ = addControl<PictureBox>({
+    loudspeaker_ = addPictureBox({
         .name = u"Picture8"_s,
         .place = {4440, 5880, 390, 360},
+        .picture = PictureId::Speaker,
         .accessibleName = u"Loudspeaker: sound is on"_s,
         .hidden = true,
     });
-    loudspeaker_->setPicture(Picture(PictureId::Speaker));
-    ear_ = addControl<PictureBox>({
+    ear_ = addPictureBox({
         .name = u"Picture9"_s,
         .place = {4380, 5760, 495, 555},
+        .picture = PictureId::Ear,
         .accessibleName = u"Ear: sound is off"_s,
     });
-    ear_->setPicture(Picture(PictureId::Ear));
 }
 
 } // namespace quorbel

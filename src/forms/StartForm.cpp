@@ -45,13 +45,13 @@ QMenu* createMenu(QMenuBar* bar, const QString& name, const QString& caption)
 
 StartForm::StartForm(QWidget* parent) : FormWindow(design, parent)
 {
-    titlePicture_ = addControl<PictureBox>({
+    titlePicture_ = addPictureBox({
         .name = u"Picture2"_s,
         .place = {0, 0, 9720, 5745},
+        .picture = PictureId::Title,
         .accessibleName = u"Title picture: Word Problems"_s,
     });
-    titlePicture_->setPicture(Picture(PictureId::Title));
-    titleFrame_ = addControl<PictureBox>({
+    titleFrame_ = addPictureBox({
         .name = u"Picture1"_s,
         .place = {0, 0, 9510, 5775},
         .accessibleName = u"Title frame"_s,

@@ -10,7 +10,8 @@ namespace quorbel {
 // device-independent pixels, so the layout keeps its proportions on high-DPI screens.
 inline constexpr int twipsPerPixel = 15;
 
-// Rounds to the nearest pixel, a half away from zero.
+// Rounds to the nearest pixel, negative values as their magnitudes (symmetric about zero). Fifteen twips to a pixel
+// is odd, so no whole number of twips lies on a half pixel.
 constexpr int pixelsFromTwips(int twips)
 {
     return twips >= 0 ? (twips + twipsPerPixel / 2) / twipsPerPixel : -((-twips + twipsPerPixel / 2) / twipsPerPixel);

@@ -45,7 +45,7 @@ QList<ExpectedControl> controls()
          QColor(0, 255, 0),
          {sansSerif, 13, true},
          "OK"},
-        {"lin_HorizontalLine1", "line", {16, 203, 445, 2}, {}, QColor(0, 0, 0), {}, {}, "Separator"},
+        {"lin_HorizontalLine1", "line", {16, 203, 445, 2}, {}, {}, {}, {}, "Separator"},
     };
 }
 
@@ -76,6 +76,7 @@ private Q_SLOTS:
         const AboutBox form;
         QCOMPARE(form.separator()->from(), QPoint(16, 203));
         QCOMPARE(form.separator()->to(), QPoint(460, 204));
+        QCOMPARE(form.separator()->colour(), QColor(0, 0, 0));
     }
 
     void theMakersNameShowsOnOneLine()

@@ -8,7 +8,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSignalSpy>
 
 #include <functional>
 #include <memory>
@@ -21,7 +20,8 @@ using namespace quorbel::testing;
 
 namespace {
 
-using ControlFactory = std::function<QWidget*(QWidget* parent)>;
+// Makes a control on `parent` whose clicks, for the kinds that raise them, count up `clicks`.
+using ControlFactory = std::function<QWidget*(QWidget* parent, int& clicks)>;
 
 // A shown, active top-level window to put one control on, so that it can take the focus.
 class Host {
@@ -29,7 +29,7 @@ public:
     explicit Host(const ControlFactory& make, QSize size = {120, 40})
     {
         window_.resize(size.width() + 20, size.height() + 20);
-        control_ = make(&window_);
+        control_ = make(&window_, clicks_);
         control_->setGeometry(10, 10, size.width(), size.height());
         window_.show();
         active_ = QTest::qWaitForWindowActive(&window_);
@@ -37,6 +37,7 @@ public:
 
     QWidget* control() const { return control_; }
     bool isActive() const { return active_; }
+    int clicks() const { return clicks_; }
     // A double-click at the control's centre as the window system delivers it: two presses and releases in quick
     // succession, of which Qt turns the second press into a double-click event.
     void doubleClickControl()
@@ -47,17 +48,38 @@ public:
 private:
     QWidget window_;
     QWidget* control_ = nullptr;
+    int clicks_ = 0;
     bool active_ = false;
 };
 
-template <typename Control>
-ControlFactory factory(const QString& text = QStringLiteral("Caption"))
+void setUp(QAbstractButton& button, const QString& caption, int& clicks)
 {
-    return [text](QWidget* parent) {
+    button.setText(caption);
+    QObject::connect(&button, &QAbstractButton::clicked, &button, [&clicks] { ++clicks; });
+}
+
+void setUp(Panel3D& panel, const QString& caption, int& clicks)
+{
+    panel.setText(caption);
+    QObject::connect(&panel, &ClickableControl::clicked, &panel, [&clicks] { ++clicks; });
+}
+
+void setUp(PictureBox& box, const QString&, int& clicks)
+{
+    QObject::connect(&box, &ClickableControl::clicked, &box, [&clicks] { ++clicks; });
+}
+
+void setUp(Label& label, const QString& caption, int&)
+{
+    label.setText(caption);
+}
+
+template <typename Control>
+ControlFactory factory(const QString& caption = QStringLiteral("Caption"))
+{
+    return [caption](QWidget* parent, int& clicks) {
         auto* control = new Control(parent);
-        if constexpr (requires { control->setText(text); }) {
-            control->setText(text);
-        }
+        setUp(*control, caption, clicks);
         return control;
     };
 }
@@ -106,15 +128,14 @@ private Q_SLOTS:
         QFETCH(ControlFactory, make);
         Host host(make);
         QWidget* control = host.control();
-        QSignalSpy clicked(control, SIGNAL(clicked()));
         QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
-        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(host.clicks(), 1);
         QTest::mouseClick(control, Qt::RightButton, {}, control->rect().center());
-        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(host.clicks(), 1);
         // Pressed inside, released outside: no click.
         QTest::mousePress(control, Qt::LeftButton, {}, control->rect().center());
         QTest::mouseRelease(control, Qt::LeftButton, {}, control->rect().bottomRight() + QPoint(5, 5));
-        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(host.clicks(), 1);
     }
 
     // Buttons take each press of a double-click as a click; panels and picture boxes take the pair as one click,
@@ -137,12 +158,11 @@ private Q_SLOTS:
         Host host(make);
         QVERIFY(host.isActive());
         QWidget* control = host.control();
-        QSignalSpy clicked(control, SIGNAL(clicked()));
         host.doubleClickControl();
-        QCOMPARE(clicked.count(), clicks);
+        QCOMPARE(host.clicks(), clicks);
         // A plain click afterwards is a click again.
         QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
-        QCOMPARE(clicked.count(), clicks + 1);
+        QCOMPARE(host.clicks(), clicks + 1);
     }
 
     void keyClicksAButton_data()
@@ -172,9 +192,8 @@ private Q_SLOTS:
         QWidget* control = host.control();
         control->setFocus();
         QVERIFY(control->hasFocus());
-        QSignalSpy clicked(control, SIGNAL(clicked()));
         QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(clicked.count(), clicks);
+        QCOMPARE(host.clicks(), clicks);
     }
 
     // Holding Return down clicks once, not once per repeat.
@@ -184,14 +203,13 @@ private Q_SLOTS:
         QVERIFY(host.isActive());
         QWidget* control = host.control();
         control->setFocus();
-        QSignalSpy clicked(control, SIGNAL(clicked()));
         for (const bool repeat : {false, true, true}) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
             QApplication::sendEvent(control, &press);
         }
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(control, &release);
-        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(host.clicks(), 1);
     }
 
     void checkBoxTogglesByClickAndSpace()

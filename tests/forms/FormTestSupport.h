@@ -12,12 +12,14 @@
 #include <QAccessible>
 #include <QColor>
 #include <QFontInfo>
+#include <QHash>
 #include <QMetaType>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QVariant>
 
 #include <algorithm>
 #include <initializer_list>
@@ -49,84 +51,39 @@ struct ExpectedControl {
     bool hidden = false;
 };
 
+// The kind of control an object is, by its class.
 inline QString kindOf(const QObject* control)
 {
-    if (qobject_cast<const Label*>(control)) {
-        return QStringLiteral("label");
-    }
-    if (qobject_cast<const PushButton*>(control)) {
-        return QStringLiteral("push button");
-    }
-    if (qobject_cast<const PushButton3D*>(control)) {
-        return QStringLiteral("3-D push button");
-    }
-    if (qobject_cast<const Panel3D*>(control)) {
-        return QStringLiteral("3-D panel");
-    }
-    if (qobject_cast<const CheckBox3D*>(control)) {
-        return QStringLiteral("3-D check box");
-    }
-    if (qobject_cast<const PictureBox*>(control)) {
-        return QStringLiteral("picture box");
-    }
-    if (qobject_cast<const Line*>(control)) {
-        return QStringLiteral("line");
-    }
-    if (qobject_cast<const QTimer*>(control)) {
-        return QStringLiteral("timer");
-    }
-    return QStringLiteral("unknown");
+    static const QHash<QString, QString> kinds{
+        {QString::fromLatin1(Label::staticMetaObject.className()), QStringLiteral("label")},
+        {QString::fromLatin1(PushButton::staticMetaObject.className()), QStringLiteral("push button")},
+        {QString::fromLatin1(PushButton3D::staticMetaObject.className()), QStringLiteral("3-D push button")},
+        {QString::fromLatin1(Panel3D::staticMetaObject.className()), QStringLiteral("3-D panel")},
+        {QString::fromLatin1(CheckBox3D::staticMetaObject.className()), QStringLiteral("3-D check box")},
+        {QString::fromLatin1(PictureBox::staticMetaObject.className()), QStringLiteral("picture box")},
+        {QString::fromLatin1(Line::staticMetaObject.className()), QStringLiteral("line")},
+        {QString::fromLatin1(QTimer::staticMetaObject.className()), QStringLiteral("timer")},
+    };
+    return kinds.value(QString::fromLatin1(control->metaObject()->className()), QStringLiteral("unknown"));
 }
 
+// The caption of a kind that has one.
 inline std::optional<QString> textOf(const QWidget* control)
 {
-    if (auto* label = qobject_cast<const QLabel*>(control)) {
-        return label->text();
-    }
-    if (auto* button = qobject_cast<const QAbstractButton*>(control)) {
-        return button->text();
-    }
-    return std::nullopt;
+    const QVariant text = control->property("text");
+    return text.isValid() ? std::optional(text.toString()) : std::nullopt;
 }
 
 inline QColor textColourOf(const QWidget* control)
 {
-    if (auto* label = qobject_cast<const Label*>(control)) {
-        return label->textColour();
-    }
-    if (auto* panel = qobject_cast<const Panel3D*>(control)) {
-        return panel->textColour();
-    }
-    if (auto* button = qobject_cast<const ClassicButton*>(control)) {
-        return button->textColour();
-    }
-    if (auto* box = qobject_cast<const CheckBox3D*>(control)) {
-        return box->textColour();
-    }
-    if (auto* line = qobject_cast<const Line*>(control)) {
-        return line->colour();
-    }
-    return {};
+    const auto* colours = dynamic_cast<const ControlColours*>(control);
+    return colours ? colours->textColour() : QColor();
 }
 
 inline QColor backgroundOf(const QWidget* control)
 {
-    if (auto* label = qobject_cast<const Label*>(control)) {
-        return label->backgroundColour();
-    }
-    if (auto* panel = qobject_cast<const Panel3D*>(control)) {
-        return panel->backgroundColour();
-    }
-    if (auto* button = qobject_cast<const ClassicButton*>(control)) {
-        return button->backgroundColour();
-    }
-    if (auto* box = qobject_cast<const CheckBox3D*>(control)) {
-        return box->backgroundColour();
-    }
-    if (auto* picture = qobject_cast<const PictureBox*>(control)) {
-        return picture->backgroundColour();
-    }
-    return {};
+    const auto* colour = dynamic_cast<const BackgroundColour*>(control);
+    return colour ? colour->backgroundColour() : QColor();
 }
 
 // The design names of the objects a window's role accessors return, in order.

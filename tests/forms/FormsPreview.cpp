@@ -63,15 +63,27 @@ void fillSamples(AboutBox& form)
     form.supportLabel()->setText(u"Support: Mon-Fri 9 am - 5 pm, (555) 010-4242"_s);
 }
 
-void fillSamples(FormWindow& form)
+template <typename Form>
+std::unique_ptr<FormWindow> withSamples()
 {
-    if (auto* question = qobject_cast<QuestionForm*>(&form)) {
-        fillSamples(*question);
-    } else if (auto* results = qobject_cast<ResultsForm*>(&form)) {
-        fillSamples(*results);
-    } else if (auto* about = qobject_cast<AboutBox*>(&form)) {
-        fillSamples(*about);
+    auto form = std::make_unique<Form>();
+    fillSamples(*form);
+    return form;
+}
+
+// The window of that design name; with `samples`, its run-time texts filled with long examples.
+std::unique_ptr<FormWindow> createPreview(const QString& name, bool samples)
+{
+    if (samples && name == u"Form1") {
+        return withSamples<QuestionForm>();
     }
+    if (samples && name == u"Form3") {
+        return withSamples<ResultsForm>();
+    }
+    if (samples && name == u"AboutBox") {
+        return withSamples<AboutBox>();
+    }
+    return testing::createForm(name);
 }
 
 } // namespace
@@ -93,13 +105,10 @@ int main(int argc, char* argv[])
     if (parser.positionalArguments().size() != 1) {
         parser.showHelp(1);
     }
-    auto form = testing::createForm(parser.positionalArguments().constFirst());
+    auto form = createPreview(parser.positionalArguments().constFirst(), parser.isSet(sample));
     if (!form) {
         QTextStream(stderr) << "unknown window; one of: " << testing::formNames().join(u", "_s) << '\n';
         return 1;
-    }
-    if (parser.isSet(sample)) {
-        fillSamples(*form);
     }
     form->move(0, 0);
     form->show();

@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <cstddef>
+#include <stdexcept>
+
 using namespace quorbel;
 
 class PaletteTest : public QObject {
@@ -45,6 +48,21 @@ private Q_SLOTS:
             QCOMPARE(int(colour.green), green);
             QCOMPARE(int(colour.blue), blue);
         }
+    }
+
+    // A run-time colour number outside 0 to 15 is refused, never read from beyond the table.
+    void numbersOutsideThePaletteAreRefused_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("16") << 16;
+    }
+
+    void numbersOutsideThePaletteAreRefused()
+    {
+        QFETCH(int, number);
+        QCOMPARE(palette16.size(), std::size_t{16});
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, paletteColour(number));
     }
 };
 

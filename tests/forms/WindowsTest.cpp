@@ -144,7 +144,7 @@ private Q_SLOTS:
         const auto form = createForm(name);
         bool seenOther = false;
         for (const QObject* child : form->clientArea()->children()) {
-            const bool isLabel = qobject_cast<const Label*>(child) != nullptr;
+            const bool isLabel = kindOf(child) == u"label";
             QVERIFY2(!(isLabel && seenOther), qPrintable(child->objectName()));
             seenOther = seenOther || (!isLabel && child->isWidgetType());
         }
