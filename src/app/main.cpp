@@ -1,39 +1,76 @@
-#include "forms/Backdrop.h"
+#include "app/FeedbackSoundEffects.h"
+#include "app/FlowHandle.h"
+#include "app/ProgramServices.h"
+#include "app/ProgramWindows.h"
+#include "core/ClockSeededRandom.h"
 #include "forms/Fonts.h"
 #include "forms/Picture.h"
-#include "forms/StartForm.h"
+#include "forms/QtDialogs.h"
+#include "session/SessionState.h"
+#include "session/SystemClock.h"
+#include "settings/ProgramDirectory.h"
+#include "sound/SdlSoundDevice.h"
+#include "sound/SoundEffects.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QScreen>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
-void centreOnScreen(QWidget& window)
+std::filesystem::path localPath(const QString& path)
 {
-    // By the outer size, frame included, as a window manager draws it.
-    const QRect screen = window.screen()->geometry();
-    const QSize outer = window.frameGeometry().size();
-    window.move(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2);
+    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    using namespace quorbel;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorbel"));
-    QApplication::setWindowIcon(quorbel::Picture::icon(quorbel::PictureId::ProgramIcon));
-    quorbel::installFontSubstitutions();
+    QApplication::setWindowIcon(Picture::icon(PictureId::ProgramIcon));
+    // The program ends through its windows (ProgramWindows), never because one was hidden or closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
 
-    quorbel::Backdrop backdrop;
-    backdrop.show();
+    SessionState state;
+    ClockSeededRandom random;
+    SystemClock clock;
+    QtDialogs dialogs;
+    // SDL's audio starts at the first sound, so it costs the start-up nothing.
+    SdlSoundDevice soundDevice;
+    SoundEffects soundEffects(soundDevice, random, clock);
+    FeedbackSoundEffects sounds(soundEffects);
 
-    quorbel::StartForm start;
-    centreOnScreen(start);
-    start.show();
-    QObject::connect(start.exitAction(), &QAction::triggered, &application, &QApplication::quit);
-    QObject::connect(&start, &quorbel::StartForm::closing, &application, &QApplication::quit);
+    std::string programDirectory;
+    auto settingsFile = [&programDirectory] {
+        return settingsFileLocation(programDirectory,
+                                    localPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+    };
+
+    // The code behind the question form and the results form plugs in here, made with the same services:
+    // questionFlow with (form, state, random, sounds, dialogs, windows, clock, settingsFile), resultsFlow with
+    // (form, state, random, dialogs, windows, clock, printer). Until then those windows open without behaviour.
+    FlowFactories factories;
+
+    ProgramWindows windows(ProgramServices{.state = state,
+                                           .random = random,
+                                           .sounds = sounds,
+                                           .dialogs = dialogs,
+                                           .clock = clock,
+                                           .settingsFile = settingsFile,
+                                           .programDirectory = programDirectory,
+                                           .executable = localPath(QCoreApplication::applicationFilePath())},
+                           std::move(factories));
+    windows.showStartForm();
+    if (windows.hasEnded()) {
+        return 0;
+    }
     return QApplication::exec();
 }

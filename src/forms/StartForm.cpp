@@ -49,7 +49,7 @@ StartForm::StartForm(QWidget* parent) : FormWindow(design, parent)
         .name = u"Picture2"_s,
         .place = {0, 0, 9720, 5745},
         .picture = PictureId::Title,
-        .accessibleName = u"Title picture: Word Problems"_s,
+        .accessibleName = u"Title picture: Quorbel Math"_s,
     });
     titleFrame_ = addPictureBox({
         .name = u"Picture1"_s,

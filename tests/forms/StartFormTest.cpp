@@ -18,7 +18,7 @@ QList<ExpectedControl> controls()
 {
     const QColor white(255, 255, 255);
     return {
-        {"Picture2", "picture box", {0, 0, 648, 383}, {}, {}, white, {}, "Title picture: Word Problems"},
+        {"Picture2", "picture box", {0, 0, 648, 383}, {}, {}, white, {}, "Title picture: Quorbel Math"},
         {"Picture1", "picture box", {0, 0, 634, 385}, {}, {}, white, {}, "Title frame"},
         {"Command3D1",
          "3-D push button",
