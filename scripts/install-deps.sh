@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  xvfb openbox xdotool x11-utils libxcb1-dev
 )
 
 missing=()

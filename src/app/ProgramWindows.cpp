@@ -81,6 +81,8 @@ void ProgramWindows::open(OpenWindow& slot, const std::function<FlowHandle(Windo
     }
     auto window = std::make_unique<Window>();
     Window* const opened = window.get();
+    // Tells the windows apart on the X display, where most share one caption.
+    opened->setWindowRole(opened->objectName());
     slot.window = std::move(window);
     if (makeFlow) {
         slot.flow = makeFlow(*opened);

@@ -1,5 +1,6 @@
 #include "app/FeedbackSoundEffects.h"
 #include "app/FlowHandle.h"
+#include "app/LazySoundDevice.h"
 #include "app/ProgramServices.h"
 #include "app/ProgramWindows.h"
 #include "core/ClockSeededRandom.h"
@@ -9,7 +10,6 @@
 #include "session/SessionState.h"
 #include "session/SystemClock.h"
 #include "settings/ProgramDirectory.h"
-#include "sound/SdlSoundDevice.h"
 #include "sound/SoundEffects.h"
 
 #include <QApplication>
@@ -18,12 +18,20 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
 std::filesystem::path localPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
+}
+
+// Beside the program in the build tree; installed, in the program's library folder.
+std::vector<std::filesystem::path> soundModulePaths(const std::filesystem::path& executable)
+{
+    const std::filesystem::path folder = executable.parent_path();
+    return {folder / QUORBEL_SOUND_MODULE, folder / QUORBEL_SOUND_MODULE_FROM_PROGRAM / QUORBEL_SOUND_MODULE};
 }
 
 } // namespace
@@ -43,8 +51,9 @@ int main(int argc, char* argv[])
     ClockSeededRandom random;
     SystemClock clock;
     QtDialogs dialogs;
-    // SDL's audio starts at the first sound, so it costs the start-up nothing.
-    SdlSoundDevice soundDevice;
+    const std::filesystem::path executable = localPath(QCoreApplication::applicationFilePath());
+    // The sound device and its audio libraries load at the first sound, so they cost the start-up nothing.
+    LazySoundDevice soundDevice(soundModulePaths(executable));
     SoundEffects soundEffects(soundDevice, random, clock);
     FeedbackSoundEffects sounds(soundEffects);
 
@@ -66,7 +75,7 @@ int main(int argc, char* argv[])
                                            .clock = clock,
                                            .settingsFile = settingsFile,
                                            .programDirectory = programDirectory,
-                                           .executable = localPath(QCoreApplication::applicationFilePath())},
+                                           .executable = executable},
                            std::move(factories));
     windows.showStartForm();
     if (windows.hasEnded()) {

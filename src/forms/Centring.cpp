@@ -23,7 +23,12 @@ QPoint centredFramePosition(const QWidget& window)
 
 void moveFrameTo(QWidget& window, QPoint framePosition)
 {
-    // A top-level widget's position is that of its frame.
+    if (QWindow* handle = window.windowHandle()) {
+        // Asks the window system to put the frame there, whatever the widget knows of the frame so far:
+        // QWidget::move() turns the position into one of the client area by frame margins it may not have yet.
+        handle->setFramePosition(framePosition);
+        return;
+    }
     window.move(framePosition);
 }
 

@@ -52,7 +52,7 @@ private Q_SLOTS:
         flow.load();
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QCOMPARE(box.frameGeometry().topLeft(), centredFramePosition(box));
+        QTRY_COMPARE(box.frameGeometry().topLeft(), centredFramePosition(box));
     }
 
     void okCloses()

@@ -114,7 +114,7 @@ private Q_SLOTS:
         f.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Quorbel"));
-        QCOMPARE(f.form.frameGeometry().topLeft(), centredFramePosition(f.form));
+        QTRY_COMPARE(f.form.frameGeometry().topLeft(), centredFramePosition(f.form));
     }
 
     void timerKeepsTheFlagsEqualToTheBoxes_data()

@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(f.windows.startForm()->windowTitle(), QStringLiteral("Quorbel"));
         QCOMPARE(f.programDirectory, std::string("/opt/quorbel/bin"));
         QVERIFY(QTest::qWaitForWindowExposed(f.windows.startForm()));
-        QCOMPARE(f.windows.startForm()->frameGeometry().topLeft(), centredFramePosition(*f.windows.startForm()));
+        QTRY_COMPARE(f.windows.startForm()->frameGeometry().topLeft(), centredFramePosition(*f.windows.startForm()));
         QCOMPARE(f.windows.backdrop()->accessibleName(), QStringLiteral("Quorbel"));
     }
 
@@ -130,8 +130,10 @@ private Q_SLOTS:
         f.windows.startForm()->continueAction()->trigger();
         OperationForm* first = f.windows.operationForm();
         QVERIFY(first && first->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(first));
         first->move(10, 10);
         f.windows.startForm()->continueAction()->trigger();
+        QCoreApplication::processEvents();
         QCOMPARE(f.windows.operationForm(), first);
         QCOMPARE(openWindowsOf<OperationForm>(), 1);
         // Brought to the front, not loaded again: it stays where the user put it.
@@ -149,6 +151,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(box));
         box->move(5, 6);
         f.windows.startForm()->aboutAction()->trigger();
+        QCoreApplication::processEvents();
         QCOMPARE(f.windows.aboutBox(), box);
         QCOMPARE(openWindowsOf<AboutBox>(), 1);
         QCOMPARE(box->frameGeometry().topLeft(), QPoint(5, 6));
@@ -162,7 +165,7 @@ private Q_SLOTS:
         f.windows.startForm()->aboutAction()->trigger();
         QVERIFY(f.windows.aboutBox() && f.windows.aboutBox() != box);
         QVERIFY(QTest::qWaitForWindowExposed(f.windows.aboutBox()));
-        QCOMPARE(f.windows.aboutBox()->frameGeometry().topLeft(), centredFramePosition(*f.windows.aboutBox()));
+        QTRY_COMPARE(f.windows.aboutBox()->frameGeometry().topLeft(), centredFramePosition(*f.windows.aboutBox()));
     }
 
     void anOperationFormOpenedAgainStartsAsCreated()
@@ -228,7 +231,7 @@ private Q_SLOTS:
         QVERIFY(!f.windows.questionForm());
         QVERIFY(!f.windows.resultsForm());
         QVERIFY(QTest::qWaitForWindowExposed(f.windows.startForm()));
-        QCOMPARE(f.windows.startForm()->frameGeometry().topLeft(), centredFramePosition(*f.windows.startForm()));
+        QTRY_COMPARE(f.windows.startForm()->frameGeometry().topLeft(), centredFramePosition(*f.windows.startForm()));
         QCOMPARE(openWindowsOf<Backdrop>(), 1);
     }
 

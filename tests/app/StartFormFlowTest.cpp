@@ -67,7 +67,7 @@ private Q_SLOTS:
         f.flow.load();
         QVERIFY(f.form.isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
-        QCOMPARE(f.form.frameGeometry().topLeft(), centredFramePosition(f.form));
+        QTRY_COMPARE(f.form.frameGeometry().topLeft(), centredFramePosition(f.form));
         QCOMPARE(f.form.windowTitle(), QStringLiteral("Quorbel"));
     }
 
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&f.form));
         f.form.move(3, 4);
         f.flow.load();
-        QCOMPARE(f.form.frameGeometry().topLeft(), centredFramePosition(f.form));
+        QTRY_COMPARE(f.form.frameGeometry().topLeft(), centredFramePosition(f.form));
     }
 
     void programDirectoryHasNoTrailingSeparator_data()

@@ -7,7 +7,8 @@
 
 namespace quorbel::testing {
 
-// Where a window's frame stands when the window is centred on its screen by its outer size.
+// Where a window's frame stands when the window is centred on its screen by its outer size. A shown window moves
+// when the window system has moved it: compare with QTRY_COMPARE.
 inline QPoint centredFramePosition(const QWidget& window)
 {
     const QRect screen = window.screen()->geometry();
