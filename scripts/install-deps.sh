@@ -6,11 +6,12 @@ set -euo pipefail
 # Real package names only: a virtual package is never reported as installed and would be installed on every run.
 packages=(
   build-essential cmake pkg-config
+  clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6 qt6-svg-dev
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb openbox xdotool x11-utils libxcb1-dev
+  dpkg-dev xvfb openbox xdotool x11-utils libxcb1-dev
 )
 
 missing=()

@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds Quorbel and runs every test headless.
+# Sets up a fresh Debian machine, builds Quorbel and runs every test headless twice: once in build/ as the
+# program is built for use, and once more in build-sanitize/, built by clang with the address and
+# undefined-behaviour sanitizers, where any finding (a leak included) fails its test; there the fuzz targets
+# also run for a short while each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 120
+
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_WERROR=ON \
+  -DQUORBEL_SANITIZE=ON -DQUORBEL_FUZZ=ON -DQUORBEL_BENCHMARKS=OFF
+cmake --build build-sanitize --parallel "$(nproc)"
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" --timeout 120

@@ -4,32 +4,24 @@
 
 namespace quorbel {
 
-namespace {
-
-QAccessibleInterface* createInterface(const QString&, QObject* object)
-{
-    auto* control = qobject_cast<ClickableControl*>(object);
-    return control ? new AccessibleClickableControl(control) : nullptr;
-}
-
-} // namespace
-
 AccessibleClickableControl::AccessibleClickableControl(ClickableControl* control)
     : QAccessibleWidget(control, control->accessibleRole())
 {
 }
 
-void AccessibleClickableControl::installFactory()
-{
-    [[maybe_unused]] static const bool installed = [] {
-        QAccessible::installFactory(&createInterface);
-        return true;
-    }();
-}
-
 QAccessible::Role AccessibleClickableControl::role() const
 {
     return control().accessibleRole();
+}
+
+QAccessible::State AccessibleClickableControl::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    if (control().buttonRole() == ClickableControl::ButtonRole::Toggle) {
+        state.checkable = true;
+        state.checked = control().isToggledOn();
+    }
+    return state;
 }
 
 QString AccessibleClickableControl::text(QAccessible::Text t) const
@@ -40,9 +32,39 @@ QString AccessibleClickableControl::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
-const ClickableControl& AccessibleClickableControl::control() const
+QStringList AccessibleClickableControl::actionNames() const
 {
-    return *static_cast<const ClickableControl*>(widget());
+    return clickActions() + QAccessibleWidget::actionNames();
+}
+
+void AccessibleClickableControl::doAction(const QString& actionName)
+{
+    if (clickActions().contains(actionName)) {
+        control().click();
+    } else {
+        QAccessibleWidget::doAction(actionName);
+    }
+}
+
+ClickableControl& AccessibleClickableControl::control() const
+{
+    return *static_cast<ClickableControl*>(widget());
+}
+
+QStringList AccessibleClickableControl::clickActions() const
+{
+    if (!control().isEnabled()) {
+        return {};
+    }
+    switch (control().buttonRole()) {
+    case ClickableControl::ButtonRole::Push:
+        return {pressAction()};
+    case ClickableControl::ButtonRole::Toggle:
+        return {toggleAction(), pressAction()};
+    case ClickableControl::ButtonRole::None:
+        break;
+    }
+    return {};
 }
 
 } // namespace quorbel

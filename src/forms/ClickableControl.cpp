@@ -1,14 +1,44 @@
 #include "forms/ClickableControl.h"
 
-#include "forms/AccessibleClickableControl.h"
+#include "forms/AccessibleInterfaces.h"
 
 #include <QMouseEvent>
 
 namespace quorbel {
 
-ClickableControl::ClickableControl(QAccessible::Role role, QWidget* parent) : QWidget(parent), role_(role)
+ClickableControl::ClickableControl(QAccessible::Role ownRole, QWidget* parent) : QWidget(parent), ownRole_(ownRole)
 {
-    AccessibleClickableControl::installFactory();
+    installAccessibleInterfaces();
+}
+
+void ClickableControl::setActsAsButton(ButtonRole role)
+{
+    buttonRole_ = role;
+}
+
+void ClickableControl::setToggledOn(bool on)
+{
+    if (on == toggledOn_) {
+        return;
+    }
+    toggledOn_ = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+QAccessible::Role ClickableControl::accessibleRole() const
+{
+    switch (buttonRole_) {
+    case ButtonRole::Push:
+        return QAccessible::Button;
+    case ButtonRole::Toggle:
+        return QAccessible::CheckBox;
+    case ButtonRole::None:
+        break;
+    }
+    return ownRole_;
 }
 
 void ClickableControl::captionChanged()

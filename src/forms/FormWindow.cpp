@@ -1,5 +1,6 @@
 #include "forms/FormWindow.h"
 
+#include "forms/AccessibleInterfaces.h"
 #include "forms/Label.h"
 #include "forms/Line.h"
 #include "forms/PictureBox.h"
@@ -35,9 +36,10 @@ Qt::WindowFlags flagsFor(WindowFrame frame)
 } // namespace
 
 FormWindow::FormWindow(const WindowDesign& design, QWidget* parent)
-    : QWidget(parent, flagsFor(design.frame)), clientArea_(new ClientArea(this)),
+    : QWidget(parent, flagsFor(design.frame)), clientArea_(new ClientArea(this)), frame_(design.frame),
       designedOuterSize_(design.outerSize.toPixels()), designedPosition_(design.position.toPixels())
 {
+    installAccessibleInterfaces();
     setObjectName(design.name);
     setWindowTitle(design.caption);
     if (design.icon) {

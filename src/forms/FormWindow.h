@@ -20,7 +20,8 @@ class PictureBox;
 
 // What every window of the program has in common: its design (name, caption, fixed size, colour, font, icon),
 // the client area its controls lie in, and the hooks through which the code that runs the window sees key
-// presses before the focused control, draws on the background and learns of the window closing.
+// presses before the focused control, draws on the background and learns of the window closing. A screen reader
+// sees the window as a frame (a dialog, for one framed as a dialog) named by its caption.
 //
 // A window stands at its designed position when created and does nothing by itself; whoever opens it decides where
 // it goes from there and whether it is deleted on close (Qt::WA_DeleteOnClose).
@@ -31,6 +32,7 @@ public:
     explicit FormWindow(const WindowDesign& design, QWidget* parent = nullptr);
 
     ClientArea* clientArea() const { return clientArea_; }
+    WindowFrame frame() const { return frame_; }
 
     QColor backgroundColour() const { return clientArea_->backgroundColour(); }
     void setBackgroundColour(const QColor& colour) { clientArea_->setBackgroundColour(colour); }
@@ -87,6 +89,7 @@ private:
     void watchForKeys(QObject* object);
 
     ClientArea* clientArea_ = nullptr;
+    WindowFrame frame_;
     QSize designedOuterSize_;
     QPoint designedPosition_;
     bool keyPreview_ = false;

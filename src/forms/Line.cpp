@@ -1,5 +1,6 @@
 #include "forms/Line.h"
 
+#include "forms/AccessibleInterfaces.h"
 #include "forms/QtColour.h"
 #include "forms/SystemColours.h"
 
@@ -9,6 +10,7 @@ namespace quorbel {
 
 Line::Line(QWidget* parent) : QWidget(parent), colour_(toQColor(systemColour::windowText))
 {
+    installAccessibleInterfaces();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }

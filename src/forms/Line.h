@@ -5,7 +5,7 @@
 namespace quorbel {
 
 // The line control: a straight line between two points of its parent, one pixel wide, in the window text
-// colour. It takes no mouse clicks and no focus.
+// colour. It takes no mouse clicks and no focus; a screen reader sees it as a separator.
 class Line : public QWidget {
     Q_OBJECT
 

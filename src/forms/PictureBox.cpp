@@ -1,5 +1,6 @@
 #include "forms/PictureBox.h"
 
+#include "forms/ClassicDrawing.h"
 #include "forms/SystemColours.h"
 
 #include <QPainter>
@@ -33,6 +34,11 @@ void PictureBox::paintEvent(QPaintEvent*)
         painter.drawPixmap(QPoint(0, 0), picture_.pixmap(devicePixelRatioF()));
     }
     drawing_.paint(painter);
+    if (hasFocus()) {
+        // Inverted dots, as the classic marker is drawn, so that it shows on any picture and any background.
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        classicDrawing::drawFocusRect(painter, rect(), Qt::white);
+    }
 }
 
 } // namespace quorbel

@@ -9,7 +9,7 @@ namespace quorbel {
 
 // The picture box: a rectangle filled with its background colour, holding a picture drawn unscaled at its top
 // left, and a drawing surface above the picture. It raises clicked() (see ClickableControl) and can take the
-// keyboard focus, which it does not mark.
+// keyboard focus, which it marks with the classic dotted rectangle along its edge.
 class PictureBox : public ClickableControl, public BackgroundColour {
     Q_OBJECT
 

@@ -11,8 +11,7 @@ class QtDialogs final : public IDialogs {
 public:
     void showMessage(const QString& caption, const QString& text, Icon icon) override;
     bool askYesNo(const QString& caption, const QString& text) override;
-    std::optional<QString> askText(const QString& caption, const QString& prompt,
-                                   const QString& defaultReply) override;
+    std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& defaultReply) override;
 };
 
 } // namespace quorbel

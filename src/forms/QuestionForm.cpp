@@ -58,6 +58,8 @@ QuestionForm::QuestionForm(QWidget* parent) : FormWindow(design, parent)
         .background = paleCyan,
         .font = timesNewRoman(30, FontWeight::Bold),
     });
+    // Problem texts and answers vary in length; a long one is shown whole in a smaller size rather than cut off.
+    problemText_->setShrinkToFit(true);
     createAnswerLabels();
     createButtons();
     createPictures();
@@ -82,6 +84,7 @@ void QuestionForm::createAnswerLabels()
             .background = paleYellow,
             .font = timesNewRoman(30, FontWeight::Regular),
         });
+        answerLabels_.at(slotOf(row.answer))->setShrinkToFit(true);
     }
 }
 
@@ -159,6 +162,9 @@ void QuestionForm::createPictures()
         .picture = PictureId::Ear,
         .accessibleName = u"Ear: sound is off"_s,
     });
+    // A click on the one shown switches sound on or off.
+    loudspeaker_->setActsAsButton(ClickableControl::ButtonRole::Push);
+    ear_->setActsAsButton(ClickableControl::ButtonRole::Push);
 }
 
 } // namespace quorbel

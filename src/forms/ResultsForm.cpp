@@ -79,6 +79,9 @@ ResultsForm::ResultsForm(QWidget* parent) : FormWindow(design, parent)
     gradePanel_ = addPanel(gradeRow);
     printPanel_ = addPanel(printRow);
     nextPanel_ = addPanel(nextRow);
+    // The two command panels are clicked like buttons.
+    printPanel_->setActsAsButton(ClickableControl::ButtonRole::Push);
+    nextPanel_->setActsAsButton(ClickableControl::ButtonRole::Push);
     arrangeTabOrder({nextPanel_, gradePanel_, printPanel_, datePanel_, headingPanel_, questionCountPanel_, namePanel_,
                      elapsedTimePanel_, percentagePanel_});
 }

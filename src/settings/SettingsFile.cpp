@@ -9,7 +9,9 @@
 #include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <cerrno>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #endif
 
@@ -105,6 +107,49 @@ bool flushToDisk([[maybe_unused]] const std::filesystem::path& file)
 #endif
 }
 
+#if defined(__unix__) || defined(__APPLE__)
+// What a save of process `pid` writes before it replaces the file: one name per process, so that two
+// copies of the program saving at once never write into each other's file.
+std::filesystem::path temporaryOf(const std::filesystem::path& file, long pid)
+{
+    std::filesystem::path temporary = file;
+    temporary += ".tmp-" + std::to_string(pid);
+    return temporary;
+}
+
+bool isRunning(long pid)
+{
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
+
+// A save that was killed before it could replace the file leaves its temporary file behind: remove those
+// of processes that have ended, so that they never pile up.
+void removeLeftOvers(const std::filesystem::path& file)
+{
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code error;
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        long pid = 0;
+        const char* const digits = name.data() + prefix.size();
+        const auto [stop, failed] = std::from_chars(digits, name.data() + name.size(), pid);
+        if (failed == std::errc{} && stop == name.data() + name.size() && pid > 0 && !isRunning(pid)) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
+// This process's temporary file for the next save, after clearing away those that killed saves left.
+std::filesystem::path temporaryBeside(const std::filesystem::path& file)
+{
+    removeLeftOvers(file);
+    return temporaryOf(file, static_cast<long>(::getpid()));
+}
+#else
 std::filesystem::path temporaryBeside(const std::filesystem::path& file)
 {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -112,6 +157,7 @@ std::filesystem::path temporaryBeside(const std::filesystem::path& file)
     temporary += ".tmp" + std::to_string(ticks);
     return temporary;
 }
+#endif
 
 std::error_code lastSystemError()
 {

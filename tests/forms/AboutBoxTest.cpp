@@ -118,6 +118,12 @@ private Q_SLOTS:
         QVERIFY(form.applicationIcon()->picture() == Picture(PictureId::PaletteIcon));
     }
 
+    void theIconDoesNotActAsAButton()
+    {
+        const AboutBox form;
+        QCOMPARE(controlsActingAsButtons(form), QStringList());
+    }
+
     void rolesAreTheirDesignControls()
     {
         const AboutBox form;

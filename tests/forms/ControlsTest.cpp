@@ -6,6 +6,7 @@
 
 #include "forms/Fonts.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -14,6 +15,7 @@
 #include <utility>
 
 Q_DECLARE_METATYPE(quorbel::PictureId)
+Q_DECLARE_METATYPE(quorbel::FontDesign)
 
 using namespace quorbel;
 using namespace quorbel::testing;
@@ -89,6 +91,22 @@ QColor pixelAt(const QImage& image, QPoint p)
 {
     const qreal ratio = image.devicePixelRatio();
     return image.pixelColor(static_cast<int>(p.x() * ratio), static_cast<int>(p.y() * ratio));
+}
+
+// A label size for `text` five lines high at `font`, as narrow as the text takes six lines in.
+QSize fiveLinesForSixOf(const QString& text, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const auto height = [&](const QString& lines, int width) {
+        return metrics.boundingRect(QRect(0, 0, width + 1, 100000), Qt::TextWordWrap, lines).height();
+    };
+    const int sixLines = height(QStringLiteral("1\n2\n3\n4\n5\n6"), 1000);
+    for (int width = 2000; width > 50; --width) {
+        if (height(text, width) == sixLines) {
+            return {width, height(QStringLiteral("1\n2\n3\n4\n5"), 1000)};
+        }
+    }
+    return {};
 }
 
 bool hasColour(const QImage& image, const QColor& colour, const QRect& deviceArea)
@@ -261,7 +279,11 @@ private Q_SLOTS:
         QVERIFY(up != down);
     }
 
-    void focusIsShown_data() { pressedLooksDifferent_data(); }
+    void focusIsShown_data()
+    {
+        pressedLooksDifferent_data();
+        QTest::newRow("picture box") << factory<PictureBox>();
+    }
     void focusIsShown()
     {
         QFETCH(ControlFactory, make);
@@ -274,6 +296,38 @@ private Q_SLOTS:
         QVERIFY(control->hasFocus());
         const QImage with = control->grab().toImage();
         QVERIFY(with != without);
+    }
+
+    // A picture box marks the focus with dots along its edge, every other pixel, inverting what lies beneath so
+    // that the marker shows on any picture.
+    void pictureBoxFocusDotsInvert_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("dot");
+        QTest::newRow("on white") << QColor(255, 255, 255) << QColor(0, 0, 0);
+        QTest::newRow("on black") << QColor(0, 0, 0) << QColor(255, 255, 255);
+        QTest::newRow("on light magenta") << QColor(255, 0, 255) << QColor(0, 255, 0);
+    }
+
+    void pictureBoxFocusDotsInvert()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, dot);
+        Host host(factory<PictureBox>(), {41, 41});
+        QVERIFY(host.isActive());
+        auto* box = static_cast<PictureBox*>(host.control());
+        box->setBackgroundColour(background);
+        box->setFocus();
+        QVERIFY(box->hasFocus());
+        const QImage image = box->grab().toImage();
+        for (const QPoint p : {QPoint(0, 0), QPoint(2, 0), QPoint(40, 40), QPoint(0, 20), QPoint(40, 0)}) {
+            QCOMPARE(pixelAt(image, p), dot);
+        }
+        for (const QPoint p : {QPoint(1, 0), QPoint(0, 1), QPoint(39, 40), QPoint(20, 20), QPoint(1, 1)}) {
+            QCOMPARE(pixelAt(image, p), background);
+        }
+        box->clearFocus();
+        QCOMPARE(pixelAt(box->grab().toImage(), {0, 0}), background);
     }
 
     // Light on the top and left edges, shade on the bottom and right: (inside, outside) corners of the bevel.
@@ -327,6 +381,96 @@ private Q_SLOTS:
         QCOMPARE(pixelAt(image, {79, 119}), label->backgroundColour());
     }
 
+    // A label that shrinks to fit keeps its font for a text that fits and otherwise takes the largest smaller pixel
+    // size at which the whole text fits.
+    void labelShrinksTextToFit_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<FontDesign>("font");
+        QTest::addColumn<bool>("shrinks");
+        const FontDesign answerFont{QStringLiteral("Times New Roman"), 30, FontWeight::Regular};
+        const FontDesign problemFont{QStringLiteral("Times New Roman"), 30, FontWeight::Bold};
+        const QSize answerLabel(205, 49);
+        QTest::newRow("short answer") << "218" << answerLabel << answerFont << false;
+        QTest::newRow("ten characters with a sign") << "-123456789" << answerLabel << answerFont << false;
+        QTest::newRow("the longest number") << "-2147483648" << answerLabel << answerFont << true;
+        QTest::newRow("empty") << "" << answerLabel << answerFont << false;
+        const QString problem = QStringLiteral("Samantha has 347 marbles. She gives 129 marbles to her brother "
+                                               "Christopher. How many marbles does Samantha have left now?");
+        QTest::newRow("six lines in five")
+            << problem << fiveLinesForSixOf(problem, classicFont(problemFont)) << problemFont << true;
+        QTest::newRow("one word too wide") << "Multiplication" << QSize(120, 100) << answerFont << true;
+    }
+
+    void labelShrinksTextToFit()
+    {
+        QFETCH(QString, text);
+        QFETCH(QSize, size);
+        QFETCH(FontDesign, font);
+        QFETCH(bool, shrinks);
+        QVERIFY(size.isValid());
+        Host host(factory<Label>(text), size);
+        auto* label = static_cast<Label*>(host.control());
+        const QFont designed = classicFont(font);
+        label->setFont(designed);
+        QCOMPARE(label->shownFont(), designed);
+        label->setShrinkToFit(true);
+        QCOMPARE(fitsWhole(*label, designed), !shrinks);
+
+        const QFont shown = label->shownFont();
+        QVERIFY(fitsWhole(*label, shown));
+        if (shrinks) {
+            QVERIFY(shown.pixelSize() < designed.pixelSize());
+            QFont oneLarger = shown;
+            oneLarger.setPixelSize(shown.pixelSize() + 1);
+            QVERIFY(!fitsWhole(*label, oneLarger));
+            QCOMPARE(shown.family(), designed.family());
+            QCOMPARE(shown.bold(), designed.bold());
+        } else {
+            QCOMPARE(shown, designed);
+        }
+    }
+
+    // The fitted font follows the text, the size and the font: a short text after a long one gets the label's
+    // font back.
+    void shrinkingFollowsTheText()
+    {
+        Host host(factory<Label>(QStringLiteral("-2147483648")), {205, 49});
+        auto* label = static_cast<Label*>(host.control());
+        const QFont designed = classicFont({QStringLiteral("Times New Roman"), 30, FontWeight::Regular});
+        label->setFont(designed);
+        label->setShrinkToFit(true);
+        QVERIFY(label->shownFont().pixelSize() < designed.pixelSize());
+        label->setText(QStringLiteral("218"));
+        QCOMPARE(label->shownFont(), designed);
+        label->setText(QStringLiteral("-2147483648"));
+        QVERIFY(label->shownFont().pixelSize() < designed.pixelSize());
+        label->resize(300, 49);
+        QCOMPARE(label->shownFont(), designed);
+        label->resize(205, 49);
+        QVERIFY(label->shownFont().pixelSize() < designed.pixelSize());
+        const QFont small = classicFont({QStringLiteral("Times New Roman"), 12, FontWeight::Regular});
+        label->setFont(small);
+        QCOMPARE(label->shownFont(), small);
+        label->setFont(designed);
+        label->setShrinkToFit(false);
+        QCOMPARE(label->shownFont(), designed);
+    }
+
+    // The text is drawn in the shown font: a shrinking label looks like one without shrinking set to that font.
+    void shrunkTextIsDrawnInTheShownFont()
+    {
+        const QString text = QStringLiteral("-2147483648");
+        Host shrinking(factory<Label>(text), {205, 49});
+        Host plain(factory<Label>(text), {205, 49});
+        auto* label = static_cast<Label*>(shrinking.control());
+        label->setFont(classicFont({QStringLiteral("Times New Roman"), 30, FontWeight::Regular}));
+        label->setShrinkToFit(true);
+        plain.control()->setFont(label->shownFont());
+        QCOMPARE(label->grab().toImage(), plain.control()->grab().toImage());
+    }
+
     void panelCentresItsCaption()
     {
         Host host(factory<Panel3D>(QStringLiteral("NEXT")), {121, 57});
@@ -365,6 +509,8 @@ private Q_SLOTS:
         QFETCH(QSize, boxSize);
         Host host(factory<PictureBox>(), boxSize);
         auto* box = static_cast<PictureBox*>(host.control());
+        // Without the focus marker, which has its own test.
+        box->clearFocus();
         box->setBackgroundColour(QColor(255, 0, 255));
         box->setPicture(Picture(id));
         const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);

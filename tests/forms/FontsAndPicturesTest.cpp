@@ -2,13 +2,20 @@
 // bare X server, to show that sizes do not follow the screen's logical DPI.
 
 #include "forms/Fonts.h"
+#include "forms/Palette16.h"
 #include "forms/Picture.h"
+#include "forms/QtColour.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QSvgRenderer>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include <algorithm>
 
 using namespace quorbel;
 
@@ -30,6 +37,32 @@ QRect paintedBounds(const QPixmap& pixmap)
         }
     }
     return bounds;
+}
+
+bool isPaletteColour(const QColor& colour)
+{
+    return std::any_of(palette16.begin(), palette16.end(), [&](Rgb entry) { return toQColor(entry) == colour; });
+}
+
+struct SvgElement {
+    QString name;
+    QXmlStreamAttributes attributes;
+};
+
+QList<SvgElement> svgElements(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QXmlStreamReader xml(&file);
+    QList<SvgElement> elements;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement) {
+            elements.append({xml.name().toString(), xml.attributes()});
+        }
+    }
+    return xml.hasError() ? QList<SvgElement>{} : elements;
 }
 
 } // namespace
@@ -174,6 +207,36 @@ private Q_SLOTS:
             QCOMPARE(pixmap.size(), QSize(32, 32) * ratio);
             QCOMPARE(pixmap.toImage(), ratio == 1.0 ? single : doubled);
         }
+    }
+
+    // The title's letters are drawn as paths, so the picture looks the same on a machine without its font.
+    void titleNeedsNoFont()
+    {
+        const QList<SvgElement> elements = svgElements(Picture::resourcePath(PictureId::Title));
+        QVERIFY(elements.size() > 1);
+        for (const SvgElement& element : elements) {
+            QVERIFY2(element.name != u"text" && element.name != u"tspan" && element.name != u"font",
+                     qPrintable(element.name));
+        }
+    }
+
+    // Every colour the title paints with is one of the classic sixteen.
+    void titleKeepsToTheSixteenColours()
+    {
+        int painted = 0;
+        for (const SvgElement& element : svgElements(Picture::resourcePath(PictureId::Title))) {
+            QVERIFY2(!element.attributes.hasAttribute(QStringLiteral("style")), qPrintable(element.name));
+            for (const QString& name :
+                 {QStringLiteral("fill"), QStringLiteral("stroke"), QStringLiteral("stop-color")}) {
+                const QString value = element.attributes.value(name).toString();
+                if (value.isEmpty() || value == u"none") {
+                    continue;
+                }
+                QVERIFY2(isPaletteColour(QColor::fromString(value)), qPrintable(value));
+                ++painted;
+            }
+        }
+        QVERIFY(painted > 0);
     }
 
     void noPictureRendersNothing()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/CheckBox3D.h"
+#include "forms/ClickableControl.h"
 #include "forms/FormWindow.h"
 #include "forms/Label.h"
 #include "forms/Line.h"
@@ -12,6 +13,7 @@
 #include <QAccessible>
 #include <QColor>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QHash>
 #include <QMetaType>
 #include <QRect>
@@ -102,6 +104,15 @@ inline QString accessibleNameOf(QWidget* control)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
+// Whether the label's text, word-wrapped in the label's width (and the one pixel of slack the label lays its text
+// out with), fits the label whole in `font`.
+inline bool fitsWhole(const Label& label, const QFont& font)
+{
+    const QRect needed =
+        QFontMetrics(font).boundingRect(QRect(0, 0, label.width() + 1, 100000), Qt::TextWordWrap, label.text());
+    return needed.width() <= label.width() + 1 && needed.height() <= label.height();
+}
+
 // The names of the window's controls: the widgets of its client area and its timers.
 inline QStringList controlNames(const FormWindow& form)
 {
@@ -161,6 +172,19 @@ inline void checkControl(const FormWindow& form, const ExpectedControl& expected
     QCOMPARE(accessibleNameOf(control), expected.accessibleName);
     QCOMPARE(control->isHidden(), expected.hidden);
     QVERIFY(control->isEnabled());
+}
+
+// The design names of the window's panels and picture boxes that a screen reader sees as buttons.
+inline QStringList controlsActingAsButtons(const FormWindow& form)
+{
+    QStringList names;
+    for (const auto* control : form.clientArea()->findChildren<ClickableControl*>(Qt::FindDirectChildrenOnly)) {
+        if (control->buttonRole() != ClickableControl::ButtonRole::None) {
+            names.append(control->objectName());
+        }
+    }
+    names.sort();
+    return names;
 }
 
 // Shows the window, waits until it is active and returns the focus chain from the focused control: each

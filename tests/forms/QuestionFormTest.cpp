@@ -165,6 +165,13 @@ private Q_SLOTS:
         QCOMPARE(control->picture().size(), picture.size());
     }
 
+    void soundIconsActAsButtons()
+    {
+        const QuestionForm form;
+        QCOMPARE(controlsActingAsButtons(form), (QStringList{"Picture8", "Picture9"}));
+        QCOMPARE(form.ear()->buttonRole(), ClickableControl::ButtonRole::Push);
+    }
+
     void rolesAreTheirDesignControls()
     {
         const QuestionForm form;
@@ -190,6 +197,36 @@ private Q_SLOTS:
         QFETCH(QStringList, names);
         const QuestionForm form;
         QCOMPARE(designNames({form.answerLabel(answer), form.answerButton(answer), form.answerMarker(answer)}), names);
+    }
+
+    // The problem text and the answers shrink to fit; the labels keep their designed font for the design texts.
+    void textLabelsShrinkToFit_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("longText");
+        const QString problem = QStringLiteral(
+            "Christopher collected 2147483647 seashells on the beach during the summer holidays. His sister "
+            "Alexandra collected 1999999999 seashells. How many more seashells did Christopher collect than "
+            "his sister Alexandra?");
+        QTest::newRow("Label1 problem") << "Label1" << problem;
+        for (const char* answer : {"Label2", "Label3", "Label4", "Label5"}) {
+            QTest::newRow(answer) << answer << "-2147483648";
+        }
+    }
+
+    void textLabelsShrinkToFit()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, longText);
+        const QuestionForm form;
+        auto* control = form.clientArea()->findChild<Label*>(label, Qt::FindDirectChildrenOnly);
+        QVERIFY(control);
+        QVERIFY(control->shrinksToFit());
+        QCOMPARE(control->shownFont(), control->font());
+        control->setText(longText);
+        QVERIFY(!fitsWhole(*control, control->font()));
+        QVERIFY(control->shownFont().pixelSize() < control->font().pixelSize());
+        QVERIFY(fitsWhole(*control, control->shownFont()));
     }
 
     void timerRunsEveryFiveMilliseconds()

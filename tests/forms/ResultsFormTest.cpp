@@ -63,6 +63,13 @@ private Q_SLOTS:
         QVERIFY(!form.focusWidget());
     }
 
+    void printAndNextActAsButtons()
+    {
+        const ResultsForm form;
+        QCOMPARE(controlsActingAsButtons(form), (QStringList{"Panel3D1", "Panel3D3"}));
+        QCOMPARE(form.printPanel()->buttonRole(), ClickableControl::ButtonRole::Push);
+    }
+
     void rolesAreTheirDesignControls()
     {
         const ResultsForm form;

@@ -71,6 +71,12 @@ private Q_SLOTS:
                               "mline", "mabout", "mcontinue"}));
     }
 
+    void noControlActsAsAButton()
+    {
+        const StartForm form;
+        QCOMPARE(controlsActingAsButtons(form), QStringList());
+    }
+
     void tabOrder()
     {
         StartForm form;

@@ -449,7 +449,7 @@ TEST_P(SlowDeviceTest, EachOpeningWaitsAtMostItsLengthPlusOneMargin)
 
     SoundLog log;
     testing::RecordingSoundDevice device{log};
-    device.waitAnswer = [&log, slowness](int ask) {
+    device.waitAnswer = [&log, slowness = slowness](int ask) {
         if (ask > 1000000)
             throw std::runtime_error("the wait never ends");
         // At half speed, a tone of d units takes 2 d readings of the clock.

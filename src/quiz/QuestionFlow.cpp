@@ -1,0 +1,346 @@
+#include "quiz/QuestionFlow.h"
+
+#include "forms/DesignColours.h"
+#include "forms/Label.h"
+#include "forms/PictureBox.h"
+#include "forms/PushButton3D.h"
+#include "forms/QtColour.h"
+#include "forms/QuestionForm.h"
+#include "forms/Twips.h"
+#include "quiz/AnswerPlacement.h"
+#include "quiz/FigurePainter.h"
+#include "quiz/PickScoring.h"
+#include "quiz/PlayWhileServing.h"
+#include "quiz/QuestionOrder.h"
+#include "quiz/RandomColours.h"
+#include "quiz/RandomFigures.h"
+#include "session/ProgramIdentity.h"
+#include "session/SessionProblems.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include <array>
+#include <exception>
+#include <optional>
+#include <utility>
+
+namespace quorbel {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString fromStd(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString letter(Answer position)
+{
+    return QString(QChar::fromLatin1(letterOf(position)));
+}
+
+// By the outer size, frame included, on the screen the window is on.
+void centreOnScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen) {
+        return;
+    }
+    const QRect area = screen->geometry();
+    const QSize outer = window.frameGeometry().size();
+    window.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+}
+
+// What a key does on the question form; the letter counts whatever the modifiers and Caps Lock.
+enum class Command { Pick, NextQuestion, Exit };
+struct KeyCommand {
+    Command command;
+    Answer position = Answer::A;
+};
+
+std::optional<KeyCommand> commandForKey(int key)
+{
+    switch (key) {
+    case Qt::Key_A:
+        return KeyCommand{Command::Pick, Answer::A};
+    case Qt::Key_B:
+        return KeyCommand{Command::Pick, Answer::B};
+    case Qt::Key_C:
+        return KeyCommand{Command::Pick, Answer::C};
+    case Qt::Key_D:
+        return KeyCommand{Command::Pick, Answer::D};
+    case Qt::Key_N:
+        return KeyCommand{Command::NextQuestion};
+    case Qt::Key_E:
+        return KeyCommand{Command::Exit};
+    default:
+        return std::nullopt;
+    }
+}
+
+// Tab and Backtab still move the focus from control to control, for a screen reader to read them.
+bool movesFocus(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
+
+QuestionFlow::QuestionFlow(QuestionForm& form, SessionState& state, IRandomSource& random, IFeedbackSounds& sounds,
+                           IDialogs& dialogs, IProgramWindows& windows, IClock& clock,
+                           std::function<SettingsFileLocation()> settingsFile)
+    : form_(form), state_(state), random_(random), sounds_(sounds), dialogs_(dialogs), windows_(windows), clock_(clock),
+      settingsFile_(std::move(settingsFile))
+{
+    // The fly-in starts with the first question, not when the window is made.
+    form_.flyInTimer()->stop();
+    form_.flyInTimer()->setInterval(flyInStepPeriod);
+    // The loudspeaker and the ear take turns in one place: to a screen reader they are one switch for the sound.
+    form_.loudspeaker()->setActsAsButton(ClickableControl::ButtonRole::Toggle);
+    form_.ear()->setActsAsButton(ClickableControl::ButtonRole::Toggle);
+    connectControls();
+}
+
+void QuestionFlow::connectControls()
+{
+    for (const Answer position : allAnswers) {
+        connect(form_.answerButton(position), &QAbstractButton::clicked, this,
+                [this, position] { handle([this, position] { answerChosen(position); }); });
+    }
+    connect(form_.nextQuestionButton(), &QAbstractButton::clicked, this,
+            [this] { handle([this] { nextQuestion(); }); });
+    connect(form_.exitButton(), &QAbstractButton::clicked, this, [this] { handle([this] { endProgram(); }); });
+    connect(form_.loudspeaker(), &PictureBox::clicked, this, [this] { handle([this] { setSoundOn(false); }); });
+    connect(form_.ear(), &PictureBox::clicked, this, [this] { handle([this] { setSoundOn(true); }); });
+    connect(form_.flyInTimer(), &QTimer::timeout, this, [this] { handle([this] { flyInTick(); }); });
+    connect(&form_, &FormWindow::keyPressPreviewed, this, &QuestionFlow::keyPressed);
+}
+
+void QuestionFlow::handle(std::function<void()> handler)
+{
+    handlers_.run([this, handler = std::move(handler)] {
+        if (!ended_) {
+            handler();
+        }
+    });
+}
+
+void QuestionFlow::load()
+{
+    showSoundState();
+    handle([this] { setUpQuestion(); });
+}
+
+bool QuestionFlow::setUpQuestion()
+{
+    flyIn_.restart();
+    centreOnScreen(form_);
+    form_.flyInTimer()->start();
+    showFlyIn();
+    if (state_.startNewSessionFlag) {
+        state_.startNewSessionFlag = false;
+        startSession(state_, random_, clock_, settingsFile_());
+    }
+    form_.setWindowTitle(fromStd(programTitle));
+    for (const Answer position : allAnswers) {
+        form_.answerMarker(position)->hide();
+    }
+    form_.wrongFace()->hide();
+    form_.rightFace()->hide();
+    form_.setKeyPreview(true);
+    form_.questionCounter()->setText(fromStd(questionCounterCaption(state_)));
+    chooseUnaskedProblem(state_, random_);
+    try {
+        showQuestion();
+    } catch (const std::exception& failure) {
+        dialogs_.showMessage(fromStd(programTitle), u" HERE "_s + QString::fromUtf8(failure.what()),
+                             IDialogs::Icon::None);
+        endProgram();
+        return false;
+    }
+    return true;
+}
+
+void QuestionFlow::showQuestion()
+{
+    form_.problemText()->setText(fromStd(state_.problemPool.at(static_cast<std::size_t>(state_.poolIndex)).text));
+    placeAnswers();
+    windows_.closeStartForm();
+    windows_.closeResultsForm();
+    form_.repaint();
+}
+
+void QuestionFlow::placeAnswers()
+{
+    const PoolRow& row = state_.problemPool.at(static_cast<std::size_t>(state_.poolIndex));
+    const AnswerPlacement placement = quorbel::placeAnswers(row.choices, random_);
+    state_.correctPosition = placement.correctPosition;
+    for (const Answer position : allAnswers) {
+        const QString answer = QString::number(placement.at(position));
+        form_.answerLabel(position)->setText(answer);
+        form_.answerButton(position)->setAccessibleDescription(u"Answer %1: %2"_s.arg(letter(position), answer));
+    }
+}
+
+void QuestionFlow::flyInTick()
+{
+    flyIn_.step(random_);
+    if (flyIn_.finished()) {
+        form_.flyInTimer()->stop();
+    }
+    showFlyIn();
+}
+
+// The labels where the fly-in has them, in its colours once it has taken a step.
+void QuestionFlow::showFlyIn()
+{
+    for (const Answer position : allAnswers) {
+        Label* label = form_.answerLabel(position);
+        const FlyIn::Place place = flyIn_.place(position);
+        label->move(TwipsPoint{place.left, place.top}.toPixels());
+        if (flyIn_.stepsTaken() > 0) {
+            label->setBackgroundColour(
+                toQColor(flyIn_.colours().at(static_cast<std::size_t>(positionNumber(position) - 1))));
+        }
+    }
+}
+
+void QuestionFlow::nextQuestion()
+{
+    drawRandomFigures();
+    if (advanceQuestion(state_)) {
+        // The results window closes this one as it opens: nothing here may be touched after this.
+        windows_.showResultsForm();
+        return;
+    }
+    if (!setUpQuestion()) {
+        return;
+    }
+    for (const Answer position : {Answer::D, Answer::C, Answer::B, Answer::A}) {
+        PushButton3D* button = form_.answerButton(position);
+        button->setTextColour(toQColor(designColour::lightBlue));
+        button->setText(letter(position));
+    }
+}
+
+void QuestionFlow::drawRandomFigures()
+{
+    const FigureDrawing drawing = quorbel::drawRandomFigures(random_);
+    paintFigures(form_.backgroundDrawing(), drawing.figures);
+    form_.clientArea()->update();
+}
+
+void QuestionFlow::answerChosen(Answer position)
+{
+    form_.answerButton(position)->setTextColour(toQColor(designColour::lightRed));
+    const bool right = isRightPick(state_, position);
+    if (!right && state_.soundOn && !playTwice(&IFeedbackSounds::wrongBuzz)) {
+        return;
+    }
+    showMarker(position, right);
+    if (right && state_.soundOn && !playTwice(&IFeedbackSounds::playRewardMelody)) {
+        return;
+    }
+    scorePick(state_, position);
+}
+
+// The face of a pick in the button's marker: the straight mouth on magenta for a wrong pick; the smiling face on a
+// random colour for a right one, on screen before its melody starts.
+void QuestionFlow::showMarker(Answer position, bool right)
+{
+    PictureBox* marker = form_.answerMarker(position);
+    if (right) {
+        marker->setPicture(form_.rightFace()->picture());
+        marker->setBackgroundColour(toQColor(drawPaletteColour(random_)));
+        marker->setAccessibleName(u"Mark of answer %1: smiling face"_s.arg(letter(position)));
+    } else {
+        marker->setPicture(form_.wrongFace()->picture());
+        marker->setBackgroundColour(toQColor(designColour::lightMagenta));
+        marker->setAccessibleName(u"Mark of answer %1: face with a straight mouth"_s.arg(letter(position)));
+    }
+    marker->show();
+    if (right) {
+        marker->repaint();
+    }
+}
+
+bool QuestionFlow::playTwice(void (IFeedbackSounds::*effect)())
+{
+    QTimer* timer = form_.flyInTimer();
+    const bool flying = timer->isActive();
+    timer->stop();
+    const QPointer<QuestionFlow> self(this);
+    const QPointer<QuestionForm> window(&form_);
+    IFeedbackSounds& sounds = sounds_;
+    playWhileServing([&sounds, effect] {
+        (sounds.*effect)();
+        (sounds.*effect)();
+    });
+    if (!self || !window || ended_) {
+        return false;
+    }
+    if (flying) {
+        timer->start();
+    }
+    return true;
+}
+
+void QuestionFlow::setSoundOn(bool on)
+{
+    state_.soundOn = on;
+    showSoundState();
+}
+
+void QuestionFlow::showSoundState()
+{
+    PictureBox* shown = state_.soundOn ? form_.loudspeaker() : form_.ear();
+    PictureBox* hidden = state_.soundOn ? form_.ear() : form_.loudspeaker();
+    const bool hadFocus = hidden->hasFocus();
+    for (PictureBox* icon : {shown, hidden}) {
+        icon->setToggledOn(state_.soundOn);
+        icon->setAccessibleName(state_.soundOn ? u"Sound is on"_s : u"Sound is off"_s);
+    }
+    shown->show();
+    hidden->hide();
+    if (hadFocus) {
+        shown->setFocus();
+    }
+}
+
+void QuestionFlow::keyPressed(QKeyEvent* event)
+{
+    if (movesFocus(*event)) {
+        return;
+    }
+    // Every other key stops here: the focused control never acts on a key of its own.
+    event->accept();
+    const std::optional<KeyCommand> command = commandForKey(event->key());
+    if (!command) {
+        return;
+    }
+    switch (command->command) {
+    case Command::Pick:
+        handle([this, position = command->position] { answerChosen(position); });
+        return;
+    case Command::NextQuestion:
+        handle([this] { nextQuestion(); });
+        return;
+    case Command::Exit:
+        handle([this] { endProgram(); });
+        return;
+    }
+}
+
+void QuestionFlow::endProgram()
+{
+    ended_ = true;
+    form_.flyInTimer()->stop();
+    windows_.endProgram();
+}
+
+} // namespace quorbel

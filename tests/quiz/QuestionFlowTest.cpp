@@ -1,0 +1,808 @@
+#include "quiz/QuestionFlow.h"
+
+#include "engine/ProblemTemplates.h"
+#include "forms/Label.h"
+#include "forms/Palette16.h"
+#include "forms/PictureBox.h"
+#include "forms/PushButton3D.h"
+#include "forms/QuestionForm.h"
+#include "forms/Twips.h"
+#include "session/SessionState.h"
+
+#include "FakeClock.h"
+#include "QuizTestSupport.h"
+#include "RecordingFeedbackSounds.h"
+#include "ScriptedDialogs.h"
+#include "ScriptedRandom.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+
+namespace quorbel::testing {
+
+using namespace Qt::StringLiterals;
+using namespace std::string_literals;
+using Effect = RecordingFeedbackSounds::Effect;
+
+namespace {
+
+const QColor lightRed(255, 0, 0);
+const QColor lightBlue(0, 0, 255);
+const QColor lightMagenta(255, 0, 255);
+const QColor yellow(255, 255, 0);
+
+bool isPaletteColour(const QColor& colour)
+{
+    return std::any_of(palette16.begin(), palette16.end(),
+                       [&](Rgb rgb) { return colour == QColor(rgb.red, rgb.green, rgb.blue); });
+}
+
+Answer answerOf(QChar letter)
+{
+    return static_cast<Answer>(letter.toLatin1() - 'A' + 1);
+}
+
+// The effects as letters: W for the wrong-answer buzz, R for a reward melody.
+QString effectLetters(const std::vector<Effect>& effects)
+{
+    QString letters;
+    for (const Effect effect : effects) {
+        letters += effect == Effect::WrongBuzz ? u'W' : u'R';
+    }
+    return letters;
+}
+
+QPoint pixels(FlyIn::Place place)
+{
+    return TwipsPoint{place.left, place.top}.toPixels();
+}
+
+QPoint placeOf(const FlyIn::Places& places, Answer position)
+{
+    return pixels(places.at(static_cast<std::size_t>(positionNumber(position) - 1)));
+}
+
+QString accessibleText(QWidget* widget, QAccessible::Text text)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(text) : QString();
+}
+
+// A question form with its flow on a session of numbered problems, shown and active, with every service a test
+// double.
+struct Rig {
+    SessionState state;
+    ScriptedThenSeededRandom random;
+    RecordingFeedbackSounds sounds;
+    ScriptedDialogs dialogs;
+    RecordingProgramWindows windows;
+    FakeClock clock;
+    QTemporaryDir folder;
+    QuestionForm form;
+    std::unique_ptr<QuestionFlow> flow;
+
+    explicit Rig(int problemsPerSession = 10)
+    {
+        state.problemPool = numberedPool();
+        state.problemsPerSession = problemsPerSession;
+        resetSessionCounters(state);
+        state.sessionStartTime = clock.now();
+        flow = std::make_unique<QuestionFlow>(form, state, random, sounds, dialogs, windows, clock,
+                                              [this] { return SettingsFileLocation(settingsFile()); });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
+
+    std::filesystem::path settingsFile() const { return std::filesystem::path(folder.path().toStdString()) / "ini"; }
+
+    // Opens the window on the problem of `row` with the answers rotated by `rotation` (0: the correct one at A,
+    // 1: at D, 2: at C, 3: at B).
+    void load(int row, int rotation)
+    {
+        random.script({pick(row, poolRowCount), pick(rotation, 4)});
+        flow->load();
+    }
+    // NEXT QUESTION, with a picture effect that draws nothing (effect 2 at its widest pen), on to `row`.
+    void next(int row, int rotation)
+    {
+        random.script({pick(2, 15), 0.99, pick(row, poolRowCount), pick(rotation, 4)});
+        QTest::mouseClick(form.nextQuestionButton(), Qt::LeftButton);
+    }
+    void nextAtRandom() { QTest::mouseClick(form.nextQuestionButton(), Qt::LeftButton); }
+    void choose(Answer position) { QTest::mouseClick(form.answerButton(position), Qt::LeftButton); }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {})
+    {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::sendKeyEvent(QTest::Click, focused ? focused : &form, static_cast<Qt::Key>(key), text, modifiers);
+    }
+    Answer wrongPosition() const { return state.correctPosition == Answer::A ? Answer::B : Answer::A; }
+
+    bool anythingPicked() const
+    {
+        return std::any_of(allAnswers.begin(), allAnswers.end(), [this](Answer position) {
+            return form.answerMarker(position)->isVisible() || form.answerButton(position)->textColour() != lightBlue;
+        });
+    }
+};
+
+} // namespace
+
+class QuestionFlowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void firstQuestionShowsItsProblemAndAnswers();
+    void answersRotate_data();
+    void answersRotate();
+    void picksAreJudgedWithFacesColoursAndSounds_data();
+    void picksAreJudgedWithFacesColoursAndSounds();
+    void soundIconsTurnTheSoundOffAndOn();
+    void soundIconsAreOneSwitchForAScreenReader();
+    void soundIconShowsTheSessionsSoundAtLoad_data();
+    void soundIconShowsTheSessionsSoundAtLoad();
+    void lettersActWhateverTheModifiers_data();
+    void lettersActWhateverTheModifiers();
+    void focusedControlsNeverActOnKeys_data();
+    void focusedControlsNeverActOnKeys();
+    void tabStillMovesTheFocus();
+    void exitEndsTheProgramAndNothingRunsAfter();
+    void failedSetUpIsShownThenEndsTheProgram_data();
+    void failedSetUpIsShownThenEndsTheProgram();
+    void oneQuestionSessionOpensTheResults();
+    void fiftyQuestionSessionAsksEveryProblemOnce();
+    void tenQuestionSessionCountsRightFirstPicks();
+    void handEditedSessionLengthIsHeldToOneToFifty_data();
+    void handEditedSessionLengthIsHeldToOneToFifty();
+    void newSessionIsBuiltWhenAsked();
+    void nextQuestionRestoresTheButtons();
+    void answersFlyInAndRestInYellow();
+    void nextQuestionDuringTheFlyInRestartsIt();
+    void windowIsServedWhileASoundPlaysAndInputWaits();
+    void rightFaceIsOnScreenBeforeTheMelodyAndWrongFaceAfterTheBuzz();
+    void figuresArePaintedBehindTheControlsAndStay();
+    void longestSentencesAndAnswersShowWhole();
+};
+
+void QuestionFlowTest::firstQuestionShowsItsProblemAndAnswers()
+{
+    Rig rig(10);
+    rig.load(7, 1);
+    QCOMPARE(rig.form.windowTitle(), u"Quorbel"_s);
+    QCOMPARE(rig.form.questionCounter()->text(), u"Question # 1 of 10"_s);
+    QCOMPARE(rig.form.problemText()->text(), u"Problem 7"_s);
+    QCOMPARE(accessibleText(rig.form.problemText(), QAccessible::Name), u"Problem 7"_s);
+    const QStringList shown{u"72"_s, u"73"_s, u"74"_s, u"71"_s};
+    for (const Answer position : allAnswers) {
+        const auto slot = static_cast<qsizetype>(positionNumber(position) - 1);
+        QCOMPARE(rig.form.answerLabel(position)->text(), shown.at(slot));
+        QCOMPARE(accessibleText(rig.form.answerButton(position), QAccessible::Description),
+                 u"Answer %1: %2"_s.arg(QChar::fromLatin1(letterOf(position))).arg(shown.at(slot)));
+        QVERIFY(rig.form.answerMarker(position)->isHidden());
+    }
+    QCOMPARE(rig.state.correctPosition, Answer::D);
+    QCOMPARE(rig.state.poolIndex, 7);
+    QVERIFY(rig.state.problemUsed[7]);
+    QCOMPARE(std::count(rig.state.problemUsed.begin(), rig.state.problemUsed.end(), true), 1);
+    QVERIFY(rig.form.wrongFace()->isHidden() && rig.form.rightFace()->isHidden());
+    QVERIFY(rig.form.keyPreview());
+    QCOMPARE(QApplication::focusWidget(), rig.form.exitButton());
+    QCOMPARE(rig.windows.calls, (std::vector<std::string>{"closeStartForm", "closeResultsForm"}));
+    QCOMPARE(rig.random.scriptLeft(), 0u);
+    QVERIFY(rig.dialogs.shown.empty());
+}
+
+void QuestionFlowTest::answersRotate_data()
+{
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("correct");
+    QTest::newRow("r = 0") << 0 << QStringList{u"51"_s, u"52"_s, u"53"_s, u"54"_s} << u"A"_s;
+    QTest::newRow("r = 1") << 1 << QStringList{u"52"_s, u"53"_s, u"54"_s, u"51"_s} << u"D"_s;
+    QTest::newRow("r = 2") << 2 << QStringList{u"53"_s, u"54"_s, u"51"_s, u"52"_s} << u"C"_s;
+    QTest::newRow("r = 3") << 3 << QStringList{u"54"_s, u"51"_s, u"52"_s, u"53"_s} << u"B"_s;
+}
+
+void QuestionFlowTest::answersRotate()
+{
+    QFETCH(int, rotation);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, correct);
+    Rig rig;
+    rig.load(5, rotation);
+    for (const Answer position : allAnswers) {
+        QCOMPARE(rig.form.answerLabel(position)->text(), shown.at(positionNumber(position) - 1));
+    }
+    // The key of the correct position counts as right.
+    rig.press(Qt::Key_A + correct.at(0).toLatin1() - 'A', Qt::NoModifier, correct.toLower());
+    QCOMPARE(rig.state.correctFirstTry, 1);
+    QCOMPARE(rig.form.answerMarker(answerOf(correct.at(0)))->picture(), rig.form.rightFace()->picture());
+}
+
+void QuestionFlowTest::picksAreJudgedWithFacesColoursAndSounds_data()
+{
+    QTest::addColumn<bool>("soundOn");
+    QTest::addColumn<QString>("picks"); // the correct answer stands at D
+    QTest::addColumn<QString>("effects");
+    QTest::addColumn<int>("correctFirstTry");
+    QTest::newRow("wrong, then right") << true << u"AD"_s << u"WWRR"_s << 0;
+    QTest::newRow("right, then right again") << true << u"DD"_s << u"RRRR"_s << 1;
+    QTest::newRow("two wrong") << true << u"BC"_s << u"WWWW"_s << 0;
+    QTest::newRow("sound off: wrong, then right") << false << u"AD"_s << QString() << 0;
+    QTest::newRow("sound off: right, then right again") << false << u"DD"_s << QString() << 1;
+}
+
+void QuestionFlowTest::picksAreJudgedWithFacesColoursAndSounds()
+{
+    QFETCH(bool, soundOn);
+    QFETCH(QString, picks);
+    QFETCH(QString, effects);
+    QFETCH(int, correctFirstTry);
+    Rig rig;
+    rig.state.soundOn = soundOn;
+    rig.load(4, 1);
+    rig.random.script({0.8, 0.8}); // the right face's background: Nearest(12) = light red
+    for (const QChar letter : picks) {
+        rig.choose(answerOf(letter));
+    }
+    QCOMPARE(effectLetters(rig.sounds.effects()), effects);
+    QCOMPARE(rig.state.correctFirstTry, correctFirstTry);
+    QVERIFY(rig.state.questionAnswered);
+    for (const Answer position : allAnswers) {
+        const bool picked = picks.contains(QChar::fromLatin1(letterOf(position)));
+        PictureBox* marker = rig.form.answerMarker(position);
+        QCOMPARE(rig.form.answerButton(position)->textColour(), picked ? lightRed : lightBlue);
+        QCOMPARE(marker->isVisible(), picked);
+        if (!picked) {
+            continue;
+        }
+        const bool right = position == Answer::D;
+        QCOMPARE(marker->picture(), right ? rig.form.rightFace()->picture() : rig.form.wrongFace()->picture());
+        QCOMPARE(marker->backgroundColour(), right ? lightRed : lightMagenta);
+        QVERIFY(accessibleText(marker, QAccessible::Name)
+                    .endsWith(right ? u"smiling face"_s : u"face with a straight mouth"_s));
+    }
+    for (const RecordingFeedbackSounds::Played& played : rig.sounds.played()) {
+        QVERIFY(played.thread != std::this_thread::get_id());
+    }
+}
+
+void QuestionFlowTest::soundIconsTurnTheSoundOffAndOn()
+{
+    Rig rig;
+    rig.load(1, 0);
+    QVERIFY(rig.form.loudspeaker()->isVisible() && !rig.form.ear()->isVisible());
+    QTest::mouseClick(rig.form.loudspeaker(), Qt::LeftButton);
+    QVERIFY(!rig.state.soundOn);
+    QVERIFY(!rig.form.loudspeaker()->isVisible() && rig.form.ear()->isVisible());
+    rig.choose(Answer::B);
+    QVERIFY(rig.sounds.effects().empty());
+    QTest::mouseClick(rig.form.ear(), Qt::LeftButton);
+    QVERIFY(rig.state.soundOn);
+    QVERIFY(rig.form.loudspeaker()->isVisible() && !rig.form.ear()->isVisible());
+    rig.choose(Answer::C);
+    QCOMPARE(effectLetters(rig.sounds.effects()), u"WW"_s);
+}
+
+void QuestionFlowTest::soundIconsAreOneSwitchForAScreenReader()
+{
+    Rig rig;
+    rig.load(1, 0);
+    rig.form.loudspeaker()->setFocus();
+    for (const bool on : {true, false, true}) {
+        PictureBox* shown = on ? rig.form.loudspeaker() : rig.form.ear();
+        QVERIFY(shown->isVisible());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(shown);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::CheckBox);
+        QCOMPARE(accessible->text(QAccessible::Name), on ? u"Sound is on"_s : u"Sound is off"_s);
+        QCOMPARE(bool(accessible->state().checked), on);
+        // The switch keeps the focus as the other picture takes its place.
+        QCOMPARE(QApplication::focusWidget(), shown);
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(rig.state.soundOn, !on);
+    }
+}
+
+void QuestionFlowTest::soundIconShowsTheSessionsSoundAtLoad_data()
+{
+    QTest::addColumn<bool>("soundOn");
+    QTest::newRow("on") << true;
+    QTest::newRow("off, from an earlier session") << false;
+}
+
+void QuestionFlowTest::soundIconShowsTheSessionsSoundAtLoad()
+{
+    QFETCH(bool, soundOn);
+    Rig rig;
+    rig.state.soundOn = soundOn;
+    rig.load(1, 0);
+    QCOMPARE(rig.form.loudspeaker()->isVisible(), soundOn);
+    QCOMPARE(rig.form.ear()->isVisible(), !soundOn);
+}
+
+void QuestionFlowTest::lettersActWhateverTheModifiers_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("acts"); // a position picked, N(ext question), E(xit) or - for nothing
+    const int none = Qt::NoModifier;
+    QTest::newRow("a") << int(Qt::Key_A) << none << u"a"_s << u"A"_s;
+    QTest::newRow("Shift+A") << int(Qt::Key_A) << int(Qt::ShiftModifier) << u"A"_s << u"A"_s;
+    QTest::newRow("A under Caps Lock") << int(Qt::Key_A) << none << u"A"_s << u"A"_s;
+    QTest::newRow("Ctrl+B") << int(Qt::Key_B) << int(Qt::ControlModifier) << u"\x02"_s << u"B"_s;
+    QTest::newRow("Alt+C") << int(Qt::Key_C) << int(Qt::AltModifier) << u"c"_s << u"C"_s;
+    QTest::newRow("Meta+D") << int(Qt::Key_D) << int(Qt::MetaModifier) << u"d"_s << u"D"_s;
+    QTest::newRow("Ctrl+Shift+D") << int(Qt::Key_D) << int(Qt::ControlModifier | Qt::ShiftModifier) << u"\x04"_s
+                                  << u"D"_s;
+    QTest::newRow("n") << int(Qt::Key_N) << none << u"n"_s << u"N"_s;
+    QTest::newRow("Shift+N") << int(Qt::Key_N) << int(Qt::ShiftModifier) << u"N"_s << u"N"_s;
+    QTest::newRow("e") << int(Qt::Key_E) << none << u"e"_s << u"E"_s;
+    QTest::newRow("Alt+Shift+E") << int(Qt::Key_E) << int(Qt::AltModifier | Qt::ShiftModifier) << u"E"_s << u"E"_s;
+    QTest::newRow("F") << int(Qt::Key_F) << none << u"f"_s << u"-"_s;
+    QTest::newRow("X") << int(Qt::Key_X) << int(Qt::ShiftModifier) << u"X"_s << u"-"_s;
+    QTest::newRow("1") << int(Qt::Key_1) << none << u"1"_s << u"-"_s;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << none << QString() << u"-"_s;
+    QTest::newRow("F1") << int(Qt::Key_F1) << none << QString() << u"-"_s;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << none << QString() << u"-"_s;
+}
+
+void QuestionFlowTest::lettersActWhateverTheModifiers()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, acts);
+    Rig rig;
+    rig.load(3, 0);
+    rig.press(key, Qt::KeyboardModifiers(modifiers), text);
+    const QChar act = acts.at(0);
+    for (const Answer position : allAnswers) {
+        const bool picked = act == QChar::fromLatin1(letterOf(position));
+        QCOMPARE(rig.form.answerMarker(position)->isVisible(), picked);
+        QCOMPARE(rig.form.answerButton(position)->textColour(), picked ? lightRed : lightBlue);
+    }
+    QCOMPARE(rig.state.questionNumber, act == u'N' ? 2 : 1);
+    QCOMPARE(rig.windows.ended(), act == u'E');
+}
+
+void QuestionFlowTest::focusedControlsNeverActOnKeys_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    for (const char* control : {"Command3D6", "Command3D4", "Command3D5"}) {
+        for (const auto& [name, key] : {std::pair{"Space", Qt::Key_Space}, std::pair{"Return", Qt::Key_Return},
+                                        std::pair{"Enter", Qt::Key_Enter}}) {
+            QTest::addRow("%s on %s", name, control) << QString::fromLatin1(control) << int(key);
+        }
+    }
+}
+
+void QuestionFlowTest::focusedControlsNeverActOnKeys()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    Rig rig;
+    rig.load(3, 0);
+    auto* control = rig.form.findChild<QAbstractButton*>(focus);
+    QVERIFY(control);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+    rig.press(key, Qt::NoModifier, key == Qt::Key_Space ? u" "_s : u"\r"_s);
+    QVERIFY(!control->isDown());
+    QVERIFY(!rig.anythingPicked());
+    QCOMPARE(rig.state.questionNumber, 1);
+    QVERIFY(!rig.windows.ended());
+    QCOMPARE(QApplication::focusWidget(), control);
+}
+
+void QuestionFlowTest::tabStillMovesTheFocus()
+{
+    Rig rig;
+    rig.load(3, 0);
+    QCOMPARE(QApplication::focusWidget(), rig.form.exitButton());
+    rig.press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), rig.form.answerButton(Answer::A));
+    QVERIFY(!rig.anythingPicked());
+}
+
+void QuestionFlowTest::exitEndsTheProgramAndNothingRunsAfter()
+{
+    Rig rig;
+    rig.load(3, 0);
+    QTest::mouseClick(rig.form.exitButton(), Qt::LeftButton);
+    QCOMPARE(rig.windows.calls.back(), "endProgram"s);
+    QVERIFY(!rig.form.flyInTimer()->isActive());
+    rig.choose(Answer::A);
+    rig.press(Qt::Key_N, Qt::NoModifier, u"n"_s);
+    QVERIFY(!rig.anythingPicked());
+    QVERIFY(rig.sounds.effects().empty());
+    QCOMPARE(rig.state.questionNumber, 1);
+    QCOMPARE(rig.windows.count("endProgram"), 1);
+    QVERIFY(rig.dialogs.shown.empty());
+}
+
+void QuestionFlowTest::failedSetUpIsShownThenEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("answersFail");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("placing the answers") << true << u" HERE no draw left"_s;
+    QTest::newRow("closing the start form") << false << u" HERE start form stuck"_s;
+}
+
+void QuestionFlowTest::failedSetUpIsShownThenEndsTheProgram()
+{
+    QFETCH(bool, answersFail);
+    QFETCH(QString, message);
+    Rig rig;
+    if (answersFail) {
+        rig.random.script({pick(6, poolRowCount)});
+        rig.random.failWhenScriptEnds();
+        rig.flow->load();
+    } else {
+        rig.windows.failOn("closeStartForm", "start form stuck");
+        rig.load(6, 0);
+    }
+    QCOMPARE(rig.dialogs.shown.size(), 1u);
+    const ScriptedDialogs::Shown& shown = rig.dialogs.shown.front();
+    QCOMPARE(shown.kind, ScriptedDialogs::Kind::Message);
+    QCOMPARE(shown.caption, u"Quorbel"_s);
+    QCOMPARE(shown.text, message);
+    QCOMPARE(rig.windows.calls.back(), "endProgram"s);
+    // The steps before the guarded ones were done.
+    QCOMPARE(rig.form.questionCounter()->text(), u"Question # 1 of 10"_s);
+    QCOMPARE(rig.state.poolIndex, 6);
+}
+
+void QuestionFlowTest::oneQuestionSessionOpensTheResults()
+{
+    Rig rig(1);
+    rig.load(9, 2);
+    QCOMPARE(rig.form.questionCounter()->text(), u"Question # 1 of 1"_s);
+    rig.choose(Answer::C);
+    rig.random.script({pick(2, 15), 0.99});
+    QTest::mouseClick(rig.form.nextQuestionButton(), Qt::LeftButton);
+    QCOMPARE(rig.windows.calls.back(), "showResultsForm"s);
+    QCOMPARE(rig.windows.count("showResultsForm"), 1);
+    QCOMPARE(rig.state.questionNumber, 2);
+    QCOMPARE(rig.state.correctFirstTry, 1);
+    QCOMPARE(rig.random.scriptLeft(), 0u);
+    QCOMPARE(rig.form.questionCounter()->text(), u"Question # 1 of 1"_s);
+}
+
+void QuestionFlowTest::fiftyQuestionSessionAsksEveryProblemOnce()
+{
+    Rig rig(50);
+    rig.flow->load();
+    std::set<int> asked{rig.state.poolIndex};
+    for (int question = 2; question <= 50; ++question) {
+        rig.nextAtRandom();
+        QCOMPARE(rig.form.questionCounter()->text(), u"Question # %1 of 50"_s.arg(question));
+        QCOMPARE(rig.form.problemText()->text(), u"Problem %1"_s.arg(rig.state.poolIndex));
+        QVERIFY2(asked.insert(rig.state.poolIndex).second, "a problem was asked twice");
+    }
+    QCOMPARE(rig.windows.count("showResultsForm"), 0);
+    rig.nextAtRandom();
+    QCOMPARE(asked.size(), 50u);
+    QCOMPARE(rig.windows.count("showResultsForm"), 1);
+    QCOMPARE(rig.state.questionNumber, 51);
+}
+
+void QuestionFlowTest::tenQuestionSessionCountsRightFirstPicks()
+{
+    Rig rig(10);
+    rig.flow->load();
+    for (int question = 1; question <= 10; ++question) {
+        const Answer right = rig.state.correctPosition;
+        if (question <= 7) {
+            rig.choose(right);
+            rig.choose(rig.wrongPosition());
+        } else {
+            rig.choose(rig.wrongPosition());
+            rig.choose(right);
+        }
+        rig.nextAtRandom();
+    }
+    QCOMPARE(rig.state.correctFirstTry, 7);
+    QCOMPARE(rig.state.questionNumber, 11);
+    QCOMPARE(rig.windows.count("showResultsForm"), 1);
+    QCOMPARE(rig.sounds.effects().size(), 40u);
+}
+
+void QuestionFlowTest::handEditedSessionLengthIsHeldToOneToFifty_data()
+{
+    QTest::addColumn<int>("problemsPerSession");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("51") << 51 << 50;
+    QTest::newRow("1000") << 1000 << 50;
+    QTest::newRow("0") << 0 << 1;
+    QTest::newRow("-3") << -3 << 1;
+}
+
+void QuestionFlowTest::handEditedSessionLengthIsHeldToOneToFifty()
+{
+    QFETCH(int, problemsPerSession);
+    QFETCH(int, questions);
+    Rig rig(problemsPerSession);
+    rig.flow->load();
+    int asked = 1;
+    while (rig.windows.count("showResultsForm") == 0 && asked <= poolRowCount) {
+        QCOMPARE(rig.form.questionCounter()->text(), u"Question # %1 of %2"_s.arg(asked).arg(questions));
+        rig.nextAtRandom();
+        asked += rig.windows.count("showResultsForm") == 0 ? 1 : 0;
+    }
+    QCOMPARE(asked, questions);
+    QCOMPARE(rig.state.questionNumber - 1, questions);
+}
+
+void QuestionFlowTest::newSessionIsBuiltWhenAsked()
+{
+    Rig rig(10);
+    std::ofstream(rig.settingsFile(), std::ios::binary) << "1,9,3\r\n";
+    rig.state.startNewSessionFlag = true;
+    rig.state.correctFirstTry = 4;
+    rig.state.questionNumber = 11;
+    rig.state.problemUsed.fill(true);
+    rig.clock.advance(std::chrono::minutes(12));
+    rig.flow->load();
+    QVERIFY(!rig.state.startNewSessionFlag);
+    QCOMPARE(rig.state.problemsPerSession, 3);
+    QCOMPARE(rig.state.correctFirstTry, 0);
+    QCOMPARE(rig.state.questionNumber, 1);
+    QVERIFY(rig.state.sessionStartTime == rig.clock.now());
+    QCOMPARE(std::count(rig.state.problemUsed.begin(), rig.state.problemUsed.end(), true), 1);
+    QCOMPARE(rig.form.questionCounter()->text(), u"Question # 1 of 3"_s);
+    QVERIFY(!rig.form.problemText()->text().startsWith(u"Problem "_s));
+}
+
+void QuestionFlowTest::nextQuestionRestoresTheButtons()
+{
+    Rig rig;
+    rig.load(3, 1);
+    rig.choose(Answer::A);
+    rig.choose(Answer::D);
+    rig.form.answerButton(Answer::B)->setText(u"?"_s);
+    rig.next(8, 0);
+    QCOMPARE(rig.form.questionCounter()->text(), u"Question # 2 of 10"_s);
+    QCOMPARE(rig.form.problemText()->text(), u"Problem 8"_s);
+    QCOMPARE(rig.state.correctPosition, Answer::A);
+    QVERIFY(!rig.state.questionAnswered);
+    for (const Answer position : allAnswers) {
+        QCOMPARE(rig.form.answerButton(position)->textColour(), lightBlue);
+        QCOMPARE(rig.form.answerButton(position)->text(), QString(QChar::fromLatin1(letterOf(position))));
+        QVERIFY(rig.form.answerMarker(position)->isHidden());
+        QCOMPARE(rig.form.answerLabel(position)->pos(), (placeOf(FlyIn::startPlaces(), position)));
+    }
+    QVERIFY(rig.state.problemUsed[3] && rig.state.problemUsed[8]);
+    QCOMPARE(rig.random.scriptLeft(), 0u);
+}
+
+void QuestionFlowTest::answersFlyInAndRestInYellow()
+{
+    Rig rig;
+    rig.load(2, 0);
+    QCOMPARE(rig.form.flyInTimer()->intervalAsDuration(), QuestionFlow::flyInStepPeriod);
+    QVERIFY(rig.form.flyInTimer()->isActive());
+    const QSize designed = rig.form.answerLabel(Answer::C)->size();
+    for (const Answer position : allAnswers) {
+        QCOMPARE(rig.form.answerLabel(position)->pos(), (placeOf(FlyIn::startPlaces(), position)));
+    }
+    Label* a = rig.form.answerLabel(Answer::A);
+    QTRY_VERIFY(a->pos() != pixels(FlyIn::startPlaces()[0]));
+    for (const Answer position : allAnswers) {
+        QVERIFY(isPaletteColour(rig.form.answerLabel(position)->backgroundColour()));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.form.flyInTimer()->isActive(), 5000);
+    for (const Answer position : allAnswers) {
+        Label* label = rig.form.answerLabel(position);
+        QCOMPARE(label->pos(), (placeOf(FlyIn::restingPlaces(), position)));
+        QCOMPARE(label->backgroundColour(), yellow);
+    }
+    QCOMPARE(rig.form.answerLabel(Answer::C)->size(), designed);
+    QCOMPARE(rig.random.reseeds(), 1 + FlyIn::stepCount); // the problem's draw, then once a step
+}
+
+void QuestionFlowTest::nextQuestionDuringTheFlyInRestartsIt()
+{
+    Rig rig;
+    rig.load(2, 0);
+    Label* d = rig.form.answerLabel(Answer::D);
+    const QPoint start = pixels(FlyIn::startPlaces()[3]);
+    QTRY_VERIFY(d->x() - start.x() >= 2 * 500 / twipsPerPixel);
+    QVERIFY(rig.form.flyInTimer()->isActive());
+    rig.next(11, 0);
+    QCOMPARE(d->pos(), start);
+    QVERIFY(rig.form.flyInTimer()->isActive());
+    const int reseedsAtRestart = rig.random.reseeds();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.form.flyInTimer()->isActive(), 5000);
+    QCOMPARE(d->pos(), pixels(FlyIn::restingPlaces()[3]));
+    QCOMPARE(rig.random.reseeds() - reseedsAtRestart, FlyIn::stepCount);
+}
+
+void QuestionFlowTest::windowIsServedWhileASoundPlaysAndInputWaits()
+{
+    Rig rig;
+    rig.load(2, 1); // the correct answer at D
+    rig.sounds.lastFor(std::chrono::milliseconds(150));
+    Label* d = rig.form.answerLabel(Answer::D);
+    const QPoint beforeSound = d->pos();
+
+    struct Served : QObject {
+        int paints = 0;
+        int posted = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+        bool event(QEvent* event) override
+        {
+            posted += event->type() == QEvent::User ? 1 : 0;
+            return QObject::event(event);
+        }
+    } served;
+    rig.form.problemText()->installEventFilter(&served);
+
+    bool flyInHeld = true;
+    bool clicksWaited = true;
+    QTimer::singleShot(30, &rig.form, [&] {
+        QCoreApplication::postEvent(&served, new QEvent(QEvent::User));
+        rig.form.problemText()->update();
+        QTest::mouseClick(rig.form.answerButton(Answer::C), Qt::LeftButton);
+        QTest::mouseClick(rig.form.answerButton(Answer::D), Qt::LeftButton);
+    });
+    QTimer::singleShot(120, &rig.form, [&] {
+        flyInHeld = d->pos() == beforeSound;
+        clicksWaited = rig.form.answerButton(Answer::C)->textColour() == lightBlue && rig.sounds.effects().size() == 1;
+    });
+    rig.choose(Answer::A);
+
+    QCOMPARE(served.posted, 1);
+    QVERIFY(served.paints >= 1);
+    QVERIFY(flyInHeld);
+    QVERIFY(clicksWaited);
+    // A's buzz, then the clicks made during it, in order: C's buzz, D's melody.
+    QCOMPARE(effectLetters(rig.sounds.effects()), u"WWWWRR"_s);
+    QCOMPARE(rig.state.correctFirstTry, 0);
+    QCOMPARE(rig.form.answerMarker(Answer::D)->picture(), rig.form.rightFace()->picture());
+    QCOMPARE(rig.form.answerMarker(Answer::C)->picture(), rig.form.wrongFace()->picture());
+    // The fly-in goes on once the sounds are over.
+    QVERIFY(rig.form.flyInTimer()->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.form.flyInTimer()->isActive(), 5000);
+    QCOMPARE(d->pos(), pixels(FlyIn::restingPlaces()[3]));
+}
+
+void QuestionFlowTest::rightFaceIsOnScreenBeforeTheMelodyAndWrongFaceAfterTheBuzz()
+{
+    Rig rig;
+    rig.load(2, 2); // the correct answer at C
+    struct Paints : QObject {
+        QPointer<PictureBox> marker;
+        Picture smile;
+        std::atomic<bool> smilePainted = false;
+        std::atomic<bool> anyPainted = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                anyPainted = true;
+                smilePainted = smilePainted || marker->picture() == smile;
+            }
+            return false;
+        }
+    };
+    Paints right;
+    right.marker = rig.form.answerMarker(Answer::C);
+    right.smile = rig.form.rightFace()->picture();
+    right.marker->installEventFilter(&right);
+    Paints wrong;
+    wrong.marker = rig.form.answerMarker(Answer::B);
+    wrong.marker->installEventFilter(&wrong);
+    std::vector<bool> seenAtStart;
+    rig.sounds.onStart([&](Effect effect) {
+        seenAtStart.push_back(effect == Effect::RewardMelody ? right.smilePainted.load() : wrong.anyPainted.load());
+    });
+    rig.choose(Answer::B);
+    rig.choose(Answer::C);
+    QCOMPARE(effectLetters(rig.sounds.effects()), u"WWRR"_s);
+    // No wrong face while the buzz plays; the smiling face painted before the melody starts.
+    QCOMPARE(seenAtStart, (std::vector<bool>{false, false, true, true}));
+    QVERIFY(wrong.anyPainted);
+}
+
+void QuestionFlowTest::figuresArePaintedBehindTheControlsAndStay()
+{
+    Rig rig;
+    rig.load(2, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.form.flyInTimer()->isActive(), 5000);
+    QCOMPARE(rig.form.backgroundDrawing().pixelColor(10, 265).alpha(), 0);
+    // Effect 0 at pen width 81: 100 dots, each light red (Nearest(12)), centred at (150, 3975) twips = (10, 265)
+    // pixels, in the gap between the problem text and the answers.
+    std::vector<double> draws{pick(0, 15), 0.999};
+    for (int i = 0; i < 100; ++i) {
+        draws.insert(draws.end(), {0.8, 150.0 / 9900, 3975.0 / 7000});
+    }
+    rig.random.script(draws);
+    rig.random.script({pick(4, poolRowCount), pick(0, 4)});
+    QTest::mouseClick(rig.form.nextQuestionButton(), Qt::LeftButton);
+    QCOMPARE(rig.random.scriptLeft(), 0u);
+    const QImage& layer = rig.form.backgroundDrawing();
+    QCOMPARE(layer.pixelColor(10, 265), lightRed);
+    QCOMPARE(layer.pixelColor(10 + 35, 265), lightRed); // a dot 81 pixels across
+    QCOMPARE(layer.pixelColor(10 + 45, 265).alpha(), 0);
+    // On screen behind the controls, and still there after the question's repaint.
+    const QImage shown = rig.form.clientArea()->grab().toImage();
+    QCOMPARE(shown.pixelColor(10, 265), lightRed);
+    QCOMPARE(shown.pixelColor(rig.form.problemText()->geometry().center()), rig.form.problemText()->backgroundColour());
+}
+
+void QuestionFlowTest::longestSentencesAndAnswersShowWhole()
+{
+    // Every template with the longest name and item word and the widest numbers a settings file allows.
+    const TemplateValues widest{
+        .name = "Tiffany", .friend_ = "Jessica", .item = " cucumbers", .item2 = " cardinals", .a = -46340, .b = -46340};
+    const std::array<std::pair<Operation, int>, 4> templateCounts{{{Operation::Addition, 8},
+                                                                   {Operation::Subtraction, 9},
+                                                                   {Operation::Multiplication, 11},
+                                                                   {Operation::Division, 11}}};
+    Rig rig(50);
+    int row = 0;
+    for (const auto& [operation, count] : templateCounts) {
+        for (int number = 0; number < count; ++number, ++row) {
+            TemplateValues values = widest;
+            if (operation == Operation::Division) {
+                values.a = -46340 * 46340; // the dividend of the widest quotient
+            }
+            rig.state.problemPool[static_cast<std::size_t>(row)] = {
+                composeSentence(operation, number, values), {-2147395600, -2147395599, -2147395601, -2147395602}};
+        }
+    }
+    rig.state.problemPool[static_cast<std::size_t>(row)] = {"Problem 39", {1, 2, 3, 4}};
+    const auto fitsWhole = [](const Label* label) {
+        const QRect needed = QFontMetrics(label->shownFont())
+                                 .boundingRect(QRect(0, 0, label->width() + 1, 100000),
+                                               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+        return needed.width() <= label->width() + 1 && needed.height() <= label->height();
+    };
+    const int designedPixels = rig.form.problemText()->font().pixelSize();
+    int smallest = designedPixels;
+    for (int question = 0; question <= row; ++question) {
+        if (question == 0) {
+            rig.load(question, 0);
+        } else {
+            rig.next(question, 0);
+        }
+        const Label* text = rig.form.problemText();
+        QCOMPARE(text->text(), QString::fromStdString(rig.state.problemPool[static_cast<std::size_t>(question)].text));
+        QVERIFY2(fitsWhole(text), qPrintable(text->text()));
+        smallest = std::min(smallest, text->shownFont().pixelSize());
+        for (const Answer position : allAnswers) {
+            QVERIFY2(fitsWhole(rig.form.answerLabel(position)), qPrintable(rig.form.answerLabel(position)->text()));
+        }
+    }
+    // Short texts keep the designed font.
+    QCOMPARE(rig.form.problemText()->shownFont().pixelSize(), designedPixels);
+    QCOMPARE(rig.form.answerLabel(Answer::A)->shownFont().pixelSize(),
+             rig.form.answerLabel(Answer::A)->font().pixelSize());
+    qInfo("smallest problem text: %d pixels of a designed %d", smallest, designedPixels);
+}
+
+} // namespace quorbel::testing
+
+QTEST_MAIN(quorbel::testing::QuestionFlowTest)
+#include "QuestionFlowTest.moc"
