@@ -7,6 +7,7 @@
 #include "forms/Fonts.h"
 #include "forms/Picture.h"
 #include "forms/QtDialogs.h"
+#include "quiz/QuestionFlow.h"
 #include "session/SessionState.h"
 #include "session/SystemClock.h"
 #include "settings/ProgramDirectory.h"
@@ -63,10 +64,13 @@ int main(int argc, char* argv[])
                                     localPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
     };
 
-    // The code behind the question form and the results form plugs in here, made with the same services:
-    // questionFlow with (form, state, random, sounds, dialogs, windows, clock, settingsFile), resultsFlow with
-    // (form, state, random, dialogs, windows, clock, printer). Until then those windows open without behaviour.
     FlowFactories factories;
+    factories.questionFlow = [&](QuestionForm& form, IProgramWindows& windows) {
+        return FlowHandle(
+            std::make_unique<QuestionFlow>(form, state, random, sounds, dialogs, windows, clock, settingsFile));
+    };
+    // The results form's code plugs in here, made likewise with (form, state, random, dialogs, windows, clock,
+    // printer). Until then the results form opens without behaviour.
 
     ProgramWindows windows(ProgramServices{.state = state,
                                            .random = random,

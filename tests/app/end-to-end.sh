@@ -278,20 +278,8 @@ question=$(wait_for_window Form1)
 expect_caption "$question" "Quorbel"
 shot question-form
 
-# The question form closes the start form as it loads; a question form without its code leaves it open.
-for _ in $(seq 40); do [ -z "$(window_with_role startfrm)" ] && break; sleep 0.05; done
-if [ -n "$(window_with_role startfrm)" ]; then
-    echo "   the question form has no code behind it in this build: the session stops here"
-    step "closing the question form, then the start form, through the window manager"
-    keys "$question" alt+F4
-    wait_until_gone Form1
-    program_running || fail "closing the question form ended the program while the start form was open"
-    keys "$start" alt+F4
-    wait_for_program_end
-    expect_settings '3,12,2\r\n'
-    echo "PASS (up to the question form)"
-    exit 0
-fi
+# The question form closes the start form as it loads.
+wait_until_gone startfrm
 
 step "a session of two questions, answered by key"
 expect_centred "$question" "question form"
@@ -302,7 +290,21 @@ for number in 1 2; do
     keys "$question" n
 done
 results=$(wait_for_window Form3 30)
-wait_until_gone Form1
+# The results form closes the question form as it loads; one without its code leaves it open.
+for _ in $(seq 40); do [ -z "$(window_with_role Form1)" ] && break; sleep 0.05; done
+if [ -n "$(window_with_role Form1)" ]; then
+    echo "   the results form has no code behind it in this build: the session stops here"
+    shot results-form
+    step "closing the results form through the window manager, then E on the question form"
+    keys "$results" alt+F4
+    wait_until_gone Form3
+    program_running || fail "closing the results form ended the program while the question form was open"
+    keys "$question" e
+    wait_for_program_end
+    expect_settings '3,12,2\r\n'
+    echo "PASS (up to the results form)"
+    exit 0
+fi
 expect_caption "$results" "Quorbel"
 expect_centred "$results" "results form"
 shot results-form
