@@ -20,6 +20,7 @@
 #include "session/SessionState.h"
 #include "sound/IFeedbackSounds.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
@@ -120,7 +121,11 @@ private Q_SLOTS:
         QCOMPARE(f.programDirectory, std::string("/opt/quorbel/bin"));
         QVERIFY(QTest::qWaitForWindowExposed(f.windows.startForm()));
         QTRY_COMPARE(f.windows.startForm()->frameGeometry().topLeft(), centredFramePosition(*f.windows.startForm()));
-        QCOMPARE(f.windows.backdrop()->accessibleName(), QStringLiteral("Quorbel"));
+        // A screen reader knows the backdrop, which has no caption, by the program's title.
+        QAccessibleInterface* backdrop = QAccessible::queryAccessibleInterface(f.windows.backdrop());
+        QVERIFY(backdrop);
+        QCOMPARE(backdrop->role(), QAccessible::Window);
+        QCOMPARE(backdrop->text(QAccessible::Name), QStringLiteral("Quorbel"));
     }
 
     void continueTwiceOpensOneOperationForm()
