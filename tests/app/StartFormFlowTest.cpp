@@ -19,7 +19,7 @@ using namespace quorbel::testing;
 
 namespace {
 
-// What the help message says, paragraph by paragraph, joined by line feeds alone.
+// What the help message says, paragraph by paragraph, joined by line feeds alone, byte for byte.
 const QString expectedHelpText =
     QStringLiteral("Select Re-initial from the main menu (The following menu after selecting the Continue) then "
                    "enter the largest and smallest number that you want to work with in this session.") +
@@ -29,7 +29,8 @@ const QString expectedHelpText =
     QStringLiteral("\n\n") +
     QStringLiteral("You can turn on or turn off the digital effect sound by point and click on the ear or speaker "
                    "icon.") +
-    QStringLiteral("\n\n");
+    QStringLiteral("\n\n") +
+    QStringLiteral("For more help, call Orvane Software support at 555-0142, Monday to Friday, 9 AM to 5 PM. ");
 
 struct Fixture {
     StartForm form;
@@ -142,16 +143,11 @@ private Q_SLOTS:
         QCOMPARE(help.icon, IDialogs::Icon::Question);
         QVERIFY(f.windows.calls.isEmpty());
 
-        // The three quoted paragraphs byte for byte, then the support sentence of about 90 characters that
-        // ends in one blank and holds no line break.
-        QVERIFY2(help.text.startsWith(expectedHelpText), qPrintable(help.text));
-        const QString support = help.text.mid(expectedHelpText.size());
+        QCOMPARE(help.text, expectedHelpText);
+        // The support sentence is ours: about 90 characters on one line, ending in one blank.
+        const QString support = help.text.section(QLatin1Char('\n'), -1);
         QVERIFY2(support.size() >= 80 && support.size() <= 100, qPrintable(support));
         QVERIFY(support.endsWith(QStringLiteral(". ")));
-        QVERIFY(!support.endsWith(QStringLiteral("  ")));
-        QVERIFY(!support.contains(QLatin1Char('\n')));
-        QVERIFY(support.contains(QStringLiteral("555-")));
-        QVERIFY(!help.text.contains(QLatin1Char('\r')));
     }
 
     void bannerAndTitlePictureDoNothing()
