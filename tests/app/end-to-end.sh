@@ -9,6 +9,8 @@
 set -euo pipefail
 
 program=$(realpath "$1")
+# In a sanitizer build, leaks of the system's libraries under Qt are not the program's.
+export LSAN_OPTIONS="suppressions=$(realpath "$(dirname "$0")")/system-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 shots=${2:-}
 settings="$(dirname "$program")/ini"
 work=$(mktemp -d)
