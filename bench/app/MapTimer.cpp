@@ -2,8 +2,9 @@
 // display, and the program's peak memory up to a moment after that.
 //
 // Usage: map_timer CAPTION SETTLE_MS PROGRAM [ARGUMENTS...]
-// Prints one line: "mapped_ms=<milliseconds from the start of the process> peak_kib=<peak resident KiB>".
-// The program is ended (SIGTERM) SETTLE_MS after its window was mapped, so the peak includes its first paint.
+// Prints one line: "mapped_ms=<milliseconds from the start of the process> peak_kib=<peak resident KiB>
+// cpu_ms=<processor time the program used>". The program is ended (SIGTERM) SETTLE_MS after its window was
+// mapped, so with a settle time the peak and the processor time include its first paint.
 
 #include <xcb/xcb.h>
 
@@ -111,7 +112,10 @@ int main(int argc, char* argv[])
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    std::printf("mapped_ms=%.2f peak_kib=%ld\n", mappedMs, usage.ru_maxrss);
+    const double cpuMs = (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 +
+                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec)) /
+                         1e3;
+    std::printf("mapped_ms=%.2f peak_kib=%ld cpu_ms=%.2f\n", mappedMs, usage.ru_maxrss, cpuMs);
     xcb_disconnect(connection);
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Time from process start to the start form mapped, and peak memory, of the program against a minimal Qt Widgets
-# program showing the same content, on an X server of their own; the two run alternately, and the medians are
-# reported. Usage: bench/app/startup.sh [BUILD_FOLDER] [RUNS]  (default: build, 20 runs each)
+# Time from process start to the start form mapped, peak memory and processor time (both up to 300 ms after the
+# mapping, so the first paint counts), of the program against a minimal Qt Widgets program showing the same
+# content, on an X server of their own; the two run alternately, and the medians are reported.
+# Usage: bench/app/startup.sh [BUILD_FOLDER] [RUNS]  (default: build, 20 runs each)
 # With WM=openbox in the environment a window manager runs too.
 set -euo pipefail
 
@@ -45,9 +46,11 @@ p_time=$(cut -d' ' -f1 "$work/program" | median)
 y_time=$(cut -d' ' -f1 "$work/yardstick" | median)
 p_mem=$(cut -d' ' -f2 "$work/program" | median)
 y_mem=$(cut -d' ' -f2 "$work/yardstick" | median)
-awk -v pt="$p_time" -v yt="$y_time" -v pm="$p_mem" -v ym="$y_mem" -v runs="$runs" 'BEGIN {
-    printf "%-10s %12s %12s   (medians of %d runs each)\n", "", "mapped (ms)", "peak (MiB)", runs
-    printf "%-10s %12.1f %12.1f\n", "quorbel", pt, pm / 1024
-    printf "%-10s %12.1f %12.1f\n", "yardstick", yt, ym / 1024
-    printf "%-10s %12.3f %12.3f\n", "ratio", pt / yt, pm / ym
+p_cpu=$(cut -d' ' -f3 "$work/program" | median)
+y_cpu=$(cut -d' ' -f3 "$work/yardstick" | median)
+awk -v pt="$p_time" -v yt="$y_time" -v pm="$p_mem" -v ym="$y_mem" -v pc="$p_cpu" -v yc="$y_cpu" -v runs="$runs" 'BEGIN {
+    printf "%-10s %12s %12s %14s   (medians of %d runs each)\n", "", "mapped (ms)", "peak (MiB)", "processor (ms)", runs
+    printf "%-10s %12.1f %12.1f %14.1f\n", "quorbel", pt, pm / 1024, pc
+    printf "%-10s %12.1f %12.1f %14.1f\n", "yardstick", yt, ym / 1024, yc
+    printf "%-10s %12.3f %12.3f %14.3f\n", "ratio", pt / yt, pm / ym, pc / yc
 }'
