@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  dpkg-dev xvfb xdotool
+  dpkg-dev xvfb openbox xdotool x11-utils libxcb1-dev
   cups printer-driver-cups-pdf poppler-utils
   python3 openbox x11-utils libx11-6 libxtst6 gdb
 )

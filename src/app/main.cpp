@@ -1,39 +1,89 @@
-#include "forms/Backdrop.h"
+#include "app/FeedbackSoundEffects.h"
+#include "app/FlowHandle.h"
+#include "app/LazySoundDevice.h"
+#include "app/ProgramServices.h"
+#include "app/ProgramWindows.h"
+#include "core/ClockSeededRandom.h"
 #include "forms/Fonts.h"
 #include "forms/Picture.h"
-#include "forms/StartForm.h"
+#include "forms/QtDialogs.h"
+#include "quiz/QuestionFlow.h"
+#include "session/SessionState.h"
+#include "session/SystemClock.h"
+#include "settings/ProgramDirectory.h"
+#include "sound/SoundEffects.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QScreen>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
-void centreOnScreen(QWidget& window)
+std::filesystem::path localPath(const QString& path)
 {
-    // By the outer size, frame included, as a window manager draws it.
-    const QRect screen = window.screen()->geometry();
-    const QSize outer = window.frameGeometry().size();
-    window.move(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2);
+    return QFile::encodeName(path).toStdString();
+}
+
+// Beside the program in the build tree; installed, in the program's library folder.
+std::vector<std::filesystem::path> soundModulePaths(const std::filesystem::path& executable)
+{
+    const std::filesystem::path folder = executable.parent_path();
+    return {folder / QUORBEL_SOUND_MODULE, folder / QUORBEL_SOUND_MODULE_FROM_PROGRAM / QUORBEL_SOUND_MODULE};
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    using namespace quorbel;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorbel"));
-    QApplication::setWindowIcon(quorbel::Picture::icon(quorbel::PictureId::ProgramIcon));
-    quorbel::installFontSubstitutions();
+    QApplication::setWindowIcon(Picture::icon(PictureId::ProgramIcon));
+    // The program ends through its windows (ProgramWindows), never because one was hidden or closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutions();
 
-    quorbel::Backdrop backdrop;
-    backdrop.show();
+    SessionState state;
+    ClockSeededRandom random;
+    SystemClock clock;
+    QtDialogs dialogs;
+    const std::filesystem::path executable = localPath(QCoreApplication::applicationFilePath());
+    // The sound device and its audio libraries load at the first sound, so they cost the start-up nothing.
+    LazySoundDevice soundDevice(soundModulePaths(executable));
+    SoundEffects soundEffects(soundDevice, random, clock);
+    FeedbackSoundEffects sounds(soundEffects);
 
-    quorbel::StartForm start;
-    centreOnScreen(start);
-    start.show();
-    QObject::connect(start.exitAction(), &QAction::triggered, &application, &QApplication::quit);
-    QObject::connect(&start, &quorbel::StartForm::closing, &application, &QApplication::quit);
+    std::string programDirectory;
+    auto settingsFile = [&programDirectory] {
+        return settingsFileLocation(programDirectory,
+                                    localPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
+    };
+
+    FlowFactories factories;
+    factories.questionFlow = [&](QuestionForm& form, IProgramWindows& windows) {
+        return FlowHandle(
+            std::make_unique<QuestionFlow>(form, state, random, sounds, dialogs, windows, clock, settingsFile));
+    };
+    // The results form's code plugs in here, made likewise with (form, state, random, dialogs, windows, clock,
+    // printer). Until then the results form opens without behaviour.
+
+    ProgramWindows windows(ProgramServices{.state = state,
+                                           .random = random,
+                                           .sounds = sounds,
+                                           .dialogs = dialogs,
+                                           .clock = clock,
+                                           .settingsFile = settingsFile,
+                                           .programDirectory = programDirectory,
+                                           .executable = executable},
+                           std::move(factories));
+    windows.showStartForm();
+    if (windows.hasEnded()) {
+        return 0;
+    }
     return QApplication::exec();
 }

@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace quorbel {
 namespace {
+
+// The width an input box's prompt wraps at: about sixty characters of the usual dialog font.
+constexpr int promptWidth = 400;
 
 QMessageBox::Icon toQt(IDialogs::Icon icon)
 {
@@ -47,6 +51,11 @@ std::optional<QString> QtDialogs::askText(const QString& caption, const QString&
     box.setLabelText(prompt);
     box.setTextValue(defaultReply);
     box.setInputMode(QInputDialog::TextInput);
+    // A long prompt wraps, as in an input box of the classic kind, instead of stretching the box across the screen.
+    if (auto* label = box.findChild<QLabel*>()) {
+        label->setWordWrap(true);
+        label->setMinimumWidth(promptWidth);
+    }
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.textValue();

@@ -1,5 +1,6 @@
 #include "quiz/QuestionFlow.h"
 
+#include "forms/Centring.h"
 #include "forms/DesignColours.h"
 #include "forms/Label.h"
 #include "forms/PictureBox.h"
@@ -19,7 +20,6 @@
 
 #include <QKeyEvent>
 #include <QPointer>
-#include <QScreen>
 #include <QTimer>
 
 #include <array>
@@ -41,18 +41,6 @@ QString fromStd(std::string_view text)
 QString letter(Answer position)
 {
     return QString(QChar::fromLatin1(letterOf(position)));
-}
-
-// By the outer size, frame included, on the screen the window is on.
-void centreOnScreen(QWidget& window)
-{
-    const QScreen* screen = window.screen();
-    if (!screen) {
-        return;
-    }
-    const QRect area = screen->geometry();
-    const QSize outer = window.frameGeometry().size();
-    window.move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }
 
 // What a key does on the question form; the letter counts whatever the modifiers and Caps Lock.

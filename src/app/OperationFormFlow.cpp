@@ -1,0 +1,112 @@
+#include "app/OperationFormFlow.h"
+
+#include "app/AskSessionSettings.h"
+#include "app/IShellWindows.h"
+#include "app/SettingsSaveMessages.h"
+#include "forms/Centring.h"
+#include "forms/CheckBox3D.h"
+#include "forms/IDialogs.h"
+#include "forms/OperationForm.h"
+#include "forms/PushButton.h"
+#include "session/ProgramIdentity.h"
+#include "session/SessionProblems.h"
+
+#include <QTimer>
+
+#include <array>
+
+namespace quorbel {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr std::array operations{Operation::Addition, Operation::Subtraction, Operation::Multiplication,
+                                Operation::Division};
+
+const QString emptySelectionText = u"You did not select any option.  Select one by point and click on the white "
+                                   "square box in front of desired option."_s;
+
+// After a refused NEXT the timer runs as fast as it can.
+constexpr int shortestInterval = 1;
+
+} // namespace
+
+OperationFormFlow::OperationFormFlow(OperationForm& form, SessionState& state, IRandomSource& random, IDialogs& dialogs,
+                                     IShellWindows& windows, IClock& clock,
+                                     std::function<SettingsFileLocation()> settingsFile)
+    : form_(form), state_(state), random_(random), dialogs_(dialogs), windows_(windows), clock_(clock),
+      settingsFile_(std::move(settingsFile))
+{
+    connect(form.flagsTimer(), &QTimer::timeout, this, &OperationFormFlow::refreshOperationFlags);
+    connect(form.nextButton(), &QAbstractButton::clicked, this, &OperationFormFlow::next);
+    connect(form.reinitialButton(), &QAbstractButton::clicked, this, &OperationFormFlow::reinitial);
+}
+
+void OperationFormFlow::load()
+{
+    form_.setWindowTitle(QString::fromUtf8(programTitle));
+    centreOnScreen(form_);
+}
+
+void OperationFormFlow::refreshOperationFlags()
+{
+    state_.operationFlags.clear();
+    for (const Operation op : operations) {
+        if (form_.operationBox(op)->isChecked())
+            state_.operationFlags[static_cast<int>(op)] = 1;
+    }
+}
+
+void OperationFormFlow::next()
+{
+    form_.flagsTimer()->stop();
+    if (!anyBoxTicked()) {
+        refuseEmptySelection();
+        return;
+    }
+    startSessionOnQuestionForm();
+}
+
+void OperationFormFlow::reinitial()
+{
+    askSessionSettings(dialogs_, state_, settingsFile_());
+}
+
+bool OperationFormFlow::anyBoxTicked() const
+{
+    for (const Operation op : operations) {
+        if (form_.operationBox(op)->isChecked())
+            return true;
+    }
+    return false;
+}
+
+void OperationFormFlow::refuseEmptySelection()
+{
+    dialogs_.showMessage(QString::fromUtf8(programTitle), emptySelectionText, IDialogs::Icon::None);
+    form_.flagsTimer()->setInterval(shortestInterval);
+    form_.flagsTimer()->start();
+}
+
+void OperationFormFlow::startSessionOnQuestionForm()
+{
+    // The problems are built from the flags, which must show the boxes as they are now, even when NEXT comes
+    // before the timer's first tick or right after a box changed.
+    refreshOperationFlags();
+    form_.close();
+    const SettingsFileLocation settingsFile = settingsFile_();
+    const LoadedSettings loaded = startSession(state_, random_, clock_, settingsFile);
+    if (loaded.defaultsNotSaved) {
+        dialogs_.showMessage(QString::fromUtf8(programTitle),
+                             startingSettingsNotSavedText(settingsFile.saveTo, loaded.saveFailure),
+                             IDialogs::Icon::Warning);
+        // The time spent reading the message is not part of the session.
+        state_.sessionStartTime = clock_.now();
+    }
+    state_.soundOn = true;
+    windows_.showQuestionForm();
+    windows_.showLoudspeaker();
+}
+
+} // namespace quorbel

@@ -1,0 +1,263 @@
+#include "app/ProgramWindows.h"
+
+#include "app/AboutBoxFlow.h"
+#include "app/OperationFormFlow.h"
+#include "app/StartFormFlow.h"
+#include "forms/AboutBox.h"
+#include "forms/Backdrop.h"
+#include "forms/OperationForm.h"
+#include "forms/PictureBox.h"
+#include "forms/QuestionForm.h"
+#include "forms/ResultsForm.h"
+#include "forms/StartForm.h"
+#include "session/ProgramIdentity.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+
+#include <array>
+
+namespace quorbel {
+
+namespace {
+
+// A closed window and the code behind it, deleted together once control is back in the event loop that closed
+// the window: the code first, as it refers to its window.
+class ClosedWindow final : public QObject {
+public:
+    ClosedWindow(std::unique_ptr<FormWindow> window, FlowHandle flow, QObject* parent)
+        : QObject(parent), window_(std::move(window)), flow_(std::move(flow))
+    {
+    }
+    ~ClosedWindow() override
+    {
+        flow_ = {};
+        window_.reset();
+    }
+
+private:
+    std::unique_ptr<FormWindow> window_;
+    FlowHandle flow_;
+};
+
+void bringToFront(QWidget& window)
+{
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+template <typename Window>
+Window* windowIn(const std::unique_ptr<FormWindow>& window)
+{
+    return static_cast<Window*>(window.get());
+}
+
+void quitEventLoop()
+{
+    QCoreApplication::exit(0);
+}
+
+} // namespace
+
+ProgramWindows::ProgramWindows(ProgramServices services, FlowFactories factories, std::function<void()> quit)
+    : services_(std::move(services)), factories_(std::move(factories)),
+      quit_(quit ? std::move(quit) : std::function<void()>(&quitEventLoop))
+{
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+template <typename Window>
+void ProgramWindows::open(OpenWindow& slot, const std::function<FlowHandle(Window&)>& makeFlow)
+{
+    if (ended_) {
+        return;
+    }
+    if (slot.window) {
+        bringToFront(*slot.window);
+        return;
+    }
+    auto window = std::make_unique<Window>();
+    Window* const opened = window.get();
+    // Tells the windows apart on the X display, where most share one caption.
+    opened->setWindowRole(opened->objectName());
+    slot.window = std::move(window);
+    if (makeFlow) {
+        slot.flow = makeFlow(*opened);
+    }
+    // Connected after the window's own code, so that this learns whether that code let the window close.
+    QObject::connect(opened, &FormWindow::closing, &context_, [this, &slot, opened](QCloseEvent* event) {
+        if (slot.window.get() == opened) {
+            windowClosing(slot, event);
+        }
+    });
+    slot.flow.load();
+    // The load may have closed the window again, or ended the program.
+    if (!ended_ && slot.window.get() == opened) {
+        bringToFront(*opened);
+    }
+}
+
+void ProgramWindows::close(OpenWindow& slot)
+{
+    if (!slot.window) {
+        return;
+    }
+    QObject::disconnect(slot.window.get(), nullptr, &context_, nullptr);
+    slot.window->hide();
+    auto* closed = new ClosedWindow(std::move(slot.window), std::move(slot.flow), &context_);
+    slot = {};
+    closed->deleteLater();
+}
+
+void ProgramWindows::windowClosing(OpenWindow& slot, QCloseEvent* event)
+{
+    if (!event->isAccepted()) {
+        return;
+    }
+    if (&slot == &backdrop_) {
+        event->ignore();
+        return;
+    }
+    // Closes asked for by the window system come from the user: the close box, a key of the window manager.
+    const bool byUser = event->spontaneous();
+    if (byUser && &slot == &startForm_) {
+        endProgram();
+        return;
+    }
+    close(slot);
+    if (byUser && !anyWindowOpenBesidesBackdrop()) {
+        endProgram();
+    }
+}
+
+bool ProgramWindows::anyWindowOpenBesidesBackdrop() const
+{
+    const std::array slots{&startForm_, &operationForm_, &aboutBox_, &questionForm_, &resultsForm_};
+    for (const OpenWindow* slot : slots) {
+        if (slot->window) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ProgramWindows::showBackdrop()
+{
+    open<Backdrop>(backdrop_, [](Backdrop& backdrop) {
+        // It has no caption to be known by.
+        backdrop.setAccessibleName(QString::fromUtf8(programTitle));
+        return FlowHandle{};
+    });
+}
+
+void ProgramWindows::showStartForm()
+{
+    open<StartForm>(startForm_, [this](StartForm& form) {
+        return FlowHandle(std::make_unique<StartFormFlow>(form, *this, services_.random, services_.dialogs,
+                                                          services_.programDirectory, services_.executable));
+    });
+}
+
+void ProgramWindows::closeStartForm()
+{
+    close(startForm_);
+}
+
+void ProgramWindows::showOperationForm()
+{
+    open<OperationForm>(operationForm_, [this](OperationForm& form) {
+        return FlowHandle(std::make_unique<OperationFormFlow>(form, services_.state, services_.random,
+                                                              services_.dialogs, *this, services_.clock,
+                                                              services_.settingsFile));
+    });
+}
+
+void ProgramWindows::showAboutBox()
+{
+    open<AboutBox>(aboutBox_, [](AboutBox& box) { return FlowHandle(std::make_unique<AboutBoxFlow>(box)); });
+}
+
+void ProgramWindows::showQuestionForm()
+{
+    std::function<FlowHandle(QuestionForm&)> makeFlow;
+    if (factories_.questionFlow) {
+        makeFlow = [this](QuestionForm& form) { return factories_.questionFlow(form, *this); };
+    }
+    open<QuestionForm>(questionForm_, makeFlow);
+}
+
+void ProgramWindows::closeQuestionForm()
+{
+    close(questionForm_);
+}
+
+void ProgramWindows::showLoudspeaker()
+{
+    if (QuestionForm* form = questionForm()) {
+        form->loudspeaker()->show();
+        form->ear()->hide();
+    }
+}
+
+void ProgramWindows::showResultsForm()
+{
+    std::function<FlowHandle(ResultsForm&)> makeFlow;
+    if (factories_.resultsFlow) {
+        makeFlow = [this](ResultsForm& form) { return factories_.resultsFlow(form, *this); };
+    }
+    open<ResultsForm>(resultsForm_, makeFlow);
+}
+
+void ProgramWindows::closeResultsForm()
+{
+    close(resultsForm_);
+}
+
+void ProgramWindows::endProgram()
+{
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    for (OpenWindow* slot : {&backdrop_, &startForm_, &operationForm_, &aboutBox_, &questionForm_, &resultsForm_}) {
+        if (slot->window) {
+            slot->window->hide();
+        }
+    }
+    quit_();
+}
+
+Backdrop* ProgramWindows::backdrop() const
+{
+    return windowIn<Backdrop>(backdrop_.window);
+}
+
+StartForm* ProgramWindows::startForm() const
+{
+    return windowIn<StartForm>(startForm_.window);
+}
+
+OperationForm* ProgramWindows::operationForm() const
+{
+    return windowIn<OperationForm>(operationForm_.window);
+}
+
+AboutBox* ProgramWindows::aboutBox() const
+{
+    return windowIn<AboutBox>(aboutBox_.window);
+}
+
+QuestionForm* ProgramWindows::questionForm() const
+{
+    return windowIn<QuestionForm>(questionForm_.window);
+}
+
+ResultsForm* ProgramWindows::resultsForm() const
+{
+    return windowIn<ResultsForm>(resultsForm_.window);
+}
+
+} // namespace quorbel

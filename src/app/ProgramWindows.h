@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/FlowHandle.h"
+#include "app/IShellWindows.h"
+#include "app/ProgramServices.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QCloseEvent;
+
+namespace quorbel {
+
+class AboutBox;
+class Backdrop;
+class FormWindow;
+class OperationForm;
+class QuestionForm;
+class ResultsForm;
+class StartForm;
+
+// How the question form and the results form get the code behind them. Either may be left empty: that window
+// then opens without behaviour.
+struct FlowFactories {
+    std::function<FlowHandle(QuestionForm&, IProgramWindows&)> questionFlow;
+    std::function<FlowHandle(ResultsForm&, IProgramWindows&)> resultsFlow;
+};
+
+// The program's open windows, each with the code behind it. Opening a window makes it and its code, runs its load
+// sequence and shows it; opening one that is open only brings it to the front. Closing one hides it at once and
+// deletes it and its code once the event that closed it has been handled, so code may close its own window and
+// carry on.
+//
+// When the user closes the start form through its frame the program ends, as with "E&xit"; when the user closes
+// another window that way and none but the backdrop is left, the program ends too. The backdrop stays open.
+class ProgramWindows final : public IShellWindows {
+public:
+    // `quit` ends the program's event loop.
+    ProgramWindows(ProgramServices services, FlowFactories factories, std::function<void()> quit = {});
+    ~ProgramWindows() override;
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    void showBackdrop() override;
+    void showStartForm() override;
+    void closeStartForm() override;
+    void showOperationForm() override;
+    void showAboutBox() override;
+    void showQuestionForm() override;
+    void closeQuestionForm() override;
+    void showLoudspeaker() override;
+    void showResultsForm() override;
+    void closeResultsForm() override;
+    void endProgram() override;
+
+    bool hasEnded() const { return ended_; }
+
+    // The open windows; null for one that is not open.
+    Backdrop* backdrop() const;
+    StartForm* startForm() const;
+    OperationForm* operationForm() const;
+    AboutBox* aboutBox() const;
+    QuestionForm* questionForm() const;
+    ResultsForm* resultsForm() const;
+
+private:
+    struct OpenWindow {
+        std::unique_ptr<FormWindow> window;
+        FlowHandle flow;
+    };
+    enum class Closing { ByProgram, ByItsCode, ByUser };
+
+    template <typename Window>
+    void open(OpenWindow& slot, const std::function<FlowHandle(Window&)>& makeFlow);
+    void close(OpenWindow& slot);
+    void windowClosing(OpenWindow& slot, QCloseEvent* event);
+    bool anyWindowOpenBesidesBackdrop() const;
+
+    ProgramServices services_;
+    FlowFactories factories_;
+    std::function<void()> quit_;
+    bool ended_ = false;
+    // Context of the connections to the windows, and parent of the closed windows waiting to be deleted.
+    QObject context_;
+    OpenWindow backdrop_;
+    OpenWindow startForm_;
+    OpenWindow operationForm_;
+    OpenWindow aboutBox_;
+    OpenWindow questionForm_;
+    OpenWindow resultsForm_;
+};
+
+} // namespace quorbel

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <string>
+
+namespace quorbel {
+
+// What the user is told when the settings file could not be written, with the file and the system's reason.
+
+// After RE-INITIAL: the new numbers were not saved.
+QString newSettingsNotSavedText(const std::filesystem::path& file, const std::string& reason);
+
+// At a session's start: the file could not be read and its replacement could not be written either, so the
+// session runs on the starting numbers.
+QString startingSettingsNotSavedText(const std::filesystem::path& file, const std::string& reason);
+
+} // namespace quorbel

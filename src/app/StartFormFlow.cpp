@@ -1,0 +1,63 @@
+#include "app/StartFormFlow.h"
+
+#include "app/IShellWindows.h"
+#include "core/IRandomSource.h"
+#include "forms/Centring.h"
+#include "forms/IDialogs.h"
+#include "forms/StartForm.h"
+#include "session/ProgramIdentity.h"
+#include "settings/ProgramDirectory.h"
+
+#include <QAction>
+
+namespace quorbel {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Four paragraphs, the first two on consecutive lines, joined by line feeds alone.
+const QString helpText = u"Select Re-initial from the main menu (The following menu after selecting the Continue) "
+                         "then enter the largest and smallest number that you want to work with in this session."
+                         "\n"
+                         " Defaul after run setup, the smallest number is 2, the largest number is 9, and 50 math "
+                         "problems per each session. "
+                         "\n\n"
+                         "You can turn on or turn off the digital effect sound by point and click on the ear or "
+                         "speaker icon."
+                         "\n\n"
+                         "For more help, call Orvane Software support at 555-0142, Monday to Friday, 9 AM to 5 PM. "_s;
+
+} // namespace
+
+StartFormFlow::StartFormFlow(StartForm& form, IShellWindows& windows, IRandomSource& random, IDialogs& dialogs,
+                             std::string& programDirectory, std::filesystem::path executable)
+    : form_(form), windows_(windows), random_(random), dialogs_(dialogs), programDirectory_(programDirectory),
+      executable_(std::move(executable))
+{
+    connect(form.exitAction(), &QAction::triggered, this, [this] { windows_.endProgram(); });
+    connect(form.contentsAction(), &QAction::triggered, this, &StartFormFlow::showHelp);
+    connect(form.aboutAction(), &QAction::triggered, this, [this] { windows_.showAboutBox(); });
+    connect(form.continueAction(), &QAction::triggered, this, [this] { windows_.showOperationForm(); });
+}
+
+void StartFormFlow::load()
+{
+    windows_.showBackdrop();
+    // The program's title and version are constants (ProgramIdentity.h): there is nothing to set.
+    windows_.closeQuestionForm();
+    windows_.closeResultsForm();
+    centreOnScreen(form_);
+    form_.show();
+    form_.raise();
+    random_.reseed();
+    form_.setWindowTitle(QString::fromUtf8(programTitle));
+    programDirectory_ = programDirectoryOf(executable_);
+}
+
+void StartFormFlow::showHelp()
+{
+    dialogs_.showMessage(QString::fromUtf8(programTitle), helpText, IDialogs::Icon::Question);
+}
+
+} // namespace quorbel

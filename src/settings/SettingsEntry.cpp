@@ -1,0 +1,33 @@
+#include "settings/SettingsEntry.h"
+
+#include "settings/ReplyLimits.h"
+#include "settings/ReplyValue.h"
+
+namespace quorbel {
+namespace {
+
+std::optional<std::int32_t> askNumber(const AskReply& ask, const std::string& prompt, std::int32_t defaultReply)
+{
+    const std::optional<std::string> reply = ask(prompt, defaultReply);
+    return reply ? replyValue(*reply) : std::nullopt;
+}
+
+} // namespace
+
+std::string smallestPrompt(std::int32_t largest)
+{
+    return "Enter the smallest number, between 2 and  " + std::to_string(largest) + ", then select OK to continue.";
+}
+
+SessionSettings enterSessionSettings(const AskReply& ask)
+{
+    SessionSettings entered;
+    entered.largest = limitLargest(askNumber(ask, std::string(largestPrompt), largestDefaultReply));
+    entered.smallest =
+        limitSmallest(askNumber(ask, smallestPrompt(entered.largest), smallestDefaultReply), entered.largest);
+    entered.problemsPerSession =
+        limitProblemsPerSession(askNumber(ask, std::string(problemsPerSessionPrompt), problemsPerSessionDefaultReply));
+    return entered;
+}
+
+} // namespace quorbel

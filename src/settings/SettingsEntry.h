@@ -1,0 +1,31 @@
+#pragma once
+
+#include "settings/SessionSettings.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quorbel {
+
+// The prompts of the three input boxes that set the number range and the session length.
+inline constexpr std::string_view largestPrompt =
+    "Flintwise randomly displays math problems with numbers between the largest and smallest number that you "
+    "enter now.\nEnter the largest number, between 3 and 999, then select OK to continue.";
+inline constexpr std::string_view problemsPerSessionPrompt =
+    "HOW MANY MATH PROBLEMS DO YOU WANT TO DO IN THIS SESSION?  ENTER NUMBER BETWEEN 1 AND 50.";
+// The second prompt names the largest number just chosen.
+std::string smallestPrompt(std::int32_t largest);
+
+// One input box: shows the prompt with the default reply in its edit field and returns the reply as typed, or
+// nothing after Cancel.
+using AskReply = std::function<std::optional<std::string>(const std::string& prompt, std::int32_t defaultReply)>;
+
+// Asks for the largest number, the smallest number and the problems per session, in that order, and holds each
+// reply to its limits. A reply that is no number, Cancel included, counts as the default reply of its box, so all
+// three boxes are always asked and every value returned is within its limits.
+SessionSettings enterSessionSettings(const AskReply& ask);
+
+} // namespace quorbel

@@ -1,0 +1,285 @@
+// The program's window set with its real windows and their code, headless: what opens once, what closes, when
+// windows are deleted, and the end of the program.
+
+#include "FakeClock.h"
+#include "ScriptedDialogs.h"
+#include "WindowPlace.h"
+
+#include "app/ProgramWindows.h"
+#include "core/ClockSeededRandom.h"
+#include "forms/AboutBox.h"
+#include "forms/Backdrop.h"
+#include "forms/CheckBox3D.h"
+#include "forms/Fonts.h"
+#include "forms/OperationForm.h"
+#include "forms/PictureBox.h"
+#include "forms/PushButton.h"
+#include "forms/QuestionForm.h"
+#include "forms/ResultsForm.h"
+#include "forms/StartForm.h"
+#include "session/SessionState.h"
+#include "sound/IFeedbackSounds.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace quorbel;
+using namespace quorbel::testing;
+
+namespace {
+
+class SilentSounds final : public IFeedbackSounds {
+public:
+    void wrongBuzz() override {}
+    void playRewardMelody() override {}
+};
+
+// Stands in for the code behind the question or the results form: counts its loads.
+class CountingFlow {
+public:
+    explicit CountingFlow(int& loads) : loads_(loads) {}
+    void load() { ++loads_; }
+
+private:
+    int& loads_;
+};
+
+void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+template <typename Window>
+int openWindowsOf()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Window*>(widget) && widget->isVisible())
+            ++count;
+    }
+    return count;
+}
+
+struct Fixture {
+    QTemporaryDir folder;
+    SessionState state;
+    ClockSeededRandom random{99};
+    SilentSounds sounds;
+    ScriptedDialogs dialogs;
+    FakeClock clock;
+    std::string programDirectory;
+    int quits = 0;
+    int questionLoads = 0;
+    int resultsLoads = 0;
+    std::filesystem::path settingsPath = std::filesystem::path(folder.path().toStdString()) / "ini";
+    ProgramWindows windows{ProgramServices{.state = state,
+                                           .random = random,
+                                           .sounds = sounds,
+                                           .dialogs = dialogs,
+                                           .clock = clock,
+                                           .settingsFile = [this] { return SettingsFileLocation{settingsPath}; },
+                                           .programDirectory = programDirectory,
+                                           .executable = "/opt/quorbel/bin/quorbel"},
+                           FlowFactories{.questionFlow =
+                                             [this](QuestionForm&, IProgramWindows&) {
+                                                 return FlowHandle(std::make_unique<CountingFlow>(questionLoads));
+                                             },
+                                         .resultsFlow =
+                                             [this](ResultsForm&, IProgramWindows&) {
+                                                 return FlowHandle(std::make_unique<CountingFlow>(resultsLoads));
+                                             }},
+                           [this] { ++quits; }};
+
+    Fixture() { std::ofstream(settingsPath, std::ios::binary) << "2,9,3\r\n"; }
+    ~Fixture() { deleteClosedWindows(); }
+};
+
+} // namespace
+
+class ProgramWindowsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { installFontSubstitutions(); }
+    void cleanup() { deleteClosedWindows(); }
+
+    void startShowsTheBackdropAndTheStartForm()
+    {
+        Fixture f;
+        f.windows.showStartForm();
+        QVERIFY(f.windows.backdrop() && f.windows.backdrop()->isVisible());
+        QVERIFY(f.windows.startForm() && f.windows.startForm()->isVisible());
+        QCOMPARE(f.windows.startForm()->windowTitle(), QStringLiteral("Quorbel"));
+        QCOMPARE(f.programDirectory, std::string("/opt/quorbel/bin"));
+        QVERIFY(QTest::qWaitForWindowExposed(f.windows.startForm()));
+        QTRY_COMPARE(f.windows.startForm()->frameGeometry().topLeft(), centredFramePosition(*f.windows.startForm()));
+        // A screen reader knows the backdrop, which has no caption, by the program's title.
+        QAccessibleInterface* backdrop = QAccessible::queryAccessibleInterface(f.windows.backdrop());
+        QVERIFY(backdrop);
+        QCOMPARE(backdrop->role(), QAccessible::Window);
+        QCOMPARE(backdrop->text(QAccessible::Name), QStringLiteral("Quorbel"));
+    }
+
+    void continueTwiceOpensOneOperationForm()
+    {
+        Fixture f;
+        f.windows.showStartForm();
+        f.windows.startForm()->continueAction()->trigger();
+        OperationForm* first = f.windows.operationForm();
+        QVERIFY(first && first->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(first));
+        first->move(10, 10);
+        f.windows.startForm()->continueAction()->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.windows.operationForm(), first);
+        QCOMPARE(openWindowsOf<OperationForm>(), 1);
+        // Brought to the front, not loaded again: it stays where the user put it.
+        QCOMPARE(first->frameGeometry().topLeft(), QPoint(10, 10));
+        QVERIFY(f.windows.startForm()->isVisible());
+    }
+
+    void aboutTwiceGivesOneBoxCentredAgainAfterOk()
+    {
+        Fixture f;
+        f.windows.showStartForm();
+        f.windows.startForm()->aboutAction()->trigger();
+        AboutBox* box = f.windows.aboutBox();
+        QVERIFY(box && box->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        box->move(5, 6);
+        f.windows.startForm()->aboutAction()->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.windows.aboutBox(), box);
+        QCOMPARE(openWindowsOf<AboutBox>(), 1);
+        QCOMPARE(box->frameGeometry().topLeft(), QPoint(5, 6));
+
+        const QPointer<AboutBox> closed(box);
+        QTest::mouseClick(box->okButton(), Qt::LeftButton);
+        QVERIFY(!f.windows.aboutBox());
+        deleteClosedWindows();
+        QVERIFY(closed.isNull());
+
+        f.windows.startForm()->aboutAction()->trigger();
+        QVERIFY(f.windows.aboutBox() && f.windows.aboutBox() != box);
+        QVERIFY(QTest::qWaitForWindowExposed(f.windows.aboutBox()));
+        QTRY_COMPARE(f.windows.aboutBox()->frameGeometry().topLeft(), centredFramePosition(*f.windows.aboutBox()));
+    }
+
+    void anOperationFormOpenedAgainStartsAsCreated()
+    {
+        Fixture f;
+        f.windows.showStartForm();
+        f.windows.showOperationForm();
+        f.windows.operationForm()->operationBox(Operation::Addition)->setChecked(false);
+        f.windows.operationForm()->operationBox(Operation::Division)->setChecked(true);
+        f.windows.operationForm()->close();
+        QVERIFY(!f.windows.operationForm());
+        f.windows.showOperationForm();
+        QVERIFY(f.windows.operationForm()->operationBox(Operation::Addition)->isChecked());
+        QVERIFY(!f.windows.operationForm()->operationBox(Operation::Division)->isChecked());
+        QCOMPARE(f.windows.operationForm()->flagsTimer()->interval(), 200);
+    }
+
+    void nextHandsOverToTheQuestionFormWithTheLoudspeakerShown()
+    {
+        Fixture f;
+        f.windows.showStartForm();
+        f.windows.showOperationForm();
+        const QPointer<OperationForm> form(f.windows.operationForm());
+        QTest::mouseClick(form->nextButton(), Qt::LeftButton);
+        QVERIFY(!f.windows.operationForm());
+        QVERIFY(f.windows.questionForm() && f.windows.questionForm()->isVisible());
+        QCOMPARE(f.questionLoads, 1);
+        QVERIFY(f.windows.questionForm()->loudspeaker()->isVisibleTo(f.windows.questionForm()));
+        QVERIFY(!f.windows.questionForm()->ear()->isVisibleTo(f.windows.questionForm()));
+        QCOMPARE(f.state.problemsPerSession, 3);
+        // The closed form lives on until the click that closed it has been handled.
+        QVERIFY(!form.isNull());
+        deleteClosedWindows();
+        QVERIFY(form.isNull());
+    }
+
+    void aWindowClosedFromItsOwnCodeLivesUntilTheEventIsHandled()
+    {
+        Fixture f;
+        f.windows.showResultsForm();
+        const QPointer<ResultsForm> results(f.windows.resultsForm());
+        f.windows.closeResultsForm();
+        QVERIFY(!f.windows.resultsForm());
+        QVERIFY(!results.isNull());
+        QVERIFY(!results->isVisible());
+        deleteClosedWindows();
+        QVERIFY(results.isNull());
+    }
+
+    void reopeningTheStartFormClosesTheSessionWindowsAndCentresIt()
+    {
+        Fixture f;
+        f.windows.showStartForm();
+        f.windows.showQuestionForm();
+        f.windows.closeStartForm();
+        QVERIFY(!f.windows.startForm());
+        f.windows.showResultsForm();
+        QCOMPARE(f.resultsLoads, 1);
+        f.windows.closeQuestionForm();
+
+        f.windows.showStartForm();
+        QVERIFY(f.windows.startForm() && f.windows.startForm()->isVisible());
+        QVERIFY(!f.windows.questionForm());
+        QVERIFY(!f.windows.resultsForm());
+        QVERIFY(QTest::qWaitForWindowExposed(f.windows.startForm()));
+        QTRY_COMPARE(f.windows.startForm()->frameGeometry().topLeft(), centredFramePosition(*f.windows.startForm()));
+        QCOMPARE(openWindowsOf<Backdrop>(), 1);
+    }
+
+    void openingAnOpenSessionWindowDoesNotLoadItAgain()
+    {
+        Fixture f;
+        f.windows.showQuestionForm();
+        f.windows.showQuestionForm();
+        QCOMPARE(f.questionLoads, 1);
+        QCOMPARE(openWindowsOf<QuestionForm>(), 1);
+    }
+
+    void exitEndsTheProgramAtOnceWhateverIsOpen()
+    {
+        Fixture f;
+        f.windows.showStartForm();
+        f.windows.showOperationForm();
+        f.windows.showAboutBox();
+        f.windows.startForm()->exitAction()->trigger();
+        QCOMPARE(f.quits, 1);
+        QVERIFY(f.windows.hasEnded());
+        QVERIFY(f.dialogs.shown.empty());
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+        // Nothing opens any more, and ending again does not quit twice.
+        f.windows.showQuestionForm();
+        QVERIFY(!f.windows.questionForm());
+        f.windows.endProgram();
+        QCOMPARE(f.quits, 1);
+    }
+
+    void theBackdropStaysOpen()
+    {
+        Fixture f;
+        f.windows.showStartForm();
+        Backdrop* backdrop = f.windows.backdrop();
+        QVERIFY(!backdrop->close());
+        QCOMPARE(f.windows.backdrop(), backdrop);
+        QVERIFY(backdrop->isVisible());
+        f.windows.showBackdrop();
+        QCOMPARE(openWindowsOf<Backdrop>(), 1);
+    }
+};
+
+QTEST_MAIN(ProgramWindowsTest)
+#include "ProgramWindowsTest.moc"
