@@ -68,8 +68,11 @@ class Hands:
         self.screen_width, self.screen_height = screen_size
         self.record = record  # callable(description) for the event log
         self.counts = Counter()
+        self.rested = 0.0
         self.xdotool = shutil.which("xdotool")
         self._menu_items = {}
+        # Until when to leave the program alone: a child waits for the sound of a pick.
+        self.resting_until = 0.0
 
     @property
     def events_sent(self):
@@ -89,7 +92,12 @@ class Hands:
             return self.answer_dialog(dialogs[-1])
         if not framed:
             return self.random_key(None)
-        window = framed[-1] if rng.random() < 0.6 else rng.choice(framed)
+        if rng.random() < 0.6:
+            window = framed[-1]
+        else:
+            # The backdrop, with nothing on it, only now and then.
+            others = [w for w in framed if w.kind != "startfor"]
+            window = rng.choice(others if others and rng.random() < 0.9 else framed)
         choice = rng.random()
         if window.design is not None and choice < 0.5 and self._aim(window):
             return
@@ -122,13 +130,18 @@ class Hands:
 
     def _aim_Form1(self, window):
         # Every pick plays a sound, and picks made while one plays wait for it and then play their own: few picks,
-        # many NEXT QUESTIONs, or the session never ends.
+        # a rest after each, many NEXT QUESTIONs, or the session never ends.
         rng = self.rng
         choice = pick(
             rng,
-            [(15, "answer key"), (35, "n"), (10, "answer button"), (25, "NEXT QUESTION"), (10, "loudspeaker or ear"),
+            [(10, "answer key"), (40, "n"), (6, "answer button"), (30, "NEXT QUESTION"), (9, "loudspeaker or ear"),
              (4, "problem text"), (1, "EXIT")],
         )
+        if choice in ("answer key", "answer button") and rng.random() < 0.3:
+            # The pick plays its sound; picks sent meanwhile would wait for it and each play their own.
+            rest = rng.uniform(0.2, 0.7)
+            self.resting_until = time.monotonic() + rest
+            self.rested += rest
         if choice == "answer key":
             self.key_to(window, rng.choice("abcd"), shifted=rng.random() < 0.25)
         elif choice == "n":
@@ -153,16 +166,18 @@ class Hands:
         self.click(self.rng.randint(x, x + width - 1), self.rng.randint(y, y + height - 1), 1, f"{window.label} {name}")
 
     def click_menu(self, window, caption):
+        # Caption places are kept from the window's left edge: the window may move once its frame is known.
         items = self._menu_items.get(window.window)
         if items is None:
-            found = program_windows.menu_bar_items(self.display, window)
+            on_screen = program_windows.menu_bar_items(self.display, window)
+            found = [(left - window.x, right - window.x) for left, right in on_screen]
             if len(found) == len(MENU_ORDER):
                 items = self._menu_items[window.window] = dict(zip(MENU_ORDER, found))
             else:
-                items = {name: (window.x + left, window.x + right) for name, (left, right) in MENU_FALLBACK.items()}
+                items = MENU_FALLBACK
         left, right = items[caption]
         y = window.y + window.client_offset() // 2
-        self.click(self.rng.randint(left, right), y, 1, f"{window.label} menu {caption}")
+        self.click(window.x + self.rng.randint(left, right), y, 1, f"{window.label} menu {caption}")
 
     # Message and input boxes.
 

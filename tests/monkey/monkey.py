@@ -181,11 +181,13 @@ class MonkeyRun:
                 self._hang()
             if self._dead_end(seen):
                 continue
-            if iconified and self.rng.random() < 0.3:
+            if time.monotonic() < hands.resting_until:
+                pass
+            elif iconified and self.rng.random() < 0.3:
                 hands.restore(self.rng.choice(iconified))
             else:
                 hands.step(seen)
-            time.sleep(self.rng.uniform(0.002, 0.02))
+            time.sleep(self.rng.uniform(0.001, 0.012))
 
     # Starting, ending and restarting the program.
 
@@ -348,7 +350,8 @@ class MonkeyRun:
         counts = hands.counts
         say(
             f"events sent: {hands.events_sent} (clicks {counts['click']}, keys {counts['key']}, "
-            f"typed characters {counts['character']}, close requests {counts['close request']})"
+            f"typed characters {counts['character']}, close requests {counts['close request']}); "
+            f"{hands.rested:.1f} s of rests after picks"
         )
         say(
             f"program starts: {self.starts}, restarts after a clean exit: {self.restarts}, "
