@@ -1,11 +1,12 @@
 // What the sound effects cost: the wall time of the buzz on SDL's disk and dummy drivers (both play in
-// real time, so the time beyond the nominal 340 ms is the device layer's own), one short pass with
-// the output kept open or opened and closed for it, and the CPU time to synthesise melody01.
+// real time, so the time beyond the nominal 680 ms of the buzz's two passes is the device layer's own), one short pass
+// with the output kept open or opened and closed for it, and the CPU time to synthesise melody01.
 #include "core/ClockSeededRandom.h"
+#include "core/SteadyClock.h"
 #include "sound/ISoundDevice.h"
 #include "sound/SdlSoundDevice.h"
+#include "sound/SoundEffectTables.h"
 #include "sound/SoundEffects.h"
-#include "core/SteadyClock.h"
 #include "sound/ToneSynthesizer.h"
 
 #include <benchmark/benchmark.h>
@@ -94,7 +95,7 @@ void BM_ShortPass(benchmark::State& state)
     SdlSoundDevice device{state.range(1) == 0 ? Lifetime::KeptOpen : Lifetime::PerPass};
     SteadyClock clock;
     TonePlayer player{device, clock};
-    const Tone tone{1000, 10};
+    const Tone tone{1000_Hz, 10};
     player.playRun({&tone, 1});
     if (!device.isAvailable()) {
         state.SkipWithError("no audio output");
@@ -115,13 +116,13 @@ BENCHMARK(BM_ShortPass)
 class ToneCollector final : public ISoundDevice {
 public:
     struct Handed {
-        std::uint32_t frequency;
+        DeviceFrequency frequency;
         std::int16_t duration;
     };
     std::vector<Handed> tones;
 
     void openSound() override {}
-    void setVoiceSound(int, std::uint32_t frequency, std::int16_t duration) override
+    void setVoiceSound(int, DeviceFrequency frequency, std::int16_t duration) override
     {
         tones.push_back({frequency, duration});
     }
@@ -136,7 +137,7 @@ void BM_SynthesiseMelody01(benchmark::State& state)
     ClockSeededRandom random{1};
     SteadyClock clock;
     SoundEffects effects{collector, random, clock};
-    effects.melody01();
+    effects.play(rewardMelodies[1]);
 
     ToneSynthesizer synthesizer;
     std::vector<std::int16_t> samples;

@@ -149,7 +149,7 @@ void SdlSoundDevice::openSound()
     open_ = true;
 }
 
-void SdlSoundDevice::setVoiceSound(int voice, std::uint32_t frequency, std::int16_t duration)
+void SdlSoundDevice::setVoiceSound(int voice, DeviceFrequency frequency, std::int16_t duration)
 {
     if (!open_ || voice != playedVoice)
         return;

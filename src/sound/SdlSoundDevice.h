@@ -38,7 +38,7 @@ public:
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
 
     void openSound() override;
-    void setVoiceSound(int voice, std::uint32_t frequency, std::int16_t duration) override;
+    void setVoiceSound(int voice, DeviceFrequency frequency, std::int16_t duration) override;
     void startSound() override;
     int waitSoundState(int state) override;
     void closeSound() override;
@@ -56,7 +56,7 @@ public:
 
 private:
     struct QueuedTone {
-        std::uint32_t frequency = 0;
+        DeviceFrequency frequency;
         std::int16_t duration = 0;
     };
 

@@ -39,7 +39,7 @@ std::size_t ToneSynthesizer::samplesIn(int milliseconds) const
     return static_cast<std::size_t>(static_cast<std::int64_t>(milliseconds) * sampleRate_ / unitsPerSecond);
 }
 
-void ToneSynthesizer::render(std::uint32_t frequency, std::int16_t duration, std::vector<std::int16_t>& samples)
+void ToneSynthesizer::render(DeviceFrequency frequency, std::int16_t duration, std::vector<std::int16_t>& samples)
 {
     if (duration <= 0)
         return;
@@ -48,7 +48,7 @@ void ToneSynthesizer::render(std::uint32_t frequency, std::int16_t duration, std
     const auto count = static_cast<std::size_t>(end - samplesRendered_);
     samplesRendered_ = end;
 
-    const double hertz = frequency / 65536.0;
+    const double hertz = frequency.hertz();
     const double step = hertz / sampleRate_;
     const Voicing target{peakLevel * 32767.0 * pitchGain(hertz), harmonicWeight(3 * hertz) / 3.0,
                          harmonicWeight(5 * hertz) / 5.0};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeviceFrequency.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -26,10 +28,9 @@ public:
     // Begins a new run of tones from silence: the wave starts at a zero crossing.
     void restart();
 
-    // Appends one tone's samples. The frequency is in hertz with 16 fraction bits, the duration in
-    // units of 1 ms; a duration of 0 or less adds nothing. Sample counts are kept exact over the whole
-    // run, so at 44.1 kHz a run of 1 ms tones does not drift.
-    void render(std::uint32_t frequency, std::int16_t duration, std::vector<std::int16_t>& samples);
+    // Appends one tone's samples. The duration is in units of 1 ms; a duration of 0 or less adds nothing. Sample counts
+    // are kept exact over the whole run, so at 44.1 kHz a run of 1 ms tones does not drift.
+    void render(DeviceFrequency frequency, std::int16_t duration, std::vector<std::int16_t>& samples);
 
     // Number of samples in the given number of milliseconds.
     std::size_t samplesIn(int milliseconds) const;

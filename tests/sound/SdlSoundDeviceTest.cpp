@@ -4,9 +4,10 @@
 #include "TemporaryFolder.h"
 
 #include "core/ClockSeededRandom.h"
-#include "sound/SdlSoundDevice.h"
-#include "sound/SoundEffects.h"
 #include "core/SteadyClock.h"
+#include "sound/SdlSoundDevice.h"
+#include "sound/SoundEffectTables.h"
+#include "sound/SoundEffects.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -236,7 +237,7 @@ TEST_F(SdlDeviceTest, ASweepPlaysWithoutGapsBetweenItsTones)
     {
         SdlSoundDevice device;
         SoundEffects effects{device, random, clock};
-        effects.melody09();
+        effects.play(rewardMelodies[9]);
         rate = device.sampleRate();
     }
     const std::vector<std::int16_t> samples = samplesIn(file);
@@ -272,18 +273,18 @@ TEST_F(SdlDeviceTest, OpeningTwiceIsHarmlessAndOnlyStartedTonesOfVoice1Play)
 {
     useDiskDriver();
     SdlSoundDevice device;
-    device.setVoiceSound(1, 1000u << 16, 50); // before the device is open: dropped
+    device.setVoiceSound(1, DeviceFrequency::of(1000_Hz), 50); // before the device is open: dropped
     device.startSound();
     device.closeSound();
     device.openSound();
     device.openSound();
-    device.setVoiceSound(1, 1000u << 16, 10);
-    device.setVoiceSound(1, 40u << 16, 0);
-    device.setVoiceSound(2, 500u << 16, 10); // only voice 1 plays
+    device.setVoiceSound(1, DeviceFrequency::of(1000_Hz), 10);
+    device.setVoiceSound(1, DeviceFrequency::of(40_Hz), 0);
+    device.setVoiceSound(2, DeviceFrequency::of(500_Hz), 10); // only voice 1 plays
     device.startSound();
     while (device.waitSoundState(1) != 0) {
     }
-    device.setVoiceSound(1, 700u << 16, 30); // never started: dropped by the close
+    device.setVoiceSound(1, DeviceFrequency::of(700_Hz), 30); // never started: dropped by the close
     device.closeSound();
     device.closeSound();
 
@@ -315,7 +316,7 @@ TEST_P(MissingOutputTest, PlaysSilentlyAndTriesToOpenOnlyOnce)
         SdlSoundDevice device;
         SoundEffects effects{device, random, clock};
         effects.wrongBuzz();
-        effects.melody03();
+        effects.play(rewardMelodies[3]);
         effects.playRewardMelody();
 
         EXPECT_FALSE(device.isAvailable());

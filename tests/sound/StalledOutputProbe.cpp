@@ -5,9 +5,10 @@
 // The exit itself waits until the pipe takes data again: it flushes the disk driver's stdio buffer
 // into the pipe. Outputs on a real sound card hold no such buffer.
 #include "core/ClockSeededRandom.h"
-#include "sound/SdlSoundDevice.h"
-#include "sound/SoundEffects.h"
 #include "core/SteadyClock.h"
+#include "sound/SdlSoundDevice.h"
+#include "sound/SoundEffectTables.h"
+#include "sound/SoundEffects.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,11 +24,11 @@ int main(int argc, char** argv)
         quorbel::ClockSeededRandom random;
         quorbel::SteadyClock clock;
         quorbel::SoundEffects effects{device, random, clock};
-        effects.melody09();
+        effects.play(quorbel::rewardMelodies[9]);
         const long long first = device.samplesQueued();
         effects.wrongBuzz();
         const long long second = device.samplesQueued();
-        effects.melody01();
+        effects.play(quorbel::rewardMelodies[1]);
         std::printf("%s %lld %lld %lld\n", device.hasStalled() ? "stalled" : "playing", first, second,
                     static_cast<long long>(device.samplesQueued()));
         std::fflush(stdout);

@@ -19,7 +19,7 @@ public:
     std::function<int(int)> waitAnswer = [](int) { return 0; };
 
     void openSound() override { log_.push_back({SoundEvent::Kind::Open}); }
-    void setVoiceSound(int voice, std::uint32_t frequency, std::int16_t duration) override
+    void setVoiceSound(int voice, DeviceFrequency frequency, std::int16_t duration) override
     {
         log_.push_back({SoundEvent::Kind::Voice, voice, frequency, duration});
     }

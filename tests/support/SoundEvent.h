@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/DeviceFrequency.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,7 +13,7 @@ struct SoundEvent {
     enum class Kind { Open, Voice, Start, Wait, Close, Reseed, Draw };
     Kind kind = Kind::Open;
     int voice = 0; // the voice of a tone, or the state a wait asks for
-    std::uint32_t frequency = 0;
+    DeviceFrequency frequency{};
     std::int16_t duration = 0;
 
     bool operator==(const SoundEvent&) const = default;
