@@ -12,6 +12,10 @@ class ISoundDevice {
 public:
     virtual ~ISoundDevice() = default;
 
+    // An effect begins. A device whose output went away or stopped playing in an earlier effect may
+    // try to get one again now, once for the whole effect.
+    virtual void beginEffect() = 0;
+
     // Makes the device ready for tones; calling it on a device that is already open does no harm.
     virtual void openSound() = 0;
 

@@ -57,6 +57,7 @@ void SoundEffects::playRewardMelody()
 
 void SoundEffects::play(const SoundEffect& effect)
 {
+    player_.beginEffect();
     if (effect.reseed == Reseed::OnceAtStart)
         random_.reseed();
     for (int pass = 0; pass < effect.passes; ++pass) {

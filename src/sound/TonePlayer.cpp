@@ -15,6 +15,11 @@ TonePlayer::TonePlayer(ISoundDevice& device, ISteadyClock& clock) : device_(devi
 {
 }
 
+void TonePlayer::beginEffect()
+{
+    device_.beginEffect();
+}
+
 void TonePlayer::openDevice()
 {
     device_.openSound();

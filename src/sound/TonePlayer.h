@@ -23,6 +23,9 @@ public:
 
     TonePlayer(ISoundDevice& device, ISteadyClock& clock);
 
+    // Tells the device that an effect begins.
+    void beginEffect();
+
     // Opens the device; opening it again before closeDevice changes nothing, and the opening's
     // time allowance goes on.
     void openDevice();

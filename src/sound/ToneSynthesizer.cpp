@@ -45,8 +45,10 @@ void ToneSynthesizer::render(DeviceFrequency frequency, std::int16_t duration, s
         return;
     unitsRendered_ += duration;
     const std::int64_t end = unitsRendered_ * sampleRate_ / unitsPerSecond;
-    const auto count = static_cast<std::size_t>(end - samplesRendered_);
+    const std::int64_t first = samplesRendered_;
+    const auto count = static_cast<std::size_t>(end - first);
     samplesRendered_ = end;
+    const double fadeIn = std::max(1.0, static_cast<double>(samplesIn(fadeMilliseconds)));
 
     const double hertz = frequency.hertz();
     const double step = hertz / sampleRate_;
@@ -70,7 +72,8 @@ void ToneSynthesizer::render(DeviceFrequency frequency, std::int16_t duration, s
         const double s2 = s * s;
         const double s3 = s * (3.0 - 4.0 * s2);
         const double s5 = s * (5.0 - s2 * (20.0 - 16.0 * s2));
-        const double value = voicing_.amplitude * (s + voicing_.third * s3 + voicing_.fifth * s5);
+        const double fade = std::min(1.0, static_cast<double>(first + static_cast<std::int64_t>(i)) / fadeIn);
+        const double value = fade * voicing_.amplitude * (s + voicing_.third * s3 + voicing_.fifth * s5);
         samples.push_back(static_cast<std::int16_t>(std::lround(value)));
         phase_ += step;
         phase_ -= std::floor(phase_);

@@ -20,12 +20,15 @@ public:
     // Peak level of a tone as a share of full scale: moderate, because children wear headphones.
     static constexpr double peakLevel = 0.2;
     static constexpr int unitsPerSecond = 1000;
+    // How long a run fades in at its start and out at its end, so that it starts and ends without a click.
+    static constexpr int fadeMilliseconds = 3;
 
     explicit ToneSynthesizer(int sampleRate = defaultSampleRate);
 
     int sampleRate() const { return sampleRate_; }
 
-    // Begins a new run of tones from silence: the wave starts at a zero crossing.
+    // Begins a new run of tones from silence: the wave starts at a zero crossing and fades in over
+    // the run's first fadeMilliseconds.
     void restart();
 
     // Appends one tone's samples. The duration is in units of 1 ms; a duration of 0 or less adds nothing. Sample counts

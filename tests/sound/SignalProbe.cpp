@@ -17,6 +17,7 @@ class AnnouncingDevice final : public quorbel::ISoundDevice {
 public:
     explicit AnnouncingDevice(quorbel::ISoundDevice& device) : device_(device) {}
 
+    void beginEffect() override { device_.beginEffect(); }
     void openSound() override { device_.openSound(); }
     void setVoiceSound(int voice, quorbel::DeviceFrequency frequency, std::int16_t duration) override
     {

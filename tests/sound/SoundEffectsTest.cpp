@@ -181,18 +181,19 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, FixedEffectTest,
     ::testing::Values(
         FixedEffect{&wrongBuzzEffect, "2 passes of: 200 Hz for 150, 100 Hz for 100, 80 Hz for 90", 6, 680,
-                    repeated(chimeOpening, 2)},
+                    "E" + repeated(chimeOpening, 2)},
         FixedEffect{&melody(0), "4 passes of: 1500 Hz for 50, 1000 Hz for 50, 800 Hz for 40", 12, 560,
-                    repeated(chimeOpening, 4)},
-        FixedEffect{&melody(1), "1200 → 2000 step 10; 2000 → 1200 step −10; 4 × (40 → 1500 step 35)", 330, 3864, "OTC"},
-        FixedEffect{&melody(2), "12 × (40 → 500 step 25)", 228, 600, "OTC"},
-        FixedEffect{&melody(3), "440 → 1000 step 10; 1000 → 440 step −15; 3 × (40 → 500 step 25)", 152, 836, "OTC"},
-        FixedEffect{&melody(4), "140 → 700 step 5; 700 → 140 step −5; 4 × (40 → 500 step 25)", 302, 1152, "OTC"},
-        FixedEffect{&melody(5), "3 × (40 → 500 step 10; 500 → 40 step −10)", 282, 762, "OTC"},
-        FixedEffect{&melody(6), "140 → 500 step 5; 500 → 140 step −5; 3 × (40 → 500 step 25)", 203, 620, "OTC"},
-        FixedEffect{&melody(7), "4 × (440 → 1000 step 25; 1000 → 440 step −25); 40 → 1500 step 35", 226, 1642, "OTC"},
-        FixedEffect{&melody(8), "3 × (40 → 300 step 2; 300 → 40 step −2)", 786, 1356, "OTC"},
-        FixedEffect{&melody(9), "800 → 5500 step 100", 48, 1512, "OTC"}),
+                    "E" + repeated(chimeOpening, 4)},
+        FixedEffect{&melody(1), "1200 → 2000 step 10; 2000 → 1200 step −10; 4 × (40 → 1500 step 35)", 330, 3864,
+                    "EOTC"},
+        FixedEffect{&melody(2), "12 × (40 → 500 step 25)", 228, 600, "EOTC"},
+        FixedEffect{&melody(3), "440 → 1000 step 10; 1000 → 440 step −15; 3 × (40 → 500 step 25)", 152, 836, "EOTC"},
+        FixedEffect{&melody(4), "140 → 700 step 5; 700 → 140 step −5; 4 × (40 → 500 step 25)", 302, 1152, "EOTC"},
+        FixedEffect{&melody(5), "3 × (40 → 500 step 10; 500 → 40 step −10)", 282, 762, "EOTC"},
+        FixedEffect{&melody(6), "140 → 500 step 5; 500 → 140 step −5; 3 × (40 → 500 step 25)", 203, 620, "EOTC"},
+        FixedEffect{&melody(7), "4 × (440 → 1000 step 25; 1000 → 440 step −25); 40 → 1500 step 35", 226, 1642, "EOTC"},
+        FixedEffect{&melody(8), "3 × (40 → 300 step 2; 300 → 40 step −2)", 786, 1356, "EOTC"},
+        FixedEffect{&melody(9), "800 → 5500 step 100", 48, 1512, "EOTC"}),
     [](const auto& row) { return std::string(row.param.effect->name); });
 
 TEST(EffectTables, NameTheMelodiesInOrder)
@@ -293,7 +294,8 @@ TEST_P(RepeatedRunsTest, PlaysEachRunInItsOwnOpening)
 
     EXPECT_EQ(tonesOf(log), expected);
     EXPECT_EQ(unitsOf(tonesOf(log)), row.units);
-    EXPECT_EQ(testing::shapeOf(log), repeated(chimeOpening, row.runs));
+    EXPECT_EQ(testing::shapeOf(log),
+              repeated("E" + repeated(chimeOpening, row.runs / row.timesPlayed), row.timesPlayed));
 }
 
 const std::vector<Tone> buzzTones{{200_Hz, 150}, {100_Hz, 100}, {80_Hz, 90}};
@@ -325,7 +327,7 @@ TEST_F(EffectsFixture, Melody10DrawsThreePitchesAfterAReseedInEachPass)
                                      {1499_Hz, 100}, {1499_Hz, 100}, {1499_Hz, 150}, {800_Hz, 250}};
     EXPECT_EQ(tonesOf(log), expected);
     EXPECT_EQ(unitsOf(expected), 2400);
-    EXPECT_EQ(testing::shapeOf(log), repeated("RDDDOVVVVSWC", 4));
+    EXPECT_EQ(testing::shapeOf(log), "E" + repeated("RDDDOVVVVSWC", 4));
     EXPECT_EQ(script.drawsLeft(), 0u);
 }
 
@@ -341,7 +343,7 @@ TEST_F(EffectsFixture, ToneListsPlayEachToneOnItsOwn)
     effects.play(effect);
 
     EXPECT_EQ(tonesOf(log), (std::vector<Tone>{{440_Hz, 4}, {150_Hz, 10}, {440_Hz, 4}, {1499_Hz, 10}}));
-    EXPECT_EQ(testing::shapeOf(log), "RDOTCRDOTC");
+    EXPECT_EQ(testing::shapeOf(log), "ERDOTCRDOTC");
 }
 
 // One pass of melody11 as scripted: the eight draws (a, m, b and the step for the rising sweep, then
@@ -388,7 +390,7 @@ TEST_P(Melody11Test, SweepsUpAndDownBetweenDrawnBounds)
         }
     }
     EXPECT_EQ(tonesOf(log), expected);
-    EXPECT_EQ(testing::shapeOf(log), "R" + repeated("DDDODTDDDODTC", 4));
+    EXPECT_EQ(testing::shapeOf(log), "ER" + repeated("DDDODTDDDODTC", 4));
     EXPECT_EQ(script.drawsLeft(), 0u);
 }
 
