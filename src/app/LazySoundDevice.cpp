@@ -14,14 +14,20 @@ LazySoundDevice::LazySoundDevice(std::vector<std::filesystem::path> modulePaths)
 
 LazySoundDevice::~LazySoundDevice()
 {
+    if (loader_.joinable())
+        loader_.join();
     // The device's code lives in the module: the device goes first. The module stays loaded, as libraries it
     // loaded (the audio drivers) may have left threads or handlers behind.
     device_.reset();
 }
 
+void LazySoundDevice::loadInBackground()
+{
+    loader_ = std::thread([this] { std::call_once(loading_, &LazySoundDevice::load, this); });
+}
+
 void LazySoundDevice::load()
 {
-    tried_ = true;
     for (const std::filesystem::path& path : modulePaths_) {
         module_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module_ == nullptr)
@@ -31,6 +37,7 @@ void LazySoundDevice::load()
             MakeSoundDevice make = nullptr;
             std::memcpy(&make, &symbol, sizeof make);
             device_.reset(make());
+            loaded_ = device_ != nullptr;
             return;
         }
         ::dlclose(module_);
@@ -40,9 +47,15 @@ void LazySoundDevice::load()
 
 ISoundDevice* LazySoundDevice::device()
 {
-    if (!tried_)
-        load();
+    // Waits for a background load under way: opening a module does not wait on any sound server.
+    std::call_once(loading_, &LazySoundDevice::load, this);
     return device_.get();
+}
+
+void LazySoundDevice::beginEffect()
+{
+    if (ISoundDevice* loaded = device())
+        loaded->beginEffect();
 }
 
 void LazySoundDevice::openSound()
@@ -51,7 +64,7 @@ void LazySoundDevice::openSound()
         loaded->openSound();
 }
 
-void LazySoundDevice::setVoiceSound(int voice, std::uint32_t frequency, std::int16_t duration)
+void LazySoundDevice::setVoiceSound(int voice, DeviceFrequency frequency, std::int16_t duration)
 {
     if (ISoundDevice* loaded = device())
         loaded->setVoiceSound(voice, frequency, duration);

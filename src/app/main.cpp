@@ -1,4 +1,3 @@
-#include "app/FeedbackSoundEffects.h"
 #include "app/FlowHandle.h"
 #include "app/LazySoundDevice.h"
 #include "app/ProgramServices.h"
@@ -16,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <filesystem>
 #include <string>
@@ -53,10 +53,9 @@ int main(int argc, char* argv[])
     SystemClock clock;
     QtDialogs dialogs;
     const std::filesystem::path executable = localPath(QCoreApplication::applicationFilePath());
-    // The sound device and its audio libraries load at the first sound, so they cost the start-up nothing.
+    // The sound device and its audio libraries are a module of their own, loaded once the start form is shown.
     LazySoundDevice soundDevice(soundModulePaths(executable));
     SoundEffects soundEffects(soundDevice, random, clock);
-    FeedbackSoundEffects sounds(soundEffects);
 
     std::string programDirectory;
     auto settingsFile = [&programDirectory] {
@@ -67,14 +66,14 @@ int main(int argc, char* argv[])
     FlowFactories factories;
     factories.questionFlow = [&](QuestionForm& form, IProgramWindows& windows) {
         return FlowHandle(
-            std::make_unique<QuestionFlow>(form, state, random, sounds, dialogs, windows, clock, settingsFile));
+            std::make_unique<QuestionFlow>(form, state, random, soundEffects, dialogs, windows, clock, settingsFile));
     };
     // The results form's code plugs in here, made likewise with (form, state, random, dialogs, windows, clock,
     // printer). Until then the results form opens without behaviour.
 
     ProgramWindows windows(ProgramServices{.state = state,
                                            .random = random,
-                                           .sounds = sounds,
+                                           .sounds = soundEffects,
                                            .dialogs = dialogs,
                                            .clock = clock,
                                            .settingsFile = settingsFile,
@@ -85,5 +84,8 @@ int main(int argc, char* argv[])
     if (windows.hasEnded()) {
         return 0;
     }
+    // Once the start form is on its way to the screen, the sound device loads and starts the audio system in the
+    // background, so that the first sound finds it ready and the start never waits for it.
+    QTimer::singleShot(0, &application, [&soundDevice] { soundDevice.loadInBackground(); });
     return QApplication::exec();
 }

@@ -19,16 +19,11 @@ using namespace std::chrono_literals;
 
 const std::filesystem::path soundModule = QUORBEL_TEST_SOUND_MODULE;
 
-std::uint32_t hertz(std::uint32_t frequency)
-{
-    return frequency << 16;
-}
-
 // Plays one tone and tells whether the device ever asked to be waited for.
 bool playedWithWaiting(LazySoundDevice& device, std::int16_t milliseconds)
 {
     device.openSound();
-    device.setVoiceSound(1, hertz(440), milliseconds);
+    device.setVoiceSound(1, DeviceFrequency::of(Hertz{440}), milliseconds);
     device.startSound();
     bool waited = false;
     const auto giveUp = std::chrono::steady_clock::now() + 5s;
