@@ -22,6 +22,8 @@ import subprocess
 import sys
 import time
 
+# The modules beside this script, imported without leaving compiled copies in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import actions  # noqa: E402
