@@ -1,78 +1,55 @@
 #include "app/LazySoundDevice.h"
 
-#include "app/SoundModule.h"
-
-#include <dlfcn.h>
-
-#include <cstring>
+#include "app/DeviceModule.h"
+#include "app/DeviceModuleSymbols.h"
 
 namespace quorbel {
 
-LazySoundDevice::LazySoundDevice(std::vector<std::filesystem::path> modulePaths) : modulePaths_(std::move(modulePaths))
+LazySoundDevice::LazySoundDevice(DeviceModule& module) : module_(module)
 {
 }
 
-LazySoundDevice::~LazySoundDevice()
-{
-    // The device's code lives in the module: the device goes first. The module stays loaded, as libraries it
-    // loaded (the audio drivers) may have left threads or handlers behind.
-    device_.reset();
-}
-
-void LazySoundDevice::load()
-{
-    tried_ = true;
-    for (const std::filesystem::path& path : modulePaths_) {
-        module_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module_ == nullptr)
-            continue;
-        void* symbol = ::dlsym(module_, makeSoundDeviceSymbol);
-        if (symbol != nullptr) {
-            MakeSoundDevice make = nullptr;
-            std::memcpy(&make, &symbol, sizeof make);
-            device_.reset(make());
-            return;
-        }
-        ::dlclose(module_);
-        module_ = nullptr;
-    }
-}
+// The device's code lives in the module, which stays loaded.
+LazySoundDevice::~LazySoundDevice() = default;
 
 ISoundDevice* LazySoundDevice::device()
 {
-    if (!tried_)
-        load();
+    if (!tried_) {
+        tried_ = true;
+        if (const auto make = module_.function<MakeSoundDevice>(makeSoundDeviceSymbol))
+            device_.reset(make());
+    }
     return device_.get();
 }
 
 void LazySoundDevice::openSound()
 {
-    if (ISoundDevice* loaded = device())
-        loaded->openSound();
+    if (ISoundDevice* made = device())
+        made->openSound();
 }
 
 void LazySoundDevice::setVoiceSound(int voice, std::uint32_t frequency, std::int16_t duration)
 {
-    if (ISoundDevice* loaded = device())
-        loaded->setVoiceSound(voice, frequency, duration);
+    if (ISoundDevice* made = device())
+        made->setVoiceSound(voice, frequency, duration);
 }
 
 void LazySoundDevice::startSound()
 {
-    if (ISoundDevice* loaded = device())
-        loaded->startSound();
+    if (ISoundDevice* made = device())
+        made->startSound();
 }
 
 int LazySoundDevice::waitSoundState(int state)
 {
-    ISoundDevice* loaded = device();
-    return loaded ? loaded->waitSoundState(state) : 0;
+    ISoundDevice* made = device();
+    return made ? made->waitSoundState(state) : 0;
 }
 
 void LazySoundDevice::closeSound()
 {
-    if (ISoundDevice* loaded = device())
-        loaded->closeSound();
+    if (ISoundDevice* made = device())
+        made->closeSound();
 }
 
 } // namespace quorbel

@@ -1,5 +1,7 @@
+#include "app/DeviceModule.h"
 #include "app/FeedbackSoundEffects.h"
 #include "app/FlowHandle.h"
+#include "app/LazyCertificatePrinter.h"
 #include "app/LazySoundDevice.h"
 #include "app/ProgramServices.h"
 #include "app/ProgramWindows.h"
@@ -8,6 +10,7 @@
 #include "forms/Picture.h"
 #include "forms/QtDialogs.h"
 #include "quiz/QuestionFlow.h"
+#include "results/ResultsFlow.h"
 #include "session/SessionState.h"
 #include "session/SystemClock.h"
 #include "settings/ProgramDirectory.h"
@@ -29,10 +32,10 @@ std::filesystem::path localPath(const QString& path)
 }
 
 // Beside the program in the build tree; installed, in the program's library folder.
-std::vector<std::filesystem::path> soundModulePaths(const std::filesystem::path& executable)
+std::vector<std::filesystem::path> devicesModulePaths(const std::filesystem::path& executable)
 {
     const std::filesystem::path folder = executable.parent_path();
-    return {folder / QUORBEL_SOUND_MODULE, folder / QUORBEL_SOUND_MODULE_FROM_PROGRAM / QUORBEL_SOUND_MODULE};
+    return {folder / QUORBEL_DEVICES_MODULE, folder / QUORBEL_DEVICES_MODULE_FROM_PROGRAM / QUORBEL_DEVICES_MODULE};
 }
 
 } // namespace
@@ -53,10 +56,13 @@ int main(int argc, char* argv[])
     SystemClock clock;
     QtDialogs dialogs;
     const std::filesystem::path executable = localPath(QCoreApplication::applicationFilePath());
-    // The sound device and its audio libraries load at the first sound, so they cost the start-up nothing.
-    LazySoundDevice soundDevice(soundModulePaths(executable));
+    // The sound device and the printer, with the libraries under them, load at the first sound or print, so they
+    // cost the start-up nothing.
+    DeviceModule devices(devicesModulePaths(executable));
+    LazySoundDevice soundDevice(devices);
     SoundEffects soundEffects(soundDevice, random, clock);
     FeedbackSoundEffects sounds(soundEffects);
+    LazyCertificatePrinter printer(devices, clock);
 
     std::string programDirectory;
     auto settingsFile = [&programDirectory] {
@@ -69,8 +75,9 @@ int main(int argc, char* argv[])
         return FlowHandle(
             std::make_unique<QuestionFlow>(form, state, random, sounds, dialogs, windows, clock, settingsFile));
     };
-    // The results form's code plugs in here, made likewise with (form, state, random, dialogs, windows, clock,
-    // printer). Until then the results form opens without behaviour.
+    factories.resultsFlow = [&](ResultsForm& form, IProgramWindows& windows) {
+        return FlowHandle(std::make_unique<ResultsFlow>(form, state, random, dialogs, windows, clock, printer));
+    };
 
     ProgramWindows windows(ProgramServices{.state = state,
                                            .random = random,

@@ -292,21 +292,8 @@ for number in 1 2; do
     keys "$question" n
 done
 results=$(wait_for_window Form3 30)
-# The results form closes the question form as it loads; one without its code leaves it open.
-for _ in $(seq 40); do [ -z "$(window_with_role Form1)" ] && break; sleep 0.05; done
-if [ -n "$(window_with_role Form1)" ]; then
-    echo "   the results form has no code behind it in this build: the session stops here"
-    shot results-form
-    step "closing the results form through the window manager, then E on the question form"
-    keys "$results" alt+F4
-    wait_until_gone Form3
-    program_running || fail "closing the results form ended the program while the question form was open"
-    keys "$question" e
-    wait_for_program_end
-    expect_settings '3,12,2\r\n'
-    echo "PASS (up to the results form)"
-    exit 0
-fi
+# The results form closes the question form as it loads.
+wait_until_gone Form1
 expect_caption "$results" "Quorbel"
 expect_centred "$results" "results form"
 shot results-form
