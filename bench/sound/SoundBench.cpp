@@ -1,43 +1,78 @@
-// What the sound effects cost: the wall time of the buzz on SDL's disk and dummy drivers (both play in
-// real time, so the time beyond the nominal 340 ms is the device layer's own), one short pass with
-// the output kept open or opened and closed for it, and the CPU time to synthesise melody01.
+// What the sound effects cost.
+//
+// - BM_WrongBuzz: the wall time of wrongBuzz against its nominal length, 680 ms (two passes of 150 +
+//   100 + 90 ms), as the counter "ratio"; the drivers play in real time, so what lies beyond 680 ms is
+//   the device layer's own. On SDL's disk and dummy drivers, and on a PulseAudio null sink of a
+//   private server when pulseaudio is installed.
+// - BM_FirstSampleLatency: from the call of wrongBuzz to its first sample taken by SDL's audio thread
+//   and handed to the driver (written to the disk driver's file; sent to the PulseAudio server), in
+//   milliseconds.
+// - BM_OpenOutput: opening and closing SDL's default output, what keeping it open from effect to
+//   effect saves a pass.
+// - BM_SynthesiseMelody01: the CPU time to turn the longest melody into samples.
+#include "ChildProcess.h"
+#include "PulseServer.h"
+
 #include "core/ClockSeededRandom.h"
+#include "core/SteadyClock.h"
 #include "sound/ISoundDevice.h"
 #include "sound/SdlSoundDevice.h"
+#include "sound/SoundEffectTables.h"
 #include "sound/SoundEffects.h"
-#include "core/SteadyClock.h"
 #include "sound/ToneSynthesizer.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <random>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace quorbel {
 namespace {
 
-using Lifetime = SdlSoundDevice::Lifetime;
+using namespace std::chrono_literals;
 
-// Selects SDL's driver for the devices made while it lives: 0 = disk (into a file in the temporary
-// folder, removed again when it ends), 1 = dummy. Make it before the device, so that it outlives it.
+constexpr double buzzSeconds = 0.680;
+
+enum class Driver : std::int64_t { Disk, Dummy, PulseNullSink };
+
+// Selects SDL's driver for the devices made while it lives: disk (into a file in the temporary folder,
+// removed again when it ends), dummy, or a PulseAudio server of its own with a null sink. Make it
+// before the device, so that it outlives it.
 class DriverChoice {
 public:
-    explicit DriverChoice(std::int64_t driver)
+    explicit DriverChoice(std::int64_t driver) : driver_(static_cast<Driver>(driver))
     {
         unsetenv("SDL_DISKAUDIODELAY");
-        if (driver == 0) {
+        switch (driver_) {
+        case Driver::Disk:
             file_ =
                 std::filesystem::temp_directory_path() / ("quorbel-sound-bench-" + std::to_string(::getpid()) + ".raw");
             setenv("SDL_AUDIODRIVER", "disk", 1);
             setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
-        } else {
+            break;
+        case Driver::Dummy:
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            break;
+        case Driver::PulseNullSink:
+            if (!testing::PulseServer::installed())
+                return;
+            server_ = std::make_unique<testing::PulseServer>();
+            for (const auto& [name, value] : server_->clientEnvironment())
+                setenv(name.c_str(), value.c_str(), 1);
+            break;
         }
     }
     ~DriverChoice()
@@ -49,64 +84,224 @@ public:
     DriverChoice(const DriverChoice&) = delete;
     DriverChoice& operator=(const DriverChoice&) = delete;
 
+    bool usable() const { return driver_ != Driver::PulseNullSink || (server_ && server_->isReady()); }
+
+    std::string label() const
+    {
+        switch (driver_) {
+        case Driver::Disk:
+            return "disk";
+        case Driver::Dummy:
+            return "dummy";
+        case Driver::PulseNullSink:
+            return "PulseAudio null sink";
+        }
+        return "";
+    }
+
 private:
+    Driver driver_;
     std::filesystem::path file_;
+    std::unique_ptr<testing::PulseServer> server_;
 };
 
-std::string labelOf(const benchmark::State& state)
-{
-    return std::string(state.range(0) == 0 ? "disk" : "dummy") + (state.range(1) == 0 ? ", kept open" : ", per pass");
-}
+// A device with its output open and awake: the first effect also waits for a sound server's sink to
+// wake, which is not what is measured.
+struct WarmedUpDevice {
+    SdlSoundDevice device;
+    ClockSeededRandom random{1};
+    SteadyClock clock;
+    SoundEffects effects{device, random, clock};
+
+    bool warmUp()
+    {
+        effects.wrongBuzz();
+        return device.isAvailable();
+    }
+};
 
 void BM_WrongBuzz(benchmark::State& state)
 {
     const DriverChoice driver{state.range(0)};
-    SdlSoundDevice device{state.range(1) == 0 ? Lifetime::KeptOpen : Lifetime::PerPass};
-    ClockSeededRandom random{1};
-    SteadyClock clock;
-    SoundEffects effects{device, random, clock};
-    effects.wrongBuzz(); // the first sound starts SDL's audio; that is not what is measured here
-    if (!device.isAvailable()) {
+    if (!driver.usable()) {
+        state.SkipWithError("no PulseAudio server");
+        return;
+    }
+    WarmedUpDevice warm;
+    if (!warm.warmUp()) {
         state.SkipWithError("no audio output");
         return;
     }
     std::chrono::duration<double> wall{0};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        effects.wrongBuzz();
+        warm.effects.wrongBuzz();
         wall += std::chrono::steady_clock::now() - start;
     }
-    // A buzz is 2 passes of 340 ms; the ratio is its wall time over that.
-    state.counters["ratio"] = wall.count() / (0.680 * static_cast<double>(state.iterations()));
-    state.SetLabel(labelOf(state));
+    state.counters["ratio"] = wall.count() / (buzzSeconds * static_cast<double>(state.iterations()));
+    state.SetLabel(driver.label());
 }
 BENCHMARK(BM_WrongBuzz)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->ArgNames({"driver", "perPass"})
+    ->DenseRange(0, 2)
+    ->ArgName("driver")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(4);
 
-// One pass of a single 10 ms tone: what opening, starting, waiting and closing cost around it.
-void BM_ShortPass(benchmark::State& state)
+// Watches the output's queue from another thread while the buzz plays: the first sample is taken when
+// the queue first shrinks below what the first pass put there. A pause of 0 to 20 ms before each effect
+// puts its start anywhere in SDL's cycle of pulls.
+void BM_FirstSampleLatency(benchmark::State& state)
 {
     const DriverChoice driver{state.range(0)};
-    SdlSoundDevice device{state.range(1) == 0 ? Lifetime::KeptOpen : Lifetime::PerPass};
-    SteadyClock clock;
-    TonePlayer player{device, clock};
-    const Tone tone{1000, 10};
-    player.playRun({&tone, 1});
-    if (!device.isAvailable()) {
+    if (!driver.usable()) {
+        state.SkipWithError("no PulseAudio server");
+        return;
+    }
+    WarmedUpDevice warm;
+    if (!warm.warmUp()) {
         state.SkipWithError("no audio output");
         return;
     }
-    for (auto _ : state)
-        player.playRun({&tone, 1});
-    state.SetLabel(labelOf(state));
+    double total = 0;
+    std::mt19937 pauses{7};
+    for (auto _ : state) {
+        // Effects come at any moment of SDL's 10 ms cycle of pulls, not right after the last one ended.
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(pauses)));
+        state.ResumeTiming();
+        std::atomic<bool> ended{false};
+        std::chrono::steady_clock::time_point taken{};
+        const auto start = std::chrono::steady_clock::now();
+        std::thread watcher{[&] {
+            std::uint32_t most = 0;
+            while (!ended) {
+                const std::uint32_t waiting = warm.device.samplesWaiting();
+                if (waiting > most) {
+                    most = waiting;
+                } else if (most > 0 && waiting < most) {
+                    taken = std::chrono::steady_clock::now();
+                    return;
+                }
+                std::this_thread::sleep_for(50us);
+            }
+        }};
+        warm.effects.wrongBuzz();
+        ended = true;
+        watcher.join();
+        if (taken == std::chrono::steady_clock::time_point{}) {
+            state.SkipWithError("the output took nothing");
+            return;
+        }
+        total += std::chrono::duration<double, std::milli>(taken - start).count();
+    }
+    state.counters["firstSampleMs"] = total / static_cast<double>(state.iterations());
+    state.SetLabel(driver.label());
 }
-BENCHMARK(BM_ShortPass)
-    ->ArgsProduct({{0, 1}, {0, 1}})
-    ->ArgNames({"driver", "perPass"})
+BENCHMARK(BM_FirstSampleLatency)
+    ->DenseRange(0, 2)
+    ->ArgName("driver")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(20);
+
+// On the PulseAudio null sink: from the call of wrongBuzz to its first sample as the sink plays it,
+// read from the sink's monitor by a recorder with 2 ms fragments. The server received the sample
+// between the moment SDL took it (BM_FirstSampleLatency) and this one.
+void BM_FirstSampleAtTheSink(benchmark::State& state)
+{
+    const DriverChoice driver{static_cast<std::int64_t>(Driver::PulseNullSink)};
+    if (!driver.usable()) {
+        state.SkipWithError("no PulseAudio server");
+        return;
+    }
+    WarmedUpDevice warm;
+    if (!warm.warmUp()) {
+        state.SkipWithError("no audio output");
+        return;
+    }
+    testing::ChildProcess recorder{{"/usr/bin/parec", "--device=nullsink.monitor", "--format=s16le", "--rate=48000",
+                                    "--channels=1", "--latency-msec=2", "--raw"},
+                                   {}};
+    // The recorder's reader: notes when the first sound arrives after it is asked to look.
+    std::atomic<bool> looking{false};
+    std::atomic<bool> stop{false};
+    std::atomic<std::int64_t> heardAt{0};
+    std::thread reader{[&] {
+        std::vector<std::int16_t> chunk(4096);
+        while (!stop) {
+            pollfd ready{recorder.outputDescriptor(), POLLIN, 0};
+            if (poll(&ready, 1, 10) <= 0)
+                continue;
+            const ssize_t got = read(recorder.outputDescriptor(), chunk.data(), chunk.size() * sizeof(std::int16_t));
+            if (got <= 0)
+                break;
+            const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+            const auto samples = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(got) / sizeof(std::int16_t));
+            if (looking && heardAt == 0 &&
+                std::any_of(chunk.begin(), chunk.begin() + samples, [](std::int16_t v) { return v != 0; }))
+                heardAt = now;
+        }
+    }};
+    std::this_thread::sleep_for(1s); // the recorder is connected and streaming
+    std::mt19937 pauses{11};
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<int>(300000, 320000)(pauses)));
+        heardAt = 0;
+        looking = true;
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now().time_since_epoch().count();
+        warm.effects.wrongBuzz();
+        std::this_thread::sleep_for(100ms);
+        looking = false;
+        if (heardAt == 0) {
+            state.SkipWithError("the sink played nothing");
+            break;
+        }
+        total += static_cast<double>(heardAt - start) / 1e6;
+    }
+    stop = true;
+    reader.join();
+    state.counters["atSinkMs"] = total / static_cast<double>(state.iterations());
+    state.SetLabel(driver.label());
+}
+BENCHMARK(BM_FirstSampleAtTheSink)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// Opening and closing SDL's default output, as a device that closed it after every pass would.
+void BM_OpenOutput(benchmark::State& state)
+{
+    const DriverChoice driver{state.range(0)};
+    if (!driver.usable()) {
+        state.SkipWithError("no PulseAudio server");
+        return;
+    }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        state.SkipWithError("no audio");
+        return;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = ToneSynthesizer::defaultSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 480;
+    for (auto _ : state) {
+        const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (id == 0) {
+            state.SkipWithError("no audio output");
+            break;
+        }
+        SDL_CloseAudioDevice(id);
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    state.SetLabel(driver.label());
+}
+BENCHMARK(BM_OpenOutput)
+    ->DenseRange(0, 2)
+    ->ArgName("driver")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(20);
@@ -115,13 +310,14 @@ BENCHMARK(BM_ShortPass)
 class ToneCollector final : public ISoundDevice {
 public:
     struct Handed {
-        std::uint32_t frequency;
+        DeviceFrequency frequency;
         std::int16_t duration;
     };
     std::vector<Handed> tones;
 
+    void beginEffect() override {}
     void openSound() override {}
-    void setVoiceSound(int, std::uint32_t frequency, std::int16_t duration) override
+    void setVoiceSound(int, DeviceFrequency frequency, std::int16_t duration) override
     {
         tones.push_back({frequency, duration});
     }
@@ -136,7 +332,7 @@ void BM_SynthesiseMelody01(benchmark::State& state)
     ClockSeededRandom random{1};
     SteadyClock clock;
     SoundEffects effects{collector, random, clock};
-    effects.melody01();
+    effects.play(rewardMelodies[1]);
 
     ToneSynthesizer synthesizer;
     std::vector<std::int16_t> samples;

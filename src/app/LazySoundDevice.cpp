@@ -9,17 +9,38 @@ LazySoundDevice::LazySoundDevice(DeviceModule& module) : module_(module)
 {
 }
 
-// The device's code lives in the module, which stays loaded.
-LazySoundDevice::~LazySoundDevice() = default;
+LazySoundDevice::~LazySoundDevice()
+{
+    if (maker_.joinable())
+        maker_.join();
+    // The device's code lives in the module, which stays loaded.
+    device_.reset();
+}
+
+void LazySoundDevice::loadInBackground()
+{
+    if (!maker_.joinable())
+        maker_ = std::thread([this] { std::call_once(making_, &LazySoundDevice::make, this); });
+}
+
+void LazySoundDevice::make()
+{
+    if (const auto makeDevice = module_.function<MakeSoundDevice>(makeSoundDeviceSymbol))
+        device_.reset(makeDevice());
+    made_ = device_ != nullptr;
+}
 
 ISoundDevice* LazySoundDevice::device()
 {
-    if (!tried_) {
-        tried_ = true;
-        if (const auto make = module_.function<MakeSoundDevice>(makeSoundDeviceSymbol))
-            device_.reset(make());
-    }
+    // Waits for a background making under way: loading the module does not wait on any sound server.
+    std::call_once(making_, &LazySoundDevice::make, this);
     return device_.get();
+}
+
+void LazySoundDevice::beginEffect()
+{
+    if (ISoundDevice* made = device())
+        made->beginEffect();
 }
 
 void LazySoundDevice::openSound()
@@ -28,7 +49,7 @@ void LazySoundDevice::openSound()
         made->openSound();
 }
 
-void LazySoundDevice::setVoiceSound(int voice, std::uint32_t frequency, std::int16_t duration)
+void LazySoundDevice::setVoiceSound(int voice, DeviceFrequency frequency, std::int16_t duration)
 {
     if (ISoundDevice* made = device())
         made->setVoiceSound(voice, frequency, duration);

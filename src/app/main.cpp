@@ -1,5 +1,4 @@
 #include "app/DeviceModule.h"
-#include "app/FeedbackSoundEffects.h"
 #include "app/FlowHandle.h"
 #include "app/LazyCertificatePrinter.h"
 #include "app/LazySoundDevice.h"
@@ -19,6 +18,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <filesystem>
 #include <string>
@@ -56,12 +56,11 @@ int main(int argc, char* argv[])
     SystemClock clock;
     QtDialogs dialogs;
     const std::filesystem::path executable = localPath(QCoreApplication::applicationFilePath());
-    // The sound device and the printer, with the libraries under them, load at the first sound or print, so they
-    // cost the start-up nothing.
+    // The sound device and the printer, with the libraries under them, are a module of their own, loaded once the
+    // start form is shown (or at the first sound or print, should one come sooner).
     DeviceModule devices(devicesModulePaths(executable));
     LazySoundDevice soundDevice(devices);
     SoundEffects soundEffects(soundDevice, random, clock);
-    FeedbackSoundEffects sounds(soundEffects);
     LazyCertificatePrinter printer(devices, clock);
 
     std::string programDirectory;
@@ -73,7 +72,7 @@ int main(int argc, char* argv[])
     FlowFactories factories;
     factories.questionFlow = [&](QuestionForm& form, IProgramWindows& windows) {
         return FlowHandle(
-            std::make_unique<QuestionFlow>(form, state, random, sounds, dialogs, windows, clock, settingsFile));
+            std::make_unique<QuestionFlow>(form, state, random, soundEffects, dialogs, windows, clock, settingsFile));
     };
     factories.resultsFlow = [&](ResultsForm& form, IProgramWindows& windows) {
         return FlowHandle(std::make_unique<ResultsFlow>(form, state, random, dialogs, windows, clock, printer));
@@ -81,7 +80,7 @@ int main(int argc, char* argv[])
 
     ProgramWindows windows(ProgramServices{.state = state,
                                            .random = random,
-                                           .sounds = sounds,
+                                           .sounds = soundEffects,
                                            .dialogs = dialogs,
                                            .clock = clock,
                                            .settingsFile = settingsFile,
@@ -92,5 +91,8 @@ int main(int argc, char* argv[])
     if (windows.hasEnded()) {
         return 0;
     }
+    // Once the start form is on its way to the screen, the sound device loads and starts the audio system in the
+    // background, so that the first sound finds it ready and the start never waits for it.
+    QTimer::singleShot(0, &application, [&soundDevice] { soundDevice.loadInBackground(); });
     return QApplication::exec();
 }

@@ -2,8 +2,9 @@
 
 namespace quorbel {
 
-// The two feedback effects of the quiz. Each returns when its sound has ended (or at once when there is no
-// sound to be had); neither is ever played by two callers at the same time.
+// The two feedback effects of the quiz. Each returns when its sound has ended, or, when no audio output
+// plays, after a short wait at most; neither is ever played by two callers at the same time. They may be
+// called from any thread, such as a worker that keeps the windows painting while a melody plays.
 class IFeedbackSounds {
 public:
     virtual ~IFeedbackSounds() = default;

@@ -2,13 +2,8 @@
 
 #include <SDL.h>
 
-#if defined(__linux__)
-#include <dlfcn.h>
-#endif
-
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 namespace quorbel {
@@ -16,56 +11,16 @@ namespace quorbel {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr int playedVoice = 1;
-constexpr int wantedRate = ToneSynthesizer::defaultSampleRate;
-// 10 ms at 48 kHz: small enough that a sweep follows its tones closely.
-constexpr Uint16 bufferFrames = 480;
-// Output buffers kept queued ahead while a sweep plays (80 ms at 48 kHz): the program may be kept
-// from refilling the queue for that long, on a busy machine, before the output runs dry.
+// Output buffers kept queued ahead while a sweep plays (80 ms on the disk driver, 170 ms on a sound
+// server): the program may be kept from refilling the queue for that long, on a busy machine, before
+// the output runs dry.
 constexpr std::uint32_t reserveBuffers = 8;
-constexpr int fadeMilliseconds = 3;
-// How much longer than its queue the output may take to play out at close.
-constexpr auto drainMargin = 100ms;
-// An output that takes no samples for this long, although some are waiting, has stalled: a working
-// one takes a buffer every 10 ms.
-constexpr auto stallLimit = 100ms;
-
-void discardSdlLog(void*, int, SDL_LogPriority, const char*)
-{
-}
-
-#if defined(__linux__)
-// ALSA's error handler type; its messages would otherwise go to stderr on machines without a sound card.
-using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
-using AlsaSetErrorHandler = int (*)(AlsaErrorHandler);
-
-void discardAlsaError(const char*, int, const char*, int, const char*, ...)
-{
-}
-
-// SDL loads the ALSA library at run time; loading the same library here first lets us hand it a
-// quiet error handler. Without ALSA on the machine this does nothing.
-void* silenceAlsa()
-{
-    void* library = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
-    if (library == nullptr)
-        return nullptr;
-    void* symbol = dlsym(library, "snd_lib_error_set_handler");
-    if (symbol != nullptr) {
-        AlsaSetErrorHandler setHandler = nullptr;
-        std::memcpy(&setHandler, &symbol, sizeof setHandler);
-        setHandler(&discardAlsaError);
-    }
-    return library;
-}
-#else
-// Only Linux has ALSA.
-void* silenceAlsa()
-{
-    return nullptr;
-}
-#endif
+// An output counts as playing once it has taken more than this many buffers: its driver may take in a
+// buffer or two before it blocks on an output that does not play.
+constexpr std::uint32_t wakeBuffers = 3;
 
 std::chrono::microseconds durationOf(std::uint64_t samples, int rate)
 {
@@ -74,73 +29,93 @@ std::chrono::microseconds durationOf(std::uint64_t samples, int rate)
 
 } // namespace
 
-SdlSoundDevice::SdlSoundDevice(Lifetime lifetime) : lifetime_(lifetime)
+SdlSoundDevice::SdlSoundDevice() : progress_({SdlSoundDevice::wakeAllowance, SdlSoundDevice::stallLimit, 0})
 {
 }
 
 SdlSoundDevice::~SdlSoundDevice()
 {
-    // SDL_CloseAudioDevice and SDL_QuitSubSystem wait for SDL's audio thread, which a stalled
-    // output keeps blocked: leave it to the end of the process.
-    if (stalled_)
+    // Closing an output waits for SDL's audio thread, which an output that no longer plays (given up,
+    // or on a sound server that stopped answering since) keeps blocked: such an output is left open.
+    const bool mayHang = output_ && (givenUp_ || !outputResponds());
+    audio_.finish(mayHang ? std::nullopt : output_, mayHang);
+}
+
+// Whether the output still takes samples: a little silence queued on it must be taken within the
+// stall limit.
+bool SdlSoundDevice::outputResponds()
+{
+    const std::vector<std::int16_t> silence(wakeBuffers * output_->bufferBytes / sizeof(std::int16_t), 0);
+    const auto bytes = static_cast<Uint32>(silence.size() * sizeof(std::int16_t));
+    SDL_QueueAudio(output_->id, silence.data(), bytes);
+    SDL_PauseAudioDevice(output_->id, 0);
+    const auto deadline = Clock::now() + stallLimit;
+    bool taken = false;
+    while (!taken && Clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+        taken = SDL_GetQueuedAudioSize(output_->id) < bytes;
+    }
+    SDL_PauseAudioDevice(output_->id, 1);
+    SDL_ClearQueuedAudio(output_->id);
+    return taken;
+}
+
+std::uint32_t SdlSoundDevice::samplesWaiting() const
+{
+    const std::uint32_t id = outputId_.load();
+    return id == 0 ? 0 : SDL_GetQueuedAudioSize(id) / static_cast<std::uint32_t>(sizeof(std::int16_t));
+}
+
+void SdlSoundDevice::beginEffect()
+{
+    mayTry_ = true;
+    progress_.beginEffect();
+    if (output_ && (givenUp_ || SDL_GetAudioDeviceStatus(output_->id) == SDL_AUDIO_STOPPED))
+        retireOutput();
+    ensureOutput();
+}
+
+// Takes an output that has been opened meanwhile; the first time in an effect it also asks for one and
+// waits for it a little.
+void SdlSoundDevice::ensureOutput()
+{
+    if (output_)
         return;
-    closeOutput();
-    if (audioStarted_)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-#if defined(__linux__)
-    if (alsaLibrary_ != nullptr)
-        dlclose(alsaLibrary_);
-#endif
+    std::optional<SdlOutput> opened = mayTry_ ? audio_.acquire(readyWait) : audio_.takeReady();
+    mayTry_ = false;
+    if (opened)
+        useOutput(*opened);
 }
 
-void SdlSoundDevice::startAudio()
+void SdlSoundDevice::useOutput(SdlOutput output)
 {
-    // SDL would otherwise catch SIGINT and SIGTERM and the program could not be ended during a melody.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Quorbel");
-    SDL_LogSetOutputFunction(&discardSdlLog, nullptr);
-    if (alsaLibrary_ == nullptr)
-        alsaLibrary_ = silenceAlsa();
-    audioStarted_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    output_ = output;
+    outputId_ = output.id;
+    givenUp_ = false;
+    synthesizer_ = ToneSynthesizer(output.sampleRate);
+    progress_ = OutputProgress({wakeAllowance, stallLimit, wakeBuffers * output.bufferBytes});
 }
 
-bool SdlSoundDevice::ensureOutput()
+void SdlSoundDevice::retireOutput()
 {
-    if (output_ != 0) {
-        if (SDL_GetAudioDeviceStatus(output_) != SDL_AUDIO_STOPPED)
-            return true;
-        // The output went away (a headset unplugged, say): open the default output anew.
-        closeOutput();
-    }
-    ++openAttempts_;
-    if (!audioStarted_)
-        startAudio();
-    if (audioStarted_) {
-        SDL_AudioSpec wanted{};
-        wanted.freq = wantedRate;
-        wanted.format = AUDIO_S16SYS;
-        wanted.channels = 1;
-        wanted.samples = bufferFrames;
-        SDL_AudioSpec obtained{};
-        output_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-        if (output_ != 0) {
-            synthesizer_ = ToneSynthesizer(obtained.freq);
-            bufferBytes_ = obtained.samples * static_cast<std::uint32_t>(sizeof(std::int16_t));
-            return true;
-        }
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        audioStarted_ = false;
-    }
-    failed_ = true;
-    return false;
+    outputId_ = 0;
+    audio_.retire(*output_);
+    output_.reset();
+    givenUp_ = false;
 }
 
 void SdlSoundDevice::openSound()
 {
-    if (failed_ || open_)
+    if (open_)
         return;
-    if (!ensureOutput())
+    ensureOutput();
+    if (!output_ || givenUp_)
         return;
+    if (SDL_GetAudioDeviceStatus(output_->id) == SDL_AUDIO_STOPPED) {
+        // The output went away (a headset unplugged, say): silent until the next effect opens another.
+        givenUp_ = true;
+        return;
+    }
     synthesizer_.restart();
     voiceQueue_.clear();
     tail_.clear();
@@ -149,7 +124,7 @@ void SdlSoundDevice::openSound()
     open_ = true;
 }
 
-void SdlSoundDevice::setVoiceSound(int voice, std::uint32_t frequency, std::int16_t duration)
+void SdlSoundDevice::setVoiceSound(int voice, DeviceFrequency frequency, std::int16_t duration)
 {
     if (!open_ || voice != playedVoice)
         return;
@@ -164,27 +139,25 @@ void SdlSoundDevice::startSound()
         synthesizer_.render(tone.frequency, tone.duration, tail_);
     voiceQueue_.clear();
 
-    const std::size_t keep = std::min(tail_.size(), synthesizer_.samplesIn(fadeMilliseconds));
+    const std::size_t keep = std::min(tail_.size(), synthesizer_.samplesIn(ToneSynthesizer::fadeMilliseconds));
     const std::size_t ready = tail_.size() - keep;
     queueSamples(tail_.data(), ready);
     tail_.erase(tail_.begin(), tail_.begin() + static_cast<std::ptrdiff_t>(ready));
     // SDL pads a buffer it cannot fill with silence, so the output only starts once it has enough to
     // go on with; a shorter pass starts at closeSound.
-    if (!playing_ && SDL_GetQueuedAudioSize(output_) >= reserveBytes())
+    if (!playing_ && SDL_GetQueuedAudioSize(output_->id) >= reserveBytes())
         play();
 }
 
 int SdlSoundDevice::waitSoundState(int)
 {
-    if (!open_ || !playing_ || SDL_GetAudioDeviceStatus(output_) != SDL_AUDIO_PLAYING)
+    if (!open_ || !playing_ || SDL_GetAudioDeviceStatus(output_->id) != SDL_AUDIO_PLAYING)
         return 0;
-    const Uint32 queued = SDL_GetQueuedAudioSize(output_);
+    const Uint32 queued = SDL_GetQueuedAudioSize(output_->id);
     if (queued <= reserveBytes())
         return 0;
-    if (outputStalled(queued)) {
-        giveUpOutput();
+    if (!keepsPlaying(queued))
         return 0;
-    }
     // Sleeping for half of what is ahead of the reserve leaves time to refill before SDL's next pull.
     const auto ahead = durationOf((queued - reserveBytes()) / sizeof(std::int16_t), synthesizer_.sampleRate());
     std::this_thread::sleep_for(std::clamp<std::chrono::microseconds>(ahead / 2, 1ms, 5ms));
@@ -202,29 +175,20 @@ void SdlSoundDevice::closeSound()
     if (queuedThisPass_ && !playing_)
         play();
     drain();
-    if (stalled_)
-        return;
-    if (lifetime_ == Lifetime::PerPass) {
-        closeOutput();
-    } else {
-        SDL_PauseAudioDevice(output_, 1);
-        SDL_ClearQueuedAudio(output_);
-    }
-    playing_ = false;
-    open_ = false;
+    if (open_)
+        endPass();
 }
 
 void SdlSoundDevice::play()
 {
-    SDL_PauseAudioDevice(output_, 0);
+    SDL_PauseAudioDevice(output_->id, 0);
     playing_ = true;
-    lastQueued_ = SDL_GetQueuedAudioSize(output_);
-    lastTaken_ = std::chrono::steady_clock::now();
+    progress_.beginPlaying(Clock::now(), SDL_GetQueuedAudioSize(output_->id));
 }
 
 std::uint32_t SdlSoundDevice::reserveBytes() const
 {
-    return reserveBuffers * bufferBytes_;
+    return reserveBuffers * output_->bufferBytes;
 }
 
 void SdlSoundDevice::queueSamples(const std::int16_t* samples, std::size_t count)
@@ -232,67 +196,80 @@ void SdlSoundDevice::queueSamples(const std::int16_t* samples, std::size_t count
     if (count == 0)
         return;
     const auto bytes = static_cast<Uint32>(count * sizeof(std::int16_t));
-    SDL_QueueAudio(output_, samples, bytes);
-    lastQueued_ += bytes;
+    SDL_QueueAudio(output_->id, samples, bytes);
+    progress_.addQueued(bytes);
     samplesQueued_ += static_cast<std::int64_t>(count);
     queuedThisPass_ = true;
 }
 
-// Notes whether the output has taken samples since it was last looked at, and tells whether it has
-// taken none for too long.
-bool SdlSoundDevice::outputStalled(std::uint32_t queued)
+// Looks at how the output takes its samples; gives it up when it never woke or has stopped.
+bool SdlSoundDevice::keepsPlaying(std::uint32_t queued)
 {
-    const auto now = std::chrono::steady_clock::now();
-    if (queued < lastQueued_)
-        lastTaken_ = now;
-    lastQueued_ = queued;
-    return now - lastTaken_ >= stallLimit;
+    const OutputProgress::State state = progress_.check(Clock::now(), queued);
+    if (state == OutputProgress::State::NeverWoke || state == OutputProgress::State::Stalled) {
+        giveUpOutput();
+        return false;
+    }
+    return true;
 }
 
-// The output has stalled: drop what is still queued on it and stay silent from now on.
+// Drops what is still queued; the output plays nothing more in this effect.
 void SdlSoundDevice::giveUpOutput()
 {
-    // Neither call waits for the audio thread: it is blocked outside the lock they take.
-    SDL_PauseAudioDevice(output_, 1);
-    SDL_ClearQueuedAudio(output_);
-    stalled_ = true;
-    failed_ = true;
+    // Neither call waits for SDL's audio thread: it is blocked outside the lock they take.
+    SDL_PauseAudioDevice(output_->id, 1);
+    SDL_ClearQueuedAudio(output_->id);
+    givenUp_ = true;
+    ++outputsGivenUp_;
     open_ = false;
     playing_ = false;
     voiceQueue_.clear();
     tail_.clear();
 }
 
-// Lets what is queued play out, but never for much longer than it lasts.
+// Lets what is queued play out: an output that wakes within its allowance plays all of it, but a
+// playing one never for much longer than it lasts. Returns once SDL's audio thread has taken the last
+// samples and they have had the time to play, close to the moment they end, so that the next pass
+// finds the audio thread before its next pull and follows without an extra buffer of silence.
 void SdlSoundDevice::drain()
 {
-    if (!queuedThisPass_ || SDL_GetAudioDeviceStatus(output_) != SDL_AUDIO_PLAYING)
+    if (!queuedThisPass_)
         return;
     const int rate = synthesizer_.sampleRate();
-    const auto start = std::chrono::steady_clock::now();
-    const auto deadline =
-        start + durationOf(SDL_GetQueuedAudioSize(output_) / sizeof(std::int16_t), rate) + drainMargin;
+    std::optional<Clock::time_point> deadline;
+    Uint32 lastSeen = 0;
     for (;;) {
-        const Uint32 queued = SDL_GetQueuedAudioSize(output_);
-        if (queued == 0 || std::chrono::steady_clock::now() >= deadline)
-            break;
-        if (outputStalled(queued)) {
-            giveUpOutput();
+        if (SDL_GetAudioDeviceStatus(output_->id) != SDL_AUDIO_PLAYING)
             return;
-        }
+        const Uint32 queued = SDL_GetQueuedAudioSize(output_->id);
+        if (queued == 0)
+            break;
+        lastSeen = queued;
+        if (!keepsPlaying(queued))
+            return;
         const auto ahead = durationOf(queued / sizeof(std::int16_t), rate);
-        std::this_thread::sleep_for(std::clamp<std::chrono::microseconds>(ahead, 1ms, 10ms));
+        if (!deadline && progress_.hasWoken())
+            deadline = Clock::now() + ahead + drainMargin;
+        if (deadline && Clock::now() >= *deadline)
+            return;
+        // Near the end, look every millisecond, so that the last pull is seen as it happens.
+        const auto nearEnd = durationOf(2 * output_->bufferBytes / sizeof(std::int16_t), rate);
+        std::this_thread::sleep_for(ahead <= nearEnd ? 1ms
+                                                     : std::min<std::chrono::microseconds>(ahead - nearEnd, 10ms));
     }
-    // SDL has taken the last buffer from the queue; give the output the time to play it.
-    std::this_thread::sleep_for(durationOf(bufferBytes_ / sizeof(std::int16_t), rate));
+    // The last pull took what was left, less than a buffer; it plays for as long as it lasts.
+    const auto left = durationOf(lastSeen / sizeof(std::int16_t), rate) - 500us;
+    if (left > 0us)
+        std::this_thread::sleep_for(left);
 }
 
-void SdlSoundDevice::closeOutput()
+// The output is kept for the next pass, paused and empty, so that nothing sounds in between.
+void SdlSoundDevice::endPass()
 {
-    if (output_ == 0)
-        return;
-    SDL_CloseAudioDevice(output_);
-    output_ = 0;
+    SDL_PauseAudioDevice(output_->id, 1);
+    SDL_ClearQueuedAudio(output_->id);
+    playing_ = false;
+    open_ = false;
 }
 
 } // namespace quorbel

@@ -1,91 +1,112 @@
 #pragma once
 
 #include "ISoundDevice.h"
+#include "OutputProgress.h"
+#include "SdlAudioThread.h"
+#include "SdlOutput.h"
 #include "ToneSynthesizer.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quorbel {
 
 // The sound device on SDL's audio output (the system's default output, 16-bit mono).
 //
-// SDL's audio is started at the first openSound, not before, so program start-up does not pay for
-// it. When no output can be opened the device stays silent for the rest of its life: every call
-// returns at once and the failing open is not tried again. Nothing is ever printed; SDL's log and
-// the ALSA library's error messages are silenced.
+// SDL's audio is started and the default output opened on a thread of their own as soon as the device
+// is made, so neither the program's start nor an effect waits for the system's sound server; an
+// effect that comes before the output is ready waits at most readyWait and then plays silently. The
+// output stays open from effect to effect (closeSound pauses it and empties its queue), because opening
+// it costs 20 ms on SDL's disk driver and about 90 ms on PulseAudio. Nothing is ever printed; SDL's log and the ALSA
+// library's error messages are silenced.
 //
-// Tones set on voice 1 are turned into samples by startSound and queued on the output.
-// waitSoundState reports the queue as played as soon as no more than eight output buffers (80 ms at
-// 48 kHz) are left, so the next tone of a sweep is queued long before the output runs dry and a sweep
-// plays without gaps even on a busy machine; closeSound fades out the last 3 ms and lets the rest
-// play out before it returns.
+// Tones set on voice 1 are turned into samples by startSound and queued on the output; each pass fades
+// in over its first 3 ms and out over its last 3 ms. waitSoundState reports the queue as played as
+// soon as no more than eight output buffers (80 to 170 ms) are left, so the next tone of a sweep is
+// queued long before the output runs dry and a sweep plays without gaps even on a busy machine;
+// closeSound lets the rest play out before it returns.
 //
-// An output that stops taking samples (a blocked driver) for 100 ms while samples wait is given up
-// for good: the device then stays silent like one that could not be opened, and at destruction it
-// leaves SDL's audio alone, because closing an output whose audio thread is blocked never returns.
+// An output that has not taken any samples yet in an effect is waking up (a suspended sink,
+// Bluetooth headphones) and is given wakeAllowance; one that played and then takes nothing for
+// stallLimit has stopped. Either way the effect gives the output up and plays the rest silently, and
+// the next effect opens the default output anew, once; an output that went away (a headset unplugged)
+// is replaced the same way. No call ever waits for SDL's audio thread, which a stopped output keeps
+// blocked, and the device can always be destroyed.
 class SdlSoundDevice final : public ISoundDevice {
 public:
-    // What closeSound does with SDL's output. KeptOpen pauses it and keeps it for the next effect,
-    // which saves reopening the system's audio device for every pass; PerPass really closes it.
-    // Either way nothing sounds between two effects.
-    enum class Lifetime { KeptOpen, PerPass };
+    // How long an effect waits for an output that is still being opened.
+    static constexpr std::chrono::milliseconds readyWait = SdlAudioThread::refusalTime;
+    // How long an output may take to play its first sample of an effect: Bluetooth headphones take
+    // about a second to wake, a PulseAudio null sink or a sink resumed from suspend up to 2 s, and a
+    // busy machine a little more.
+    static constexpr std::chrono::milliseconds wakeAllowance{2500};
+    // An output that has played and then takes nothing for this long has stopped; a working one takes
+    // a buffer every 10 ms.
+    static constexpr std::chrono::milliseconds stallLimit{200};
+    // How much longer than its queue a playing output may take to play it out at the end of a pass.
+    static constexpr std::chrono::milliseconds drainMargin{200};
 
-    explicit SdlSoundDevice(Lifetime lifetime = Lifetime::KeptOpen);
+    SdlSoundDevice();
     ~SdlSoundDevice() override;
     SdlSoundDevice(const SdlSoundDevice&) = delete;
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
 
+    void beginEffect() override;
     void openSound() override;
-    void setVoiceSound(int voice, std::uint32_t frequency, std::int16_t duration) override;
+    void setVoiceSound(int voice, DeviceFrequency frequency, std::int16_t duration) override;
     void startSound() override;
     int waitSoundState(int state) override;
     void closeSound() override;
 
-    // False once an audio output could not be opened or stalled; the device then plays nothing.
-    bool isAvailable() const { return !failed_; }
-    // True once the opened output stopped taking samples and was given up.
-    bool hasStalled() const { return stalled_; }
+    // True while an output is open and not given up.
+    bool isAvailable() const { return output_.has_value() && !givenUp_; }
+    // How many outputs were given up because they never woke or stopped playing.
+    int outputsGivenUp() const { return outputsGivenUp_; }
     // How often SDL's audio output was opened or tried.
-    int openAttempts() const { return openAttempts_; }
+    int openAttempts() const { return audio_.attempts(); }
     // Samples handed to SDL since the device was made.
     std::int64_t samplesQueued() const { return samplesQueued_; }
-    // Sample rate of the opened output (samples per second, one channel).
+    // Sample rate of the output (samples per second, one channel).
     int sampleRate() const { return synthesizer_.sampleRate(); }
+    // Samples waiting in the output's queue now; may be read from another thread, to measure when the
+    // output takes them.
+    std::uint32_t samplesWaiting() const;
 
 private:
     struct QueuedTone {
-        std::uint32_t frequency = 0;
+        DeviceFrequency frequency{};
         std::int16_t duration = 0;
     };
 
-    bool ensureOutput();
-    void startAudio();
+    bool outputResponds();
+    void ensureOutput();
+    void useOutput(SdlOutput output);
+    void retireOutput();
     void play();
     std::uint32_t reserveBytes() const;
     void queueSamples(const std::int16_t* samples, std::size_t count);
-    bool outputStalled(std::uint32_t queued);
+    bool keepsPlaying(std::uint32_t queued);
     void giveUpOutput();
     void drain();
-    void closeOutput();
+    void endPass();
 
-    Lifetime lifetime_ = Lifetime::KeptOpen;
-    bool audioStarted_ = false;
-    bool failed_ = false;
-    bool stalled_ = false;
+    SdlAudioThread audio_;
+    std::optional<SdlOutput> output_;
+    std::atomic<std::uint32_t> outputId_{0};
+    // This effect may still try to get an output, and wait for it.
+    bool mayTry_ = true;
+    // The output never woke or stopped playing, or went away: it plays nothing more, and the next
+    // effect replaces it.
+    bool givenUp_ = false;
+    int outputsGivenUp_ = 0;
+    OutputProgress progress_;
     bool open_ = false;
-    std::uint32_t output_ = 0;
-    std::uint32_t bufferBytes_ = 0;
-    int openAttempts_ = 0;
-    std::int64_t samplesQueued_ = 0;
     bool queuedThisPass_ = false;
     bool playing_ = false;
-    // What was queued on the output when last looked at (plus what was queued since), and when the
-    // output was last seen taking samples from it.
-    std::uint32_t lastQueued_ = 0;
-    std::chrono::steady_clock::time_point lastTaken_{};
-    void* alsaLibrary_ = nullptr;
+    std::int64_t samplesQueued_ = 0;
     ToneSynthesizer synthesizer_;
     std::vector<QueuedTone> voiceQueue_;
     // The last few milliseconds of samples, held back until it is known whether another tone

@@ -1,22 +1,39 @@
 #include "SoundEffects.h"
 
-#include "Tone.h"
+#include "SoundEffectTables.h"
 
 #include "core/Rounding.h"
 
-#include <array>
+#include <type_traits>
 
 namespace quorbel {
 
 namespace {
 
-constexpr std::array<Tone, 3> buzzRun{{{200, 150}, {100, 100}, {80, 90}}};
-constexpr std::array<Tone, 3> chimeRun{{{1500, 50}, {1000, 50}, {800, 40}}};
-
-// The low sweep that closes most melodies: 40 Hz up to 490 Hz in steps of 25.
-void lowSweep(TonePlayer& player)
+// Int(1350 × R + 150): 150 to 1499 Hz.
+Hertz drawPitch(IRandomSource& random)
 {
-    player.sweep(40, 500, 25);
+    return Hertz{Int(1350 * random.next() + 150)};
+}
+
+// The bounds of a drawn sweep: a low pitch (10 to 160 Hz) and a high one at least 100 Hz higher.
+struct SweepBounds {
+    Hertz low;
+    Hertz high;
+};
+
+SweepBounds drawBounds(IRandomSource& random)
+{
+    const std::int32_t a = Nearest(random.next() * 150 + 10);
+    const std::int32_t m = Nearest(random.next() * 15 + 10);
+    const std::int32_t b = Nearest(m * (random.next() * 150 + 10) + a);
+    return {Hertz{a}, Hertz{b}};
+}
+
+Hertz drawStep(IRandomSource& random, SweepBounds bounds, SweepDirection direction)
+{
+    const double sign = direction == SweepDirection::Up ? 1.0 : -1.0;
+    return Hertz{Nearest(sign * (random.next() * 10 + 1) * (bounds.high - bounds.low).value / 50)};
 }
 
 } // namespace
@@ -26,164 +43,91 @@ SoundEffects::SoundEffects(ISoundDevice& device, IRandomSource& random, ISteadyC
 {
 }
 
-void SoundEffects::playTone(std::int32_t frequency, std::int16_t duration)
-{
-    player_.playTone(frequency, duration);
-}
-
 void SoundEffects::wrongBuzz()
 {
-    for (int pass = 0; pass < 2; ++pass)
-        player_.playRun(buzzRun);
+    play(wrongBuzzEffect);
 }
 
 void SoundEffects::playRewardMelody()
 {
-    using Melody = void (SoundEffects::*)();
-    static constexpr std::array<Melody, 10> firstTen{
-        &SoundEffects::melody00, &SoundEffects::melody01, &SoundEffects::melody02, &SoundEffects::melody03,
-        &SoundEffects::melody04, &SoundEffects::melody05, &SoundEffects::melody06, &SoundEffects::melody07,
-        &SoundEffects::melody08, &SoundEffects::melody09};
-
     random_.reseed();
     const std::int32_t x = Nearest(random_.next() * 35);
-    if (x < 10)
-        (this->*firstTen[static_cast<std::size_t>(x)])();
-    else if (x <= 25)
-        melody10();
-    else
-        melody11();
+    play(rewardMelodies[rewardMelodyIndex(x)]);
 }
 
-void SoundEffects::melody00()
+void SoundEffects::play(const SoundEffect& effect)
 {
-    for (int pass = 0; pass < 4; ++pass)
-        player_.playRun(chimeRun);
-}
-
-void SoundEffects::melody01()
-{
-    player_.openDevice();
-    player_.sweep(1200, 2000, 10);
-    player_.sweep(2000, 1200, -10);
-    for (int i = 0; i < 4; ++i)
-        player_.sweep(40, 1500, 35);
-    player_.closeDevice();
-}
-
-void SoundEffects::melody02()
-{
-    player_.openDevice();
-    for (int i = 0; i < 12; ++i)
-        lowSweep(player_);
-    player_.closeDevice();
-}
-
-void SoundEffects::melody03()
-{
-    player_.openDevice();
-    player_.sweep(440, 1000, 10);
-    player_.sweep(1000, 440, -15);
-    for (int i = 0; i < 3; ++i)
-        lowSweep(player_);
-    player_.closeDevice();
-}
-
-void SoundEffects::melody04()
-{
-    player_.openDevice();
-    player_.sweep(140, 700, 5);
-    player_.sweep(700, 140, -5);
-    for (int i = 0; i < 4; ++i)
-        lowSweep(player_);
-    player_.closeDevice();
-}
-
-void SoundEffects::melody05()
-{
-    player_.openDevice();
-    for (int i = 0; i < 3; ++i) {
-        player_.sweep(40, 500, 10);
-        player_.sweep(500, 40, -10);
-    }
-    player_.closeDevice();
-}
-
-void SoundEffects::melody06()
-{
-    player_.openDevice();
-    player_.sweep(140, 500, 5);
-    player_.sweep(500, 140, -5);
-    for (int i = 0; i < 3; ++i)
-        lowSweep(player_);
-    player_.closeDevice();
-}
-
-void SoundEffects::melody07()
-{
-    player_.openDevice();
-    for (int i = 0; i < 4; ++i) {
-        player_.sweep(440, 1000, 25);
-        player_.sweep(1000, 440, -25);
-    }
-    player_.sweep(40, 1500, 35);
-    player_.closeDevice();
-}
-
-void SoundEffects::melody08()
-{
-    player_.openDevice();
-    for (int i = 0; i < 3; ++i) {
-        player_.sweep(40, 300, 2);
-        player_.sweep(300, 40, -2);
-    }
-    player_.closeDevice();
-}
-
-void SoundEffects::melody09()
-{
-    player_.openDevice();
-    player_.sweep(800, 5500, 100);
-    player_.closeDevice();
-}
-
-void SoundEffects::melody10()
-{
-    for (int pass = 0; pass < 4; ++pass) {
-        // Each pass gets three pitches of its own, 150 to 1499 Hz, then the 800 Hz close.
+    player_.beginEffect();
+    if (effect.reseed == Reseed::OnceAtStart)
         random_.reseed();
-        const std::int32_t p1 = Int(1350 * random_.next() + 150);
-        const std::int32_t p2 = Int(1350 * random_.next() + 150);
-        const std::int32_t p3 = Int(1350 * random_.next() + 150);
-        const std::array<Tone, 4> run{{{p1, 100}, {p2, 100}, {p3, 150}, {800, 250}}};
-        player_.playRun(run);
+    for (int pass = 0; pass < effect.passes; ++pass) {
+        if (effect.reseed == Reseed::EachPass)
+            random_.reseed();
+        playPass(effect.pass);
     }
 }
 
-SoundEffects::SweepRange SoundEffects::drawSweepRange()
+void SoundEffects::playPass(std::span<const PartGroup> pass)
 {
-    const std::int32_t a = Nearest(random_.next() * 150 + 10);
-    const std::int32_t m = Nearest(random_.next() * 15 + 10);
-    const std::int32_t b = Nearest(m * (random_.next() * 150 + 10) + a);
-    return {a, b};
-}
-
-void SoundEffects::melody11()
-{
-    random_.reseed();
-    for (int pass = 0; pass < 4; ++pass) {
-        const SweepRange up = drawSweepRange();
-        player_.openDevice();
-        const std::int32_t upStep = Nearest((random_.next() * 10 + 1) * (up.high - up.low) / 50);
-        player_.sweep(up.low, up.high, upStep);
-
-        const SweepRange down = drawSweepRange();
-        player_.openDevice();
-        const std::int32_t downStep = Nearest(-(random_.next() * 10 + 1) * (down.high - down.low) / 50);
-        player_.sweep(down.high, down.low, downStep);
-
+    bool open = false;
+    for (const PartGroup& group : pass) {
+        for (int i = 0; i < group.times; ++i) {
+            for (const EffectPart& part : group.parts)
+                playPart(part, open);
+        }
+    }
+    if (open)
         player_.closeDevice();
-    }
+}
+
+void SoundEffects::playPart(const EffectPart& part, bool& open)
+{
+    const auto openOnce = [&] {
+        if (!open)
+            player_.openDevice();
+        open = true;
+    };
+    std::visit(
+        [&](const auto& kind) {
+            using Kind = std::decay_t<decltype(kind)>;
+            if constexpr (std::is_same_v<Kind, ToneList>) {
+                const std::vector<Tone> tones = tonesOf(kind.tones);
+                openOnce();
+                for (const Tone& tone : tones)
+                    player_.playTone(tone.frequency, tone.duration);
+            } else if constexpr (std::is_same_v<Kind, Sweep>) {
+                openOnce();
+                player_.sweep(kind.from, kind.to, kind.step);
+            } else if constexpr (std::is_same_v<Kind, QueuedRun>) {
+                // A run is an opening of its own: it closes the device behind it.
+                player_.playRun(tonesOf(kind.tones));
+                open = false;
+            } else {
+                playSweep(kind);
+                open = true;
+            }
+        },
+        part);
+}
+
+void SoundEffects::playSweep(const DrawnSweep& sweep)
+{
+    const SweepBounds bounds = drawBounds(random_);
+    player_.openDevice();
+    const Hertz step = drawStep(random_, bounds, sweep.direction);
+    if (sweep.direction == SweepDirection::Up)
+        player_.sweep(bounds.low, bounds.high, step);
+    else
+        player_.sweep(bounds.high, bounds.low, step);
+}
+
+std::vector<Tone> SoundEffects::tonesOf(std::span<const TableTone> tones)
+{
+    std::vector<Tone> resolved;
+    resolved.reserve(tones.size());
+    for (const TableTone& tone : tones)
+        resolved.push_back({tone.pitch.drawn ? drawPitch(random_) : tone.pitch.fixed, tone.duration});
+    return resolved;
 }
 
 } // namespace quorbel

@@ -1,52 +1,41 @@
 #pragma once
 
+#include "IFeedbackSounds.h"
 #include "ISoundDevice.h"
-#include "core/ISteadyClock.h"
+#include "SoundEffect.h"
+#include "Tone.h"
 #include "TonePlayer.h"
 
 #include "core/IRandomSource.h"
+#include "core/ISteadyClock.h"
 
-#include <cstdint>
+#include <span>
+#include <vector>
 
 namespace quorbel {
 
-// The quiz's sound effects: the buzz after a wrong pick and the twelve reward melodies after a right
-// one. Each effect opens the device, plays and closes it again before it returns; nothing is kept
-// from one effect to the next.
-class SoundEffects {
+// The quiz's sound effects: plays the effects of the tables (the buzz after a wrong pick, the twelve
+// reward melodies after a right one) on a sound device. Each effect opens the device, plays and closes
+// it again before it returns; nothing is kept from one effect to the next. It may be called from any
+// thread, one call at a time.
+class SoundEffects final : public IFeedbackSounds {
 public:
     SoundEffects(ISoundDevice& device, IRandomSource& random, ISteadyClock& clock);
 
-    // One tone on an already opened device; returns when it has been played.
-    void playTone(std::int32_t frequency, std::int16_t duration);
+    void wrongBuzz() override;
 
-    // Two passes of 200 Hz, 100 Hz and 80 Hz.
-    void wrongBuzz();
+    // Reseeds, draws x = Nearest(R × 35) and plays the melody x stands for.
+    void playRewardMelody() override;
 
-    // One of the twelve melodies, picked at random (melody10 and melody11 most often).
-    void playRewardMelody();
-
-    void melody00();
-    void melody01();
-    void melody02();
-    void melody03();
-    void melody04();
-    void melody05();
-    void melody06();
-    void melody07();
-    void melody08();
-    void melody09();
-    void melody10();
-    void melody11();
+    // Plays one effect, pass after pass, and returns when it has ended.
+    void play(const SoundEffect& effect);
 
 private:
-    // The bounds of a sweep of melody11, up or down: a low pitch (10 to 160 Hz) and a high one, at
-    // least 100 Hz higher.
-    struct SweepRange {
-        std::int32_t low = 0;
-        std::int32_t high = 0;
-    };
-    SweepRange drawSweepRange();
+    void playPass(std::span<const PartGroup> pass);
+    // Each part opens the device as its kind needs; `open` tells whether the pass has it open.
+    void playPart(const EffectPart& part, bool& open);
+    void playSweep(const DrawnSweep& sweep);
+    std::vector<Tone> tonesOf(std::span<const TableTone> tones);
 
     TonePlayer player_;
     IRandomSource& random_;

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "Hertz.h"
+
 #include <cstdint>
 
 namespace quorbel {
 
-// One tone of an effect: a pitch in hertz and a length in device units (1 ms each).
+// One tone of an effect: a pitch and a length in device units (1 ms each).
 struct Tone {
-    std::int32_t frequency = 0;
+    Hertz frequency{};
     std::int16_t duration = 0;
 
-    bool operator==(const Tone&) const = default;
+    constexpr bool operator==(const Tone&) const = default;
 };
 
 } // namespace quorbel

@@ -1,5 +1,7 @@
 #include "TonePlayer.h"
 
+#include "DeviceFrequency.h"
+
 #include "core/Rounding.h"
 
 namespace quorbel {
@@ -11,6 +13,11 @@ constexpr int queueEmpty = 1;
 
 TonePlayer::TonePlayer(ISoundDevice& device, ISteadyClock& clock) : device_(device), clock_(clock)
 {
+}
+
+void TonePlayer::beginEffect()
+{
+    device_.beginEffect();
 }
 
 void TonePlayer::openDevice()
@@ -29,26 +36,22 @@ void TonePlayer::closeDevice()
     opened_ = false;
 }
 
-std::uint32_t TonePlayer::deviceFrequency(std::int32_t frequency)
-{
-    return static_cast<std::uint32_t>(frequency) << 16;
-}
-
-void TonePlayer::playTone(std::int32_t frequency, std::int16_t duration)
+void TonePlayer::playTone(Hertz frequency, std::int16_t duration)
 {
     if (!opened_)
         beginAllowance();
-    device_.setVoiceSound(voice, deviceFrequency(frequency), duration);
+    device_.setVoiceSound(voice, DeviceFrequency::of(frequency), duration);
     device_.startSound();
     waitUntilPlayed(duration);
 }
 
-void TonePlayer::sweep(std::int32_t from, std::int32_t to, std::int32_t step)
+void TonePlayer::sweep(Hertz from, Hertz to, Hertz step)
 {
-    if (step == 0) // would never pass the bound
+    if (step == Hertz{0}) // would never pass the bound
         return;
-    for (std::int32_t f = from; step > 0 ? f <= to : f >= to; f += step)
-        playTone(f, static_cast<std::int16_t>(Nearest(f / 100.0)));
+    const bool upwards = step > Hertz{0};
+    for (Hertz f = from; upwards ? f <= to : f >= to; f += step)
+        playTone(f, static_cast<std::int16_t>(Nearest(f.value / 100.0)));
 }
 
 void TonePlayer::playRun(std::span<const Tone> tones)
@@ -56,7 +59,7 @@ void TonePlayer::playRun(std::span<const Tone> tones)
     openDevice();
     std::int64_t units = 0;
     for (const Tone& tone : tones) {
-        device_.setVoiceSound(voice, deviceFrequency(tone.frequency), tone.duration);
+        device_.setVoiceSound(voice, DeviceFrequency::of(tone.frequency), tone.duration);
         units += tone.duration;
     }
     device_.startSound();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Hertz.h"
 #include "ISoundDevice.h"
-#include "core/ISteadyClock.h"
 #include "Tone.h"
+#include "core/ISteadyClock.h"
 
 #include <chrono>
 #include <cstdint>
@@ -22,25 +23,27 @@ public:
 
     TonePlayer(ISoundDevice& device, ISteadyClock& clock);
 
+    // Tells the device that an effect begins.
+    void beginEffect();
+
     // Opens the device; opening it again before closeDevice changes nothing, and the opening's
     // time allowance goes on.
     void openDevice();
     void closeDevice();
 
-    // Plays one tone on the already opened device and returns when it has been played. A tone
-    // played outside openDevice and closeDevice is an opening of its own for the time allowance.
-    void playTone(std::int32_t frequency, std::int16_t duration);
+    // Hands one tone to the already opened device, starts it and returns once the device reports
+    // its queue as played (a device may report that a little early, so that the next tone follows
+    // without a gap; closeDevice then waits for the rest). A tone played outside openDevice and
+    // closeDevice is an opening of its own for the time allowance.
+    void playTone(Hertz frequency, std::int16_t duration);
 
     // Plays from, from + step, from + 2 step, ... as long as the pitch has not passed to (upwards
     // for a positive step, downwards for a negative one), each tone lasting Nearest(f / 100) units.
-    void sweep(std::int32_t from, std::int32_t to, std::int32_t step);
+    void sweep(Hertz from, Hertz to, Hertz step);
 
     // One pass of a queued run: opens the device, queues all tones, plays them as one block and
     // closes the device.
     void playRun(std::span<const Tone> tones);
-
-    // The frequency as the device takes it: hertz in the high 16 bits, no fraction.
-    static std::uint32_t deviceFrequency(std::int32_t frequency);
 
 private:
     void beginAllowance();

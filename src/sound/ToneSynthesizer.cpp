@@ -39,16 +39,18 @@ std::size_t ToneSynthesizer::samplesIn(int milliseconds) const
     return static_cast<std::size_t>(static_cast<std::int64_t>(milliseconds) * sampleRate_ / unitsPerSecond);
 }
 
-void ToneSynthesizer::render(std::uint32_t frequency, std::int16_t duration, std::vector<std::int16_t>& samples)
+void ToneSynthesizer::render(DeviceFrequency frequency, std::int16_t duration, std::vector<std::int16_t>& samples)
 {
     if (duration <= 0)
         return;
     unitsRendered_ += duration;
     const std::int64_t end = unitsRendered_ * sampleRate_ / unitsPerSecond;
-    const auto count = static_cast<std::size_t>(end - samplesRendered_);
+    const std::int64_t first = samplesRendered_;
+    const auto count = static_cast<std::size_t>(end - first);
     samplesRendered_ = end;
+    const double fadeIn = std::max(1.0, static_cast<double>(samplesIn(fadeMilliseconds)));
 
-    const double hertz = frequency / 65536.0;
+    const double hertz = frequency.hertz();
     const double step = hertz / sampleRate_;
     const Voicing target{peakLevel * 32767.0 * pitchGain(hertz), harmonicWeight(3 * hertz) / 3.0,
                          harmonicWeight(5 * hertz) / 5.0};
@@ -70,7 +72,8 @@ void ToneSynthesizer::render(std::uint32_t frequency, std::int16_t duration, std
         const double s2 = s * s;
         const double s3 = s * (3.0 - 4.0 * s2);
         const double s5 = s * (5.0 - s2 * (20.0 - 16.0 * s2));
-        const double value = voicing_.amplitude * (s + voicing_.third * s3 + voicing_.fifth * s5);
+        const double fade = std::min(1.0, static_cast<double>(first + static_cast<std::int64_t>(i)) / fadeIn);
+        const double value = fade * voicing_.amplitude * (s + voicing_.third * s3 + voicing_.fifth * s5);
         samples.push_back(static_cast<std::int16_t>(std::lround(value)));
         phase_ += step;
         phase_ -= std::floor(phase_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeviceFrequency.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,18 +20,20 @@ public:
     // Peak level of a tone as a share of full scale: moderate, because children wear headphones.
     static constexpr double peakLevel = 0.2;
     static constexpr int unitsPerSecond = 1000;
+    // How long a run fades in at its start and out at its end, so that it starts and ends without a click.
+    static constexpr int fadeMilliseconds = 3;
 
     explicit ToneSynthesizer(int sampleRate = defaultSampleRate);
 
     int sampleRate() const { return sampleRate_; }
 
-    // Begins a new run of tones from silence: the wave starts at a zero crossing.
+    // Begins a new run of tones from silence: the wave starts at a zero crossing and fades in over
+    // the run's first fadeMilliseconds.
     void restart();
 
-    // Appends one tone's samples. The frequency is in hertz with 16 fraction bits, the duration in
-    // units of 1 ms; a duration of 0 or less adds nothing. Sample counts are kept exact over the whole
-    // run, so at 44.1 kHz a run of 1 ms tones does not drift.
-    void render(std::uint32_t frequency, std::int16_t duration, std::vector<std::int16_t>& samples);
+    // Appends one tone's samples. The duration is in units of 1 ms; a duration of 0 or less adds nothing. Sample counts
+    // are kept exact over the whole run, so at 44.1 kHz a run of 1 ms tones does not drift.
+    void render(DeviceFrequency frequency, std::int16_t duration, std::vector<std::int16_t>& samples);
 
     // Number of samples in the given number of milliseconds.
     std::size_t samplesIn(int milliseconds) const;

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <unistd.h>
 
@@ -29,16 +30,12 @@ using namespace std::chrono_literals;
 const std::filesystem::path devicesModule = QUORBEL_TEST_DEVICES_MODULE;
 const std::filesystem::path missingModule = "/nonexistent/quorbel_devices.so";
 
-std::uint32_t hertz(std::uint32_t frequency)
-{
-    return frequency << 16;
-}
-
 // Plays one tone and tells whether the device ever asked to be waited for.
 bool playedWithWaiting(LazySoundDevice& device, std::int16_t milliseconds)
 {
+    device.beginEffect();
     device.openSound();
-    device.setVoiceSound(1, hertz(440), milliseconds);
+    device.setVoiceSound(1, DeviceFrequency::of(Hertz{440}), milliseconds);
     device.startSound();
     bool waited = false;
     const auto giveUp = std::chrono::steady_clock::now() + 5s;
@@ -56,6 +53,20 @@ TEST(DevicesModule, LoadsAtTheFirstSoundNotBefore)
     device.waitSoundState(1);
     EXPECT_TRUE(module.isLoaded());
     EXPECT_TRUE(device.isMade());
+}
+
+TEST(DevicesModule, LoadsInTheBackgroundWhenAsked)
+{
+    DeviceModule module({devicesModule});
+    LazySoundDevice device(module);
+    device.loadInBackground();
+    const auto giveUp = std::chrono::steady_clock::now() + 5s;
+    while (!device.isMade() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(device.isMade());
+    EXPECT_TRUE(module.isLoaded());
+    // The device made in the background is the one that plays.
+    EXPECT_TRUE(playedWithWaiting(device, 300));
 }
 
 TEST(DevicesModule, IsLookedForAtEachPathInTurn)

@@ -1,12 +1,14 @@
 // The SDL sound device on SDL's disk driver, which writes the samples to a file in real time, and on
 // outputs that cannot be opened.
+#include "ChildProcess.h"
 #include "SampleAnalysis.h"
 #include "TemporaryFolder.h"
 
 #include "core/ClockSeededRandom.h"
-#include "sound/SdlSoundDevice.h"
-#include "sound/SoundEffects.h"
 #include "core/SteadyClock.h"
+#include "sound/SdlSoundDevice.h"
+#include "sound/SoundEffectTables.h"
+#include "sound/SoundEffects.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -17,14 +19,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -149,10 +155,7 @@ void expectTones(const std::vector<MeasuredTone>& found, const std::vector<Measu
 
 struct BuzzOutput {
     const char* name;
-    SdlSoundDevice::Lifetime lifetime;
-    // The disk driver starts its file anew each time the output is opened, so when the output is
-    // closed after every pass only the last pass is left in the file.
-    int passesInFile;
+    int timesPlayed;
 };
 
 void PrintTo(const BuzzOutput& o, std::ostream* out)
@@ -162,8 +165,19 @@ void PrintTo(const BuzzOutput& o, std::ostream* out)
 
 class WrongBuzzOutputTest : public SdlDeviceTest, public ::testing::WithParamInterface<BuzzOutput> {};
 
-// A pass starts from silence and ends in it without a click: the first step up from the zero before
-// it and the last step down to the zero after it are no larger than the steps inside its tones.
+// The largest sample, by size, in [from, to).
+int peakBetween(const std::vector<std::int16_t>& samples, std::size_t from, std::size_t to)
+{
+    int peak = 0;
+    for (std::size_t i = from; i < std::min(to, samples.size()); ++i)
+        peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    return peak;
+}
+
+// A pass starts from silence and ends in it without a click: it fades in over its first 3 ms and out
+// over its last 3 ms (its first and last millisecond stay below 40 % of its peak), and the first step
+// up from the zero before it and the last step down to the zero after it are no larger than the
+// steps inside its tones.
 void expectQuietEdges(const std::vector<std::int16_t>& samples, const testing::SoundStretch& pass, int rate)
 {
     ASSERT_GT(pass.end, pass.begin + 1);
@@ -177,11 +191,15 @@ void expectQuietEdges(const std::vector<std::int16_t>& samples, const testing::S
     const int atEnd = std::abs(static_cast<int>(samples[last]));
     EXPECT_LE(atStart, inside * 11 / 10 + 1) << "a click where the pass starts";
     EXPECT_LE(atEnd, inside * 11 / 10 + 1) << "a click where the pass ends";
+    const int peak = peakBetween(samples, pass.begin, last + 1);
+    EXPECT_LE(peakBetween(samples, pass.begin, pass.begin + ms), peak * 4 / 10) << "the pass starts with a step";
+    EXPECT_LE(peakBetween(samples, last + 1 - ms, last + 1), peak * 4 / 10) << "the pass ends with a step";
 }
 
 TEST_P(WrongBuzzOutputTest, Sounds200Then100Then80HzForTheirLengthsAndNothingElse)
 {
     const auto file = useDiskDriver();
+    const int passesPlayed = 2 * GetParam().timesPlayed;
     int rate = 0;
     bool available = false;
     std::int64_t queued = 0;
@@ -191,9 +209,10 @@ TEST_P(WrongBuzzOutputTest, Sounds200Then100Then80HzForTheirLengthsAndNothingEls
         OutputCapture printedOut{stdout, folder / "stdout.txt"};
         OutputCapture printedErr{stderr, folder / "stderr.txt"};
         {
-            SdlSoundDevice device{GetParam().lifetime};
+            SdlSoundDevice device;
             SoundEffects effects{device, random, clock};
-            effects.wrongBuzz();
+            for (int i = 0; i < GetParam().timesPlayed; ++i)
+                effects.wrongBuzz();
             available = device.isAvailable();
             rate = device.sampleRate();
             queued = device.samplesQueued();
@@ -201,17 +220,17 @@ TEST_P(WrongBuzzOutputTest, Sounds200Then100Then80HzForTheirLengthsAndNothingEls
         printed = printedOut.text() + printedErr.text();
     }
     ASSERT_TRUE(available);
-    EXPECT_EQ(queued, 2 * rate * 34 / 100);
+    EXPECT_EQ(queued, passesPlayed * rate * 34 / 100);
     EXPECT_EQ(printed, "");
     const std::vector<std::int16_t> samples = samplesIn(file);
 
-    // With the output kept open, the next pass may follow the last one with no silence between them
+    // The output is kept open, so the next pass may follow the last one with no silence between them
     // (pausing, clearing and starting again all fell between two of SDL's pulls): cut them apart
     // after one pass's length.
     const auto passLength = static_cast<std::size_t>(rate * 34 / 100);
     const std::vector<testing::SoundStretch> passes = testing::splitPasses(
         samples, testing::soundStretches(samples, static_cast<std::size_t>(rate / 1000)), passLength);
-    ASSERT_EQ(passes.size(), static_cast<std::size_t>(GetParam().passesInFile));
+    ASSERT_EQ(passes.size(), static_cast<std::size_t>(passesPlayed));
     std::vector<MeasuredTone> found;
     for (const testing::SoundStretch& pass : passes) {
         const std::vector<MeasuredTone> tones = testing::measureTones(samples, pass, rate, 0.01);
@@ -219,14 +238,13 @@ TEST_P(WrongBuzzOutputTest, Sounds200Then100Then80HzForTheirLengthsAndNothingEls
         expectQuietEdges(samples, pass, rate);
     }
     std::vector<MeasuredTone> expected;
-    for (int pass = 0; pass < GetParam().passesInFile; ++pass)
+    for (int pass = 0; pass < passesPlayed; ++pass)
         expected.insert(expected.end(), {{200, 0, 150}, {100, 0, 100}, {80, 0, 90}});
     expectTones(found, expected, 0.01, 1.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lifetimes, WrongBuzzOutputTest,
-                         ::testing::Values(BuzzOutput{"keptOpen", SdlSoundDevice::Lifetime::KeptOpen, 2},
-                                           BuzzOutput{"perPass", SdlSoundDevice::Lifetime::PerPass, 1}),
+INSTANTIATE_TEST_SUITE_P(Effects, WrongBuzzOutputTest,
+                         ::testing::Values(BuzzOutput{"once", 1}, BuzzOutput{"twiceInARow", 2}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SdlDeviceTest, ASweepPlaysWithoutGapsBetweenItsTones)
@@ -236,7 +254,7 @@ TEST_F(SdlDeviceTest, ASweepPlaysWithoutGapsBetweenItsTones)
     {
         SdlSoundDevice device;
         SoundEffects effects{device, random, clock};
-        effects.melody09();
+        effects.play(rewardMelodies[9]);
         rate = device.sampleRate();
     }
     const std::vector<std::int16_t> samples = samplesIn(file);
@@ -258,32 +276,38 @@ TEST_F(SdlDeviceTest, ASweepPlaysWithoutGapsBetweenItsTones)
     }
 }
 
-TEST_F(SdlDeviceTest, StartsSdlAudioOnlyAtTheFirstSound)
+// SDL's audio is started, and the default output opened, on a thread of the device's own as soon as
+// the device is made: nobody has to call the device for it.
+TEST_F(SdlDeviceTest, StartsSdlAudioInTheBackgroundAtOnce)
 {
     useDiskDriver();
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     SdlSoundDevice device;
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-    device.openSound();
+    for (int i = 0; i < 400 && device.openAttempts() == 0; ++i)
+        SDL_Delay(5);
+    EXPECT_EQ(device.openAttempts(), 1);
     EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
-    device.closeSound();
+    EXPECT_FALSE(device.isAvailable()) << "the output is taken at the first sound, not before";
+    device.beginEffect();
+    EXPECT_TRUE(device.isAvailable());
 }
 
 TEST_F(SdlDeviceTest, OpeningTwiceIsHarmlessAndOnlyStartedTonesOfVoice1Play)
 {
     useDiskDriver();
     SdlSoundDevice device;
-    device.setVoiceSound(1, 1000u << 16, 50); // before the device is open: dropped
+    device.setVoiceSound(1, DeviceFrequency::of(1000_Hz), 50); // before the device is open: dropped
     device.startSound();
     device.closeSound();
     device.openSound();
     device.openSound();
-    device.setVoiceSound(1, 1000u << 16, 10);
-    device.setVoiceSound(1, 40u << 16, 0);
-    device.setVoiceSound(2, 500u << 16, 10); // only voice 1 plays
+    device.setVoiceSound(1, DeviceFrequency::of(1000_Hz), 10);
+    device.setVoiceSound(1, DeviceFrequency::of(40_Hz), 0);
+    device.setVoiceSound(2, DeviceFrequency::of(500_Hz), 10); // only voice 1 plays
     device.startSound();
     while (device.waitSoundState(1) != 0) {
     }
-    device.setVoiceSound(1, 700u << 16, 30); // never started: dropped by the close
+    device.setVoiceSound(1, DeviceFrequency::of(700_Hz), 30); // never started: dropped by the close
     device.closeSound();
     device.closeSound();
 
@@ -315,7 +339,7 @@ TEST_P(MissingOutputTest, PlaysSilentlyAndTriesToOpenOnlyOnce)
         SdlSoundDevice device;
         SoundEffects effects{device, random, clock};
         effects.wrongBuzz();
-        effects.melody03();
+        effects.play(rewardMelodies[3]);
         effects.playRewardMelody();
 
         EXPECT_FALSE(device.isAvailable());
@@ -336,48 +360,100 @@ INSTANTIATE_TEST_SUITE_P(
         MissingOutput{"unknownAlsaDevice", {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "quorbel-no-such-pcm"}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// What the sound probe reports after an effect.
+struct EffectReport {
+    long long milliseconds = -1;
+    long long samplesQueued = -1;
+    int attempts = -1;
+    int givenUp = -1;
+    int available = -1;
+};
+
+EffectReport reportOf(const std::optional<std::string>& line)
+{
+    EffectReport report;
+    if (!line)
+        return report;
+    std::istringstream words{*line};
+    std::string done;
+    words >> done >> report.milliseconds >> report.samplesQueued >> report.attempts >> report.givenUp >>
+        report.available;
+    return report;
+}
+
+// Keeps reading a pipe until told to stop, so that whatever writes into it can go on.
+class PipeDrain {
+public:
+    explicit PipeDrain(int fd) : fd_(fd), thread_([this] { run(); }) {}
+    ~PipeDrain()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+
+private:
+    void run()
+    {
+        char buffer[4096];
+        while (!stop_) {
+            if (read(fd_, buffer, sizeof buffer) <= 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+
+    int fd_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
 // An output that stops taking samples (SDL's disk driver writing into a pipe that nobody reads) is
-// given up: the effect that met the stall ends, later effects play nothing, and the device can be
-// destroyed although SDL's audio thread stays blocked (closing SDL's output would wait for it
-// forever). The pipe is read only once the probe has said "ended"; a hang fails through the timeout.
-TEST_F(SdlDeviceTest, AStalledOutputIsGivenUpAndTheProgramStillEnds)
+// given up: the effect that met the stall ends, and effects after it, which try for an output again
+// while SDL's blocked audio thread keeps the old one from closing, end at once and play nothing. Once
+// the pipe flows again, the old output closes, a new one opens, and a later effect is heard on it. The
+// device can be destroyed at any time, and the program ends.
+TEST_F(SdlDeviceTest, AStalledOutputIsGivenUpAndTheNextEffectsTryAgain)
 {
     const auto fifo = folder / "output.fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    // The reader that never reads, with the smallest pipe: the output stalls after a few buffers.
+    // The reader that does not read yet, with the smallest pipe: the output stalls after a few buffers.
     const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(reader, 0);
     fcntl(reader, F_SETPIPE_SZ, 4096);
 
-    int output = -1;
-    const pid_t child = spawnProbe({QUORBEL_STALLED_OUTPUT_PROBE, fifo.string()}, &output);
-    ASSERT_GT(child, 0);
-    std::istringstream said{lineFrom(output)};
-    const std::string last = lineFrom(output);
-    close(output);
-    // Now let the pipe flow again, so the probe's exit can flush the disk driver's file.
-    fcntl(reader, F_SETFL, fcntl(reader, F_GETFL) & ~O_NONBLOCK);
-    char buffer[4096];
-    while (read(reader, buffer, sizeof buffer) > 0) {
+    testing::ChildProcess probe{{QUORBEL_SOUND_PROBE}, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", fifo}}};
+    ASSERT_TRUE(probe.started());
+    ASSERT_EQ(probe.readLine(std::chrono::seconds(10)), "ready");
+    const auto effect = [&](const std::string& command) {
+        probe.send(command);
+        return reportOf(probe.readLine(std::chrono::seconds(20)));
+    };
+    const EffectReport stalled = effect("melody 9");
+    const EffectReport second = effect("buzz");
+    const EffectReport third = effect("melody 1");
+
+    EXPECT_EQ(stalled.givenUp, 1);
+    EXPECT_GT(stalled.samplesQueued, 0);
+    EXPECT_LT(stalled.samplesQueued, 48000 * 1512 / 1000) << "melody09 was queued in full, past the stall";
+    EXPECT_LT(stalled.milliseconds, 1512) << "the effect waited past the stall";
+    for (const EffectReport& after : {second, third}) {
+        EXPECT_EQ(after.samplesQueued, stalled.samplesQueued) << "an effect after the stall queued samples";
+        EXPECT_LE(after.milliseconds, (SdlSoundDevice::readyWait + std::chrono::milliseconds(1000)).count());
+        EXPECT_EQ(after.available, 0);
+    }
+
+    bool heardAgain = false;
+    {
+        const PipeDrain drain{reader};
+        for (int attempt = 0; attempt < 20 && !heardAgain; ++attempt)
+            heardAgain = effect("buzz").samplesQueued > stalled.samplesQueued;
+        probe.send("quit");
+        EXPECT_EQ(probe.readLine(std::chrono::seconds(10)), "ended");
+        const std::optional<int> status = probe.waitForExit(std::chrono::seconds(10));
+        ASSERT_TRUE(status.has_value()) << "the program did not end";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
     }
     close(reader);
-    int status = 0;
-    const pid_t ended = waitpid(child, &status, 0);
-
-    std::string state;
-    long long first = -1;
-    long long second = -1;
-    long long third = -1;
-    said >> state >> first >> second >> third;
-    EXPECT_EQ(state, "stalled");
-    EXPECT_GT(first, 0);
-    EXPECT_LT(first, 48000 * 1512 / 1000) << "melody09 was queued in full, past the stall";
-    EXPECT_EQ(second, first) << "an effect after the stall queued samples";
-    EXPECT_EQ(third, first) << "an effect after the stall queued samples";
-    EXPECT_EQ(last, "ended");
-    ASSERT_EQ(ended, child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(heardAgain) << "no effect was heard after the output came back";
 }
 
 // SDL leaves SIGINT and SIGTERM to the program: a melody that is playing does not keep it alive.

@@ -1,10 +1,11 @@
 // Plays melody01 twice on SDL's disk driver (into the file named by the first argument) and prints
 // "playing" once the first tone has started, so a test can send it a signal mid-melody.
 #include "core/ClockSeededRandom.h"
+#include "core/SteadyClock.h"
 #include "sound/ISoundDevice.h"
 #include "sound/SdlSoundDevice.h"
+#include "sound/SoundEffectTables.h"
 #include "sound/SoundEffects.h"
-#include "core/SteadyClock.h"
 
 #include <unistd.h>
 
@@ -16,8 +17,9 @@ class AnnouncingDevice final : public quorbel::ISoundDevice {
 public:
     explicit AnnouncingDevice(quorbel::ISoundDevice& device) : device_(device) {}
 
+    void beginEffect() override { device_.beginEffect(); }
     void openSound() override { device_.openSound(); }
-    void setVoiceSound(int voice, std::uint32_t frequency, std::int16_t duration) override
+    void setVoiceSound(int voice, quorbel::DeviceFrequency frequency, std::int16_t duration) override
     {
         device_.setVoiceSound(voice, frequency, duration);
     }
@@ -51,7 +53,7 @@ int main(int argc, char** argv)
     quorbel::ClockSeededRandom random;
     quorbel::SteadyClock clock;
     quorbel::SoundEffects effects{announcing, random, clock};
-    effects.melody01();
-    effects.melody01();
+    effects.play(quorbel::rewardMelodies[1]);
+    effects.play(quorbel::rewardMelodies[1]);
     return device.isAvailable() ? 0 : 3;
 }

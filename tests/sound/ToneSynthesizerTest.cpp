@@ -14,9 +14,9 @@
 namespace quorbel {
 namespace {
 
-std::uint32_t hertz(std::int32_t f)
+DeviceFrequency hertz(std::int32_t f)
 {
-    return static_cast<std::uint32_t>(f) << 16;
+    return DeviceFrequency::of(Hertz{f});
 }
 
 class SampleRateTest : public ::testing::TestWithParam<int> {};
@@ -100,7 +100,7 @@ TEST_P(PitchTest, OneSecondCrossesZeroTwicePerPeriod)
 {
     ToneSynthesizer synthesizer;
     std::vector<std::int16_t> samples;
-    synthesizer.render(static_cast<std::uint32_t>(GetParam() * 65536), 1000, samples);
+    synthesizer.render(DeviceFrequency{static_cast<std::uint32_t>(GetParam() * 65536)}, 1000, samples);
     EXPECT_NEAR(testing::zeroCrossings(samples), 2 * GetParam(), 1.0);
 }
 

@@ -11,6 +11,9 @@ class FakeSteadyClock final : public ISteadyClock {
 public:
     explicit FakeSteadyClock(std::chrono::milliseconds step = std::chrono::milliseconds(0)) : step_(step) {}
 
+    // How far each later reading moves on.
+    void setStep(std::chrono::milliseconds step) { step_ = step; }
+
     std::chrono::steady_clock::time_point now() override
     {
         const auto current = time_;

@@ -18,8 +18,9 @@ public:
     // Answers for the waits: called with the number of the ask within the current wait (0 first).
     std::function<int(int)> waitAnswer = [](int) { return 0; };
 
+    void beginEffect() override { log_.push_back({SoundEvent::Kind::Effect}); }
     void openSound() override { log_.push_back({SoundEvent::Kind::Open}); }
-    void setVoiceSound(int voice, std::uint32_t frequency, std::int16_t duration) override
+    void setVoiceSound(int voice, DeviceFrequency frequency, std::int16_t duration) override
     {
         log_.push_back({SoundEvent::Kind::Voice, voice, frequency, duration});
     }

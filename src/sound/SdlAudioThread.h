@@ -1,0 +1,58 @@
+#pragma once
+
+#include "SdlOutput.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace quorbel {
+
+// The thread on which SDL's audio is started and its outputs are opened and closed, so that no caller
+// ever waits on the system's sound server longer than it chooses to. SDL_InitSubSystem waits 30 s for
+// a server that does not answer, and closing an output waits for SDL's audio thread, which an output
+// that stopped playing keeps blocked.
+//
+// The thread starts SDL's audio and opens the default output as soon as it is made. When SDL refuses
+// that first attempt at once (no sound server, no sound card), there is no audio output to be had and
+// nothing is tried again; any later failed attempt may be asked for again.
+class SdlAudioThread {
+public:
+    // How quickly SDL refuses when there is no audio output at all; a slower failure is a sound
+    // server that did not answer, which may answer later.
+    static constexpr std::chrono::milliseconds refusalTime{250};
+    // How long the end waits for the thread to close the output and stop SDL's audio.
+    static constexpr std::chrono::milliseconds finishWait{1000};
+
+    SdlAudioThread();
+    // Leaves the thread to finish on its own; see finish.
+    ~SdlAudioThread();
+    SdlAudioThread(const SdlAudioThread&) = delete;
+    SdlAudioThread& operator=(const SdlAudioThread&) = delete;
+
+    // An output that has been opened and not taken yet; otherwise asks for one to be opened (unless
+    // an attempt is already under way or there is no audio output here) and waits at most `wait`.
+    std::optional<SdlOutput> acquire(std::chrono::milliseconds wait);
+
+    // An output that has been opened and not taken yet, without asking or waiting.
+    std::optional<SdlOutput> takeReady();
+
+    // Hands an output back to be closed on the thread; the caller uses it no more.
+    void retire(SdlOutput output);
+
+    // Ends the thread's work. When it is idle and nothing may hang, it closes `current` and stops
+    // SDL's audio, waited for at most finishWait; otherwise SDL is left as it is until the process
+    // ends, so that a sound server that hangs cannot hold the program's exit.
+    void finish(std::optional<SdlOutput> current, bool currentMayHang);
+
+    // How often an output was tried (SDL's audio started, if need be, and the default output opened).
+    int attempts() const;
+
+private:
+    struct Shared;
+    static void run(const std::shared_ptr<Shared>& shared);
+
+    std::shared_ptr<Shared> shared_;
+};
+
+} // namespace quorbel

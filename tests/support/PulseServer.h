@@ -1,0 +1,159 @@
+#pragma once
+
+#include "ChildProcess.h"
+
+#include <signal.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
+
+namespace quorbel::testing {
+
+// A PulseAudio server of the test's own: a private runtime folder, one null sink `nullsink` (48 kHz,
+// mono, the format the sound device plays, so nothing is resampled) as the default output, and a
+// socket that lets any client in. It is stopped by its pid when the test is done with it, even if the
+// test froze it.
+class PulseServer {
+public:
+    static constexpr const char* program = "/usr/bin/pulseaudio";
+
+    static bool installed() { return std::filesystem::exists(program) && std::filesystem::exists("/usr/bin/pactl"); }
+
+    PulseServer()
+    {
+        char pattern[] = "/tmp/quorbel-pulse-XXXXXX"; // short: the socket's path must fit 108 bytes
+        if (mkdtemp(pattern) == nullptr)
+            return;
+        folder_ = pattern;
+        {
+            std::ofstream script{folder_ / "server.pa"};
+            script << "load-module module-null-sink sink_name=nullsink rate=48000 channels=1 format=s16le\n"
+                   << "load-module module-native-protocol-unix socket=" << (folder_ / "native").string()
+                   << " auth-anonymous=1\n"
+                   << "set-default-sink nullsink\n";
+        }
+        // As root the server only warns; its own HOME keeps it out of the real user's files.
+        server_.emplace(std::vector<std::string>{program, "-n", "-F", (folder_ / "server.pa").string(),
+                                                 "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+                                                 "--log-level=warning"},
+                        ChildProcess::Environment{{"PULSE_RUNTIME_PATH", folder_.string()},
+                                                  {"HOME", folder_.string()},
+                                                  {"XDG_CONFIG_HOME", (folder_ / "config").string()},
+                                                  {"XDG_RUNTIME_DIR", folder_.string()}},
+                        folder_ / "server.log");
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (server_->running() && std::chrono::steady_clock::now() < deadline) {
+            if (pactl("info") == 0) {
+                ready_ = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            server_->waitForExit(std::chrono::milliseconds(0));
+        }
+    }
+
+    ~PulseServer()
+    {
+        if (server_ && server_->running()) {
+            server_->signal(SIGCONT);
+            server_->signal(SIGTERM);
+            if (!server_->waitForExit(std::chrono::seconds(5)))
+                server_->signal(SIGKILL);
+        }
+        server_.reset();
+        std::error_code ignored;
+        if (!folder_.empty())
+            std::filesystem::remove_all(folder_, ignored);
+    }
+    PulseServer(const PulseServer&) = delete;
+    PulseServer& operator=(const PulseServer&) = delete;
+
+    bool isReady() const { return ready_; }
+    const std::filesystem::path& folder() const { return folder_; }
+    std::string address() const { return "unix:" + (folder_ / "native").string(); }
+
+    // The environment of a program that plays through SDL on this server.
+    ChildProcess::Environment clientEnvironment() const
+    {
+        return {{"PULSE_SERVER", address()}, {"SDL_AUDIODRIVER", "pulseaudio"}};
+    }
+
+    // Runs pactl on this server; its exit code, and what it printed into *output.
+    int pactl(const std::string& arguments, std::string* output = nullptr) const
+    {
+        const std::string command = "PULSE_SERVER='" + address() + "' pactl " + arguments + " 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr)
+            return -1;
+        std::string text;
+        char chunk[256];
+        while (std::fgets(chunk, sizeof chunk, pipe) != nullptr)
+            text += chunk;
+        if (output != nullptr)
+            *output = text;
+        const int status = pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    // SIGSTOP: the server answers nothing until it is thawed.
+    void freeze() const { server_->signal(SIGSTOP); }
+    void thaw() const { server_->signal(SIGCONT); }
+
+private:
+    std::filesystem::path folder_;
+    std::optional<ChildProcess> server_;
+    bool ready_ = false;
+};
+
+// Records what a sink plays from its monitor, as 48 kHz mono 16-bit samples, into a file.
+class SinkRecording {
+public:
+    SinkRecording(const PulseServer& server, const std::string& sink, const std::filesystem::path& file)
+        : file_(file), recorder_({"/usr/bin/parec", "--device=" + sink + ".monitor", "--format=s16le", "--rate=48000",
+                                  "--channels=1", "--latency-msec=20", "--raw"},
+                                 {{"PULSE_SERVER", server.address()}}, file)
+    {
+    }
+
+    // Waits until the recorder is taking the monitor's samples.
+    bool waitUntilRecording(std::chrono::milliseconds timeout)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        std::error_code error;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (std::filesystem::exists(file_, error) && std::filesystem::file_size(file_, error) > 0)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    // Stops the recorder and gives what it recorded. What the sink played last reaches the monitor a
+    // little later, so the recorder goes on a moment longer.
+    std::vector<std::int16_t> stop()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        recorder_.signal(SIGINT);
+        if (!recorder_.waitForExit(std::chrono::seconds(5)))
+            recorder_.signal(SIGKILL);
+        recorder_.waitForExit(std::chrono::seconds(5));
+        std::ifstream in{file_, std::ios::binary};
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::vector<std::int16_t> samples(bytes.size() / sizeof(std::int16_t));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+        return samples;
+    }
+
+private:
+    std::filesystem::path file_;
+    ChildProcess recorder_;
+};
+
+} // namespace quorbel::testing
