@@ -1,3 +1,4 @@
+#include "app/AfterFirstPaint.h"
 #include "app/DeviceModule.h"
 #include "app/FlowHandle.h"
 #include "app/LazyCertificatePrinter.h"
@@ -8,6 +9,7 @@
 #include "forms/Fonts.h"
 #include "forms/Picture.h"
 #include "forms/QtDialogs.h"
+#include "forms/StartForm.h"
 #include "quiz/QuestionFlow.h"
 #include "results/ResultsFlow.h"
 #include "session/SessionState.h"
@@ -18,7 +20,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <filesystem>
 #include <string>
@@ -57,7 +58,7 @@ int main(int argc, char* argv[])
     QtDialogs dialogs;
     const std::filesystem::path executable = localPath(QCoreApplication::applicationFilePath());
     // The sound device and the printer, with the libraries under them, are a module of their own, loaded once the
-    // start form is shown (or at the first sound or print, should one come sooner).
+    // start form has been painted (or at the first sound or print, should one come sooner).
     DeviceModule devices(devicesModulePaths(executable));
     LazySoundDevice soundDevice(devices);
     SoundEffects soundEffects(soundDevice, random, clock);
@@ -91,8 +92,9 @@ int main(int argc, char* argv[])
     if (windows.hasEnded()) {
         return 0;
     }
-    // Once the start form is on its way to the screen, the sound device loads and starts the audio system in the
-    // background, so that the first sound finds it ready and the start never waits for it.
-    QTimer::singleShot(0, &application, [&soundDevice] { soundDevice.loadInBackground(); });
+    // Once the start form is on the screen, the devices module loads and the sound device starts the audio system
+    // in the background, so that the first sound finds it ready and the start never waits for it: loading the
+    // module sooner competes with the start form's first paint.
+    afterFirstPaint(*windows.startForm(), [&soundDevice] { soundDevice.loadInBackground(); });
     return QApplication::exec();
 }
