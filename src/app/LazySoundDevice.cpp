@@ -1,91 +1,76 @@
 #include "app/LazySoundDevice.h"
 
-#include "app/SoundModule.h"
-
-#include <dlfcn.h>
-
-#include <cstring>
+#include "app/DeviceModule.h"
+#include "app/DeviceModuleSymbols.h"
 
 namespace quorbel {
 
-LazySoundDevice::LazySoundDevice(std::vector<std::filesystem::path> modulePaths) : modulePaths_(std::move(modulePaths))
+LazySoundDevice::LazySoundDevice(DeviceModule& module) : module_(module)
 {
 }
 
 LazySoundDevice::~LazySoundDevice()
 {
-    if (loader_.joinable())
-        loader_.join();
-    // The device's code lives in the module: the device goes first. The module stays loaded, as libraries it
-    // loaded (the audio drivers) may have left threads or handlers behind.
+    if (maker_.joinable())
+        maker_.join();
+    // The device's code lives in the module, which stays loaded.
     device_.reset();
 }
 
 void LazySoundDevice::loadInBackground()
 {
-    loader_ = std::thread([this] { std::call_once(loading_, &LazySoundDevice::load, this); });
+    if (!maker_.joinable())
+        maker_ = std::thread([this] { std::call_once(making_, &LazySoundDevice::make, this); });
 }
 
-void LazySoundDevice::load()
+void LazySoundDevice::make()
 {
-    for (const std::filesystem::path& path : modulePaths_) {
-        module_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module_ == nullptr)
-            continue;
-        void* symbol = ::dlsym(module_, makeSoundDeviceSymbol);
-        if (symbol != nullptr) {
-            MakeSoundDevice make = nullptr;
-            std::memcpy(&make, &symbol, sizeof make);
-            device_.reset(make());
-            loaded_ = device_ != nullptr;
-            return;
-        }
-        ::dlclose(module_);
-        module_ = nullptr;
-    }
+    if (const auto makeDevice = module_.function<MakeSoundDevice>(makeSoundDeviceSymbol))
+        device_.reset(makeDevice());
+    made_ = device_ != nullptr;
 }
 
 ISoundDevice* LazySoundDevice::device()
 {
-    // Waits for a background load under way: opening a module does not wait on any sound server.
-    std::call_once(loading_, &LazySoundDevice::load, this);
+    // Waits for a background making under way: loading the module does not wait on any sound server.
+    std::call_once(making_, &LazySoundDevice::make, this);
     return device_.get();
 }
 
 void LazySoundDevice::beginEffect()
 {
-    if (ISoundDevice* loaded = device())
-        loaded->beginEffect();
+    if (ISoundDevice* made = device())
+        made->beginEffect();
 }
 
 void LazySoundDevice::openSound()
 {
-    if (ISoundDevice* loaded = device())
-        loaded->openSound();
+    if (ISoundDevice* made = device())
+        made->openSound();
 }
 
 void LazySoundDevice::setVoiceSound(int voice, DeviceFrequency frequency, std::int16_t duration)
 {
-    if (ISoundDevice* loaded = device())
-        loaded->setVoiceSound(voice, frequency, duration);
+    if (ISoundDevice* made = device())
+        made->setVoiceSound(voice, frequency, duration);
 }
 
 void LazySoundDevice::startSound()
 {
-    if (ISoundDevice* loaded = device())
-        loaded->startSound();
+    if (ISoundDevice* made = device())
+        made->startSound();
 }
 
 int LazySoundDevice::waitSoundState(int state)
 {
-    ISoundDevice* loaded = device();
-    return loaded ? loaded->waitSoundState(state) : 0;
+    ISoundDevice* made = device();
+    return made ? made->waitSoundState(state) : 0;
 }
 
 void LazySoundDevice::closeSound()
 {
-    if (ISoundDevice* loaded = device())
-        loaded->closeSound();
+    if (ISoundDevice* made = device())
+        made->closeSound();
 }
 
 } // namespace quorbel

@@ -1,4 +1,7 @@
+#include "app/AfterFirstPaint.h"
+#include "app/DeviceModule.h"
 #include "app/FlowHandle.h"
+#include "app/LazyCertificatePrinter.h"
 #include "app/LazySoundDevice.h"
 #include "app/ProgramServices.h"
 #include "app/ProgramWindows.h"
@@ -6,7 +9,9 @@
 #include "forms/Fonts.h"
 #include "forms/Picture.h"
 #include "forms/QtDialogs.h"
+#include "forms/StartForm.h"
 #include "quiz/QuestionFlow.h"
+#include "results/ResultsFlow.h"
 #include "session/SessionState.h"
 #include "session/SystemClock.h"
 #include "settings/ProgramDirectory.h"
@@ -15,7 +20,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <filesystem>
 #include <string>
@@ -29,10 +33,10 @@ std::filesystem::path localPath(const QString& path)
 }
 
 // Beside the program in the build tree; installed, in the program's library folder.
-std::vector<std::filesystem::path> soundModulePaths(const std::filesystem::path& executable)
+std::vector<std::filesystem::path> devicesModulePaths(const std::filesystem::path& executable)
 {
     const std::filesystem::path folder = executable.parent_path();
-    return {folder / QUORBEL_SOUND_MODULE, folder / QUORBEL_SOUND_MODULE_FROM_PROGRAM / QUORBEL_SOUND_MODULE};
+    return {folder / QUORBEL_DEVICES_MODULE, folder / QUORBEL_DEVICES_MODULE_FROM_PROGRAM / QUORBEL_DEVICES_MODULE};
 }
 
 } // namespace
@@ -53,9 +57,12 @@ int main(int argc, char* argv[])
     SystemClock clock;
     QtDialogs dialogs;
     const std::filesystem::path executable = localPath(QCoreApplication::applicationFilePath());
-    // The sound device and its audio libraries are a module of their own, loaded once the start form is shown.
-    LazySoundDevice soundDevice(soundModulePaths(executable));
+    // The sound device and the printer, with the libraries under them, are a module of their own, loaded once the
+    // start form has been painted (or at the first sound or print, should one come sooner).
+    DeviceModule devices(devicesModulePaths(executable));
+    LazySoundDevice soundDevice(devices);
     SoundEffects soundEffects(soundDevice, random, clock);
+    LazyCertificatePrinter printer(devices, clock);
 
     std::string programDirectory;
     auto settingsFile = [&programDirectory] {
@@ -68,8 +75,9 @@ int main(int argc, char* argv[])
         return FlowHandle(
             std::make_unique<QuestionFlow>(form, state, random, soundEffects, dialogs, windows, clock, settingsFile));
     };
-    // The results form's code plugs in here, made likewise with (form, state, random, dialogs, windows, clock,
-    // printer). Until then the results form opens without behaviour.
+    factories.resultsFlow = [&](ResultsForm& form, IProgramWindows& windows) {
+        return FlowHandle(std::make_unique<ResultsFlow>(form, state, random, dialogs, windows, clock, printer));
+    };
 
     ProgramWindows windows(ProgramServices{.state = state,
                                            .random = random,
@@ -84,8 +92,9 @@ int main(int argc, char* argv[])
     if (windows.hasEnded()) {
         return 0;
     }
-    // Once the start form is on its way to the screen, the sound device loads and starts the audio system in the
-    // background, so that the first sound finds it ready and the start never waits for it.
-    QTimer::singleShot(0, &application, [&soundDevice] { soundDevice.loadInBackground(); });
+    // Once the start form is on the screen, the devices module loads and the sound device starts the audio system
+    // in the background, so that the first sound finds it ready and the start never waits for it: loading the
+    // module sooner competes with the start form's first paint.
+    afterFirstPaint(*windows.startForm(), [&soundDevice] { soundDevice.loadInBackground(); });
     return QApplication::exec();
 }

@@ -23,10 +23,12 @@ QPoint centredFramePosition(const QWidget& window)
 
 void moveFrameTo(QWidget& window, QPoint framePosition)
 {
-    if (QWindow* handle = window.windowHandle()) {
-        // Asks the window system to put the frame there, whatever the widget knows of the frame so far:
-        // QWidget::move() turns the position into one of the client area by frame margins it may not have yet.
-        handle->setFramePosition(framePosition);
+    if (const QWindow* handle = window.windowHandle()) {
+        // Places the client area by the window system's own frame margins: QWidget::move() would turn the frame's
+        // position into the client area's by the widget's copy of them, which can lag behind just after the window
+        // manager framed the window.
+        const QMargins frame = handle->frameMargins();
+        window.setGeometry(QRect(framePosition + QPoint(frame.left(), frame.top()), window.size()));
         return;
     }
     window.move(framePosition);

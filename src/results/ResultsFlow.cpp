@@ -1,10 +1,10 @@
 #include "results/ResultsFlow.h"
 
+#include "forms/Centring.h"
 #include "forms/IDialogs.h"
 #include "forms/Panel3D.h"
 #include "forms/QtColour.h"
 #include "forms/ResultsForm.h"
-#include "results/CentreOnScreen.h"
 #include "results/ICertificatePrinter.h"
 #include "results/RandomBackground.h"
 #include "results/ResultCaptions.h"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole program on an X server of its own with a real window manager (openbox), driven with the mouse and the
-# keys as a user would: start, the help message, the About box, Continue, RE-INITIAL, NEXT, a short session
-# answered by key, the results window and the end. Windows are told apart by their captions and their X window
-# roles (the design names: startfrm, startfor, Form6, Form1, Form3, AboutBox); dialogs have no role.
+# keys as a user would: Exit with windows open; then start, the help message, the About box, Continue, RE-INITIAL,
+# NEXT, a short session answered by key, the results window, another session and the key E. Windows are told
+# apart by their captions and their X window roles (the design names: startfrm, startfor, Form6, Form1, Form3,
+# AboutBox); dialogs have no role.
 #
 # Usage: end-to-end.sh PROGRAM [SCREENSHOT_FOLDER]
 # With a screenshot folder, a picture of the screen is saved there at each step.
@@ -292,32 +293,30 @@ for number in 1 2; do
     keys "$question" n
 done
 results=$(wait_for_window Form3 30)
-# The results form closes the question form as it loads; one without its code leaves it open.
-for _ in $(seq 40); do [ -z "$(window_with_role Form1)" ] && break; sleep 0.05; done
-if [ -n "$(window_with_role Form1)" ]; then
-    echo "   the results form has no code behind it in this build: the session stops here"
-    shot results-form
-    step "closing the results form through the window manager, then E on the question form"
-    keys "$results" alt+F4
-    wait_until_gone Form3
-    program_running || fail "closing the results form ended the program while the question form was open"
-    keys "$question" e
-    wait_for_program_end
-    expect_settings '3,12,2\r\n'
-    echo "PASS (up to the results form)"
-    exit 0
-fi
+# The results form closes the question form as it loads.
+wait_until_gone Form1
 expect_caption "$results" "Quorbel"
 expect_centred "$results" "results form"
 shot results-form
 
-step "NEXT on the results form, No to another session"
+step "NEXT on the results form, Yes to another session"
 # The NEXT panel: (7440, 5520) twips, 1815 x 855, in the client area; its middle in pixels.
 click_at "$results" 556 396
 another=$(wait_for_window "")
 expect_caption "$another" "Quorbel"
 shot another-session
-keys "$another" Escape
+# Yes is the default button.
+keys "$another" Return
+wait_until_gone ""
+# A new session on a new question form, whose load closes the results form.
+wait_until_gone Form3
+question=$(wait_for_window Form1)
+expect_caption "$question" "Quorbel"
+expect_centred "$question" "question form of the new session"
+shot new-session
+
+step "E ends the program"
+keys "$question" e
 wait_for_program_end
 expect_settings '3,12,2\r\n'
 echo "PASS"
