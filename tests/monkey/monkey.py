@@ -276,10 +276,11 @@ class MonkeyRun:
         if now - self.last_useful_at < self.arguments.dead_end_seconds:
             return False
         shown = ", ".join(w.label for w in seen) or "no window"
+        where = self._main_thread_stack()
         if self.arguments.dead_end_fails:
-            self.details = ["events while something was still shown:"] + self.last_useful_events
+            self.details = ["events while something was still shown:", *self.last_useful_events, *where]
             raise Failure(f"dead end: for {self.arguments.dead_end_seconds:g} s the program showed only {shown}")
-        self.dead_ends.append((self.elapsed(), shown, self.last_useful_events))
+        self.dead_ends.append((self.elapsed(), shown, self.last_useful_events + where))
         say(f"{self.elapsed():.1f} s: dead end, the program shows only {shown}; starting it again")
         self.run.kill()
         self._collect_warnings(self.run)
@@ -340,13 +341,19 @@ class MonkeyRun:
             f"(sent {sent_at - self.started:.3f} s into the run; limit {self.arguments.max_gap:g} s)"
         )
 
+    def _main_thread_stack(self):
+        """Where the program's user-interface thread stands."""
+        lines = self._backtrace()[1:]
+        ends = [index for index, line in enumerate(lines) if index > 0 and line.startswith("Thread ")]
+        return ["where the user-interface thread stood:"] + lines[: min(ends + [60])]
+
     def _backtrace(self):
         gdb = shutil.which("gdb")
         if gdb is None or self.run.exit_status() is not None:
             return []
         try:
             result = subprocess.run(
-                [gdb, "-p", str(self.run.pid), "-batch", "-nx", "-ex", "thread apply all bt 25"],
+                [gdb, "-p", str(self.run.pid), "-batch", "-nx", "-ex", "thread apply all bt 60"],
                 capture_output=True,
                 text=True,
                 timeout=30,
@@ -355,7 +362,12 @@ class MonkeyRun:
         except subprocess.TimeoutExpired:
             return ["(gdb took too long)"]
         lines = [line for line in result.stdout.splitlines() if line.startswith(("#", "Thread"))]
-        return ["where the program's threads stood:"] + lines[:120]
+        # The user-interface thread first: gdb numbers it 1 and lists it last.
+        for index, line in enumerate(lines):
+            if line.startswith("Thread 1 "):
+                lines = lines[index:] + lines[:index]
+                break
+        return ["where the program's threads stood (the user-interface thread first):"] + lines[:200]
 
     # The report.
 
