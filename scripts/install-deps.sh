@@ -14,6 +14,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   dpkg-dev xvfb openbox xdotool x11-utils libxcb1-dev
   cups printer-driver-cups-pdf poppler-utils
+  python3 libx11-6 libxtst6 gdb
 )
 
 missing=()

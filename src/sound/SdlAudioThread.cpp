@@ -235,10 +235,10 @@ void SdlAudioThread::finish(std::optional<SdlOutput> current, bool currentMayHan
 {
     Shared& s = *shared_;
     std::unique_lock lock(s.mutex);
-    // Work under way is done within moments when the sound server answers; work that has taken
-    // longer than a refusal is waiting on a server that does not, and is left to it.
+    // Work under way is done within moments when the sound server answers; work that takes longer is
+    // waiting on a server that does not, and is left to it.
     if (!currentMayHang && s.busy)
-        s.changed.wait_until(lock, s.busySince + refusalTime, [&] { return !s.busy; });
+        s.changed.wait_until(lock, s.busySince + promptWork, [&] { return !s.busy; });
     if (currentMayHang || s.busy) {
         s.abandoned = true;
         s.changed.notify_all();

@@ -18,9 +18,13 @@ namespace quorbel {
 // nothing is tried again; any later failed attempt may be asked for again.
 class SdlAudioThread {
 public:
-    // How quickly SDL refuses when there is no audio output at all; a slower failure is a sound
-    // server that did not answer, which may answer later.
-    static constexpr std::chrono::milliseconds refusalTime{250};
+    // How quickly SDL refuses when there is no audio output at all (no sound server, no sound card: a
+    // few milliseconds, even on a busy machine); a slower failure is a sound server that did not answer
+    // (SDL gives it 30 s), which may answer later.
+    static constexpr std::chrono::milliseconds refusalTime{5000};
+    // How long the thread's work takes at most when the sound server answers, even on a busy machine;
+    // work that takes longer waits on a server that does not.
+    static constexpr std::chrono::milliseconds promptWork{250};
     // How long the end waits for the thread to close the output and stop SDL's audio.
     static constexpr std::chrono::milliseconds finishWait{1000};
 

@@ -37,8 +37,9 @@ namespace quorbel {
 // blocked, and the device can always be destroyed.
 class SdlSoundDevice final : public ISoundDevice {
 public:
-    // How long an effect waits for an output that is still being opened.
-    static constexpr std::chrono::milliseconds readyWait = SdlAudioThread::refusalTime;
+    // How long an effect waits for an output that is still being opened: long enough for a sound server
+    // that answers, even on a busy machine.
+    static constexpr std::chrono::milliseconds readyWait = SdlAudioThread::promptWork;
     // How long an output may take to play its first sample of an effect: Bluetooth headphones take
     // about a second to wake, a PulseAudio null sink or a sink resumed from suspend up to 2 s, and a
     // busy machine a little more.

@@ -53,8 +53,8 @@ std::ostream& operator<<(std::ostream& out, const EffectReport& r)
 }
 
 // What a recording holds: how long it sounds in all, and whether anything but the buzz's three pitches
-// sounded. A sink that runs dry for a moment on a busy machine inserts silence, and a null sink waking
-// up may lose a few milliseconds, so the length is allowed a little slack.
+// sounded. A sink that runs dry for a moment on a busy machine inserts silence, and a new output on a
+// busy machine may lose up to a buffer (21 ms) as its sink starts, so the length is allowed that much.
 struct Heard {
     double soundMs = 0;
     bool onlyBuzzPitches = true;
@@ -82,7 +82,7 @@ Heard heardIn(const std::vector<std::int16_t>& samples)
 // The recording holds `buzzes` whole buzzes and nothing else.
 void expectBuzzes(const Heard& heard, int buzzes)
 {
-    EXPECT_NEAR(heard.soundMs, buzzes * static_cast<double>(buzzMs), 10.0 * buzzes) << heard;
+    EXPECT_NEAR(heard.soundMs, buzzes * static_cast<double>(buzzMs), 25.0 * buzzes) << heard;
     EXPECT_TRUE(heard.onlyBuzzPitches) << heard;
 }
 
@@ -108,13 +108,19 @@ protected:
         ASSERT_TRUE(server.isReady()) << "the PulseAudio server did not start; see " << server.folder();
     }
 
-    // The probe, once it has made its device: that must never wait for the server.
-    void startProbe()
+    // The probe, once it has made its device: that must never wait for the server. Unless told not to,
+    // this waits until the device has opened its output, which a busy machine may take longer to do
+    // than an effect waits for it.
+    void startProbe(bool waitForOutput = true)
     {
         probe =
             std::make_unique<ChildProcess>(std::vector<std::string>{QUORBEL_SOUND_PROBE}, server.clientEnvironment());
         ASSERT_TRUE(probe->started());
         ASSERT_EQ(probe->readLine(std::chrono::milliseconds(2000 + slackMs)), "ready");
+        if (waitForOutput) {
+            probe->send("opened");
+            ASSERT_EQ(probe->readLine(std::chrono::seconds(15)), "opened 1");
+        }
     }
 
     EffectReport play(const std::string& command, long long nominalMs)
@@ -219,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(ResumedAfter, SuspendedSinkTest, ::testing::Values(150,
 TEST_F(PulseAudioTest, AServerFrozenBeforeTheProgramStartsHoldsNothing)
 {
     server.freeze();
-    startProbe();
+    startProbe(false);
     for (const auto& [command, nominal] : {std::pair{"buzz", buzzMs}, {"melody 1", melody01Ms}, {"buzz", buzzMs}}) {
         const EffectReport silent = play(command, nominal);
         EXPECT_EQ(silent.samplesQueued, 0) << silent;

@@ -120,6 +120,15 @@ std::string lineFrom(int output)
     return line;
 }
 
+// Waits until the device has opened its output in the background, which on a busy machine may take
+// longer than an effect waits for it.
+void waitForOutput(const SdlSoundDevice& device)
+{
+    for (int i = 0; i < 1000 && device.openAttempts() == 0; ++i)
+        SDL_Delay(10);
+    ASSERT_EQ(device.openAttempts(), 1);
+}
+
 class SdlDeviceTest : public ::testing::Test {
 protected:
     SdlDeviceTest()
@@ -210,6 +219,7 @@ TEST_P(WrongBuzzOutputTest, Sounds200Then100Then80HzForTheirLengthsAndNothingEls
         OutputCapture printedErr{stderr, folder / "stderr.txt"};
         {
             SdlSoundDevice device;
+            waitForOutput(device);
             SoundEffects effects{device, random, clock};
             for (int i = 0; i < GetParam().timesPlayed; ++i)
                 effects.wrongBuzz();
@@ -253,6 +263,7 @@ TEST_F(SdlDeviceTest, ASweepPlaysWithoutGapsBetweenItsTones)
     int rate = 0;
     {
         SdlSoundDevice device;
+        waitForOutput(device);
         SoundEffects effects{device, random, clock};
         effects.play(rewardMelodies[9]);
         rate = device.sampleRate();
@@ -296,6 +307,7 @@ TEST_F(SdlDeviceTest, OpeningTwiceIsHarmlessAndOnlyStartedTonesOfVoice1Play)
 {
     useDiskDriver();
     SdlSoundDevice device;
+    waitForOutput(device);
     device.setVoiceSound(1, DeviceFrequency::of(1000_Hz), 50); // before the device is open: dropped
     device.startSound();
     device.closeSound();
@@ -315,8 +327,8 @@ TEST_F(SdlDeviceTest, OpeningTwiceIsHarmlessAndOnlyStartedTonesOfVoice1Play)
     EXPECT_EQ(device.samplesQueued(), device.sampleRate() / 100);
 }
 
-// Outputs that cannot be opened: the effects return at once, nothing is queued, the failing open is
-// not tried again, and nothing is printed.
+// Outputs that cannot be opened: the effects play silently, nothing is queued, the refused open is not
+// tried again, and nothing is printed.
 struct MissingOutput {
     const char* name;
     std::vector<std::pair<const char*, std::string>> environment;
@@ -340,7 +352,11 @@ TEST_P(MissingOutputTest, PlaysSilentlyAndTriesToOpenOnlyOnce)
         SoundEffects effects{device, random, clock};
         effects.wrongBuzz();
         effects.play(rewardMelodies[3]);
+        // On a busy machine the refused attempt may still be under way after the first effects.
+        for (int i = 0; i < 1000 && device.openAttempts() == 0; ++i)
+            SDL_Delay(10);
         effects.playRewardMelody();
+        effects.wrongBuzz();
 
         EXPECT_FALSE(device.isAvailable());
         EXPECT_EQ(device.samplesQueued(), 0);
@@ -423,6 +439,8 @@ TEST_F(SdlDeviceTest, AStalledOutputIsGivenUpAndTheNextEffectsTryAgain)
     testing::ChildProcess probe{{QUORBEL_SOUND_PROBE}, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", fifo}}};
     ASSERT_TRUE(probe.started());
     ASSERT_EQ(probe.readLine(std::chrono::seconds(10)), "ready");
+    probe.send("opened");
+    ASSERT_EQ(probe.readLine(std::chrono::seconds(15)), "opened 1");
     const auto effect = [&](const std::string& command) {
         probe.send(command);
         return reportOf(probe.readLine(std::chrono::seconds(20)));

@@ -6,7 +6,8 @@
 //                                SDL so far, the outputs tried, the outputs given up, and 1 if an output
 //                                is in use
 //   "ended"                      once the device has been destroyed, just before the program exits
-// Commands, one a line: "buzz", "melody N" (0 to 11), "reward", "quit".
+//   "opened TRIES"               after "opened", once the device has tried to open an output (at most 10 s)
+// Commands, one a line: "buzz", "melody N" (0 to 11), "reward", "opened", "quit".
 #include "core/ClockSeededRandom.h"
 #include "core/SteadyClock.h"
 #include "sound/SdlSoundDevice.h"
@@ -18,6 +19,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -59,6 +61,12 @@ int main()
         say("ready");
         std::string command;
         while (std::getline(std::cin, command) && command != "quit") {
+            if (command == "opened") {
+                for (int i = 0; i < 1000 && device.openAttempts() == 0; ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                say("opened " + std::to_string(device.openAttempts()));
+                continue;
+            }
             const auto start = std::chrono::steady_clock::now();
             if (!play(effects, command)) {
                 say("unknown " + command);

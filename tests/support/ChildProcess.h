@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,7 +22,8 @@ namespace quorbel::testing {
 
 // A program a test runs beside itself: its standard input is a pipe the test writes lines to, its
 // standard output a pipe the test reads lines from (or a file), its environment the test's own with
-// some variables set or changed. It is killed, if it still runs, when the test is done with it.
+// some variables set or changed. It is killed, if it still runs, when the test is done with it, and when
+// the test dies.
 class ChildProcess {
 public:
     using Environment = std::map<std::string, std::string>;
@@ -37,16 +38,9 @@ public:
         int output[2] = {-1, -1};
         if (pipe2(input, O_CLOEXEC) != 0 || (!outputFile && pipe2(output, O_CLOEXEC) != 0))
             return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-        if (outputFile) {
-            posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile->c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                             0600);
-        } else {
-            posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-        }
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        int outputFd = output[1];
+        if (outputFile)
+            outputFd = open(outputFile->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
 
         std::vector<char*> argv;
         for (const std::string& argument : arguments)
@@ -58,9 +52,23 @@ public:
             envp.push_back(variable.data());
         envp.push_back(nullptr);
 
-        if (posix_spawn(&pid_, argv.front(), &actions, nullptr, argv.data(), envp.data()) != 0)
-            pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
+        // fork and exec rather than posix_spawn, for the one thing posix_spawn cannot do: the program
+        // is killed when the test dies, so that a test stopped by its timeout leaves no sound server
+        // behind. Only async-signal-safe calls between fork and exec.
+        const pid_t parent = getpid();
+        pid_ = fork();
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != parent)
+                _exit(127);
+            dup2(input[0], STDIN_FILENO);
+            dup2(outputFd, STDOUT_FILENO);
+            dup2(outputFd, STDERR_FILENO);
+            execve(argv.front(), argv.data(), envp.data());
+            _exit(127);
+        }
+        if (outputFile && outputFd >= 0)
+            close(outputFd);
         close(input[0]);
         input_ = input[1];
         if (!outputFile) {

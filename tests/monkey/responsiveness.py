@@ -1,0 +1,147 @@
+"""Measures how fast the program's event loop answers, with the _NET_WM_PING protocol of the EWMH.
+
+A ping is a WM_PROTOCOLS client message sent straight to a top-level window of the program (only its owner
+receives it, so a window manager neither sees nor answers it). Qt answers on its user-interface thread by
+sending the message back to the root window with the event masks StructureNotify and SubstructureRedirect (other
+toolkits use SubstructureNotify); this watcher selects both notify masks on the root window (never
+SubstructureRedirect, which belongs to the window manager) and so receives every answer. Each round of pings
+carries a magic word and its round number in the two data words the protocol leaves free, and its timestamp is
+CurrentTime, so that the program's idea of the server time is not disturbed and the window manager's own pings
+are told apart.
+
+The event loop handles its events in order, so an answer to round n answers every earlier round as well. A round
+whose windows have all gone (the program closed them or ended) is dropped: nobody is left to answer it."""
+
+import select
+import threading
+import time
+
+import xlib
+
+MAGIC = 0x4D4F4E4B  # "MONK"
+
+
+class PingWatch(threading.Thread):
+    def __init__(self, display_name, interval, limit):
+        super().__init__(name="ping-watch", daemon=True)
+        self.display_name = display_name
+        self.interval = interval
+        self.limit = limit
+        self._lock = threading.Lock()
+        self._targets = ()
+        self._alive = False
+        self._stopping = threading.Event()
+        self._outstanding = {}  # round -> (sent at, windows)
+        self._round = 0
+        self.sent = 0
+        self.answered = 0
+        self.latencies = []
+        self.longest = 0.0
+        self.longest_at = None
+        self.hang = None  # (round, sent at, windows) of the first round unanswered for longer than the limit
+        self.hang_gap = 0.0
+        self.ready = threading.Event()
+        self.error = None
+
+    # Called from the monkey's thread.
+
+    def watch(self, windows, alive):
+        """The program's viewable top-level windows to ping from now on, and whether its process runs."""
+        with self._lock:
+            self._targets = tuple(windows)
+            self._alive = alive
+            if not alive:
+                self._outstanding.clear()
+
+    def stop(self):
+        self._stopping.set()
+
+    def hung(self):
+        with self._lock:
+            return self.hang is not None
+
+    # The watcher's own thread.
+
+    def run(self):
+        try:
+            display = xlib.Display(self.display_name)
+        except OSError as error:
+            self.error = str(error)
+            self.ready.set()
+            return
+        display.select_input(display.root, xlib.STRUCTURE_NOTIFY_MASK | xlib.SUBSTRUCTURE_NOTIFY_MASK)
+        protocols = display.atom("WM_PROTOCOLS")
+        ping = display.atom("_NET_WM_PING")
+        self.ready.set()
+        next_ping = time.monotonic()
+        while not self._stopping.is_set():
+            now = time.monotonic()
+            if now >= next_ping:
+                self._send_round(display, protocols, ping, now)
+                next_ping = now + self.interval
+            for window, message_type, data in display.client_messages():
+                if window == display.root and message_type == protocols and data[0] == ping and data[3] == MAGIC:
+                    self._answered(data[4], time.monotonic())
+            self._check_overdue(display, time.monotonic())
+            select.select([display.fd], [], [], max(0.0, min(0.02, next_ping - time.monotonic())))
+        display.close()
+
+    def _send_round(self, display, protocols, ping, now):
+        with self._lock:
+            targets, alive = self._targets, self._alive
+            if not targets or not alive:
+                return
+            self._round += 1
+            number = self._round
+            self._outstanding[number] = (now, targets)
+        for window in targets:
+            display.send_client_message(window, window, protocols, [ping, xlib.CURRENT_TIME, window, MAGIC, number])
+            self.sent += 1
+
+    def _answered(self, number, now):
+        with self._lock:
+            for pending in [n for n in self._outstanding if n <= number]:
+                sent_at, windows = self._outstanding.pop(pending)
+                latency = now - sent_at
+                self.latencies.append(latency)
+                self._note_gap(latency, sent_at)
+                if self.hang is not None and self.hang[0] == pending:
+                    self.hang_gap = max(self.hang_gap, latency)
+                self.answered += 1
+
+    def _note_gap(self, gap, sent_at):
+        if gap > self.longest:
+            self.longest = gap
+            self.longest_at = sent_at
+
+    def _check_overdue(self, display, now):
+        with self._lock:
+            overdue = [
+                (number, sent, windows)
+                for number, (sent, windows) in self._outstanding.items()
+                if now - sent > self.limit
+            ]
+            alive = self._alive
+        for number, sent_at, windows in overdue:
+            if not alive or not any(self._exists(display, window) for window in windows):
+                with self._lock:
+                    self._outstanding.pop(number, None)
+                continue
+            with self._lock:
+                self._note_gap(now - sent_at, sent_at)
+                if self.hang is None:
+                    self.hang = (number, sent_at, windows)
+                if self.hang[0] == number:
+                    self.hang_gap = max(self.hang_gap, now - sent_at)
+
+    @staticmethod
+    def _exists(display, window):
+        attributes = display.attributes(window)
+        return attributes is not None and attributes[4]
+
+    def outstanding_since(self):
+        """When the oldest unanswered round was sent, or None."""
+        with self._lock:
+            if not self._outstanding:
+                return None
+            return min(sent for sent, _ in self._outstanding.values())
