@@ -173,6 +173,8 @@ class MonkeyRun:
                 return
             if self._program_ended():
                 continue
+            if self.box.window_manager and self.box.window_manager_state() != "running":
+                raise Failure(f"the window manager {self.box.window_manager_state()}: the run cannot go on")
             seen, iconified = scanner.scan(None if arguments.any_process else self.run.pid)
             self._note_windows(seen)
             self.ping.watch([w.window for w in seen if not w.popup], True)
@@ -207,6 +209,13 @@ class MonkeyRun:
             self.first_window_at = self.last_useful_at = time.monotonic()
             return
         if time.monotonic() - self.program_started_at > self.arguments.startup_timeout:
+            self.details = [
+                f"window manager: {self.box.window_manager_state()}",
+                "windows of the program's process, mapped or not: " + self._all_windows_of(self.run.pid),
+                "last lines on stderr:",
+                *self.run.stderr_lines[-20:],
+            ]
+            self.details += self._backtrace()
             raise Failure(f"no window of the program mapped within {self.arguments.startup_timeout:g} s of its start")
         time.sleep(0.01)
 
@@ -297,6 +306,17 @@ class MonkeyRun:
             self.record(f"window opened: {window.label} 0x{window.window:x} at {window.x},{window.y}")
         self.present = ids
         self.on_screen = seen
+
+    def _all_windows_of(self, pid):
+        display = self.display
+        found = []
+        for top in display.children(display.root):
+            for window in [top, *display.children(top)]:
+                if pid in display.numbers(window, "_NET_WM_PID"):
+                    attributes = display.attributes(window)
+                    state = "gone" if attributes is None else ("viewable" if attributes[4] else "unmapped")
+                    found.append(f"0x{window:x} '{display.text(window, '_NET_WM_NAME') or ''}' {state}")
+        return ", ".join(found) or "none"
 
     # Hangs.
 

@@ -89,6 +89,14 @@ class Sandbox:
         if not self.keep and os.path.isdir(self.folder):
             shutil.rmtree(self.folder, ignore_errors=True)
 
+    def window_manager_state(self):
+        """How the window manager stands: running, or how it ended."""
+        process = self._window_manager_process
+        if process is None:
+            return "none"
+        status = process.poll()
+        return "running" if status is None else f"ended with status {status}"
+
     def reset_settings(self):
         with open(self.settings_file, "w", newline="") as file:
             file.write(SHORT_SESSION)
