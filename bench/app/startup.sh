@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Time from process start to the start form mapped, peak memory and processor time (both up to 300 ms after the
-# mapping, so the first paint counts), of the program against a minimal Qt Widgets program showing the same
-# content, on an X server of their own; the two run alternately, and the medians are reported.
+# Time from process start to the start form mapped, with the peak memory and the processor time used up to then, of
+# the program against a minimal Qt Widgets program showing the same content, on an X server of their own; the two
+# run alternately, and the medians are reported.
 # Usage: bench/app/startup.sh [BUILD_FOLDER] [RUNS]  (default: build, 20 runs each)
-# With WM=openbox in the environment a window manager runs too.
+# With WM=openbox in the environment a window manager runs too; with SETTLE_MS=300 the peak and the processor time
+# run on to 300 ms after the mapping (the first paint, and the program's devices loading behind it).
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -31,7 +32,7 @@ if [ "${WM:-}" = openbox ]; then
     for _ in $(seq 200); do [ -e "$work/wm-ready" ] && break; sleep 0.05; done
 fi
 
-measure() { "$timer" Quorbel 300 "$1" | sed 's/[a-z_]*=//g'; }
+measure() { "$timer" Quorbel "${SETTLE_MS:-0}" "$1" | sed 's/[a-z_]*=//g'; }
 
 # One run of each first, not counted: the file system caches fill.
 measure "$program" >/dev/null

@@ -1,10 +1,8 @@
 // What fitting a label's text costs: the question form's problem text, laid out afresh for each new text. A text
 // that fits takes one layout; a long one takes one more per pixel of shrinking.
-#include "forms/Fonts.h"
 #include "forms/Label.h"
 #include "forms/QuestionForm.h"
 
-#include <QApplication>
 #include <QString>
 
 #include <benchmark/benchmark.h>
@@ -48,16 +46,3 @@ BENCHMARK(BM_FitLongProblem);
 
 } // namespace
 } // namespace quorbel
-
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    quorbel::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

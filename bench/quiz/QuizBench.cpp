@@ -3,7 +3,6 @@
 // primitives on an image of the same size; compare the two in one run. The pick is timed from the click to the
 // marker painted.
 #include "core/ClockSeededRandom.h"
-#include "forms/Fonts.h"
 #include "forms/PictureBox.h"
 #include "forms/PushButton3D.h"
 #include "forms/QtColour.h"
@@ -14,7 +13,6 @@
 #include "quiz/RandomFigures.h"
 #include "session/SessionState.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -187,16 +185,3 @@ BENCHMARK(BM_PickToMarkerPainted)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace quorbel
-
-int main(int argc, char* argv[])
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    quorbel::installFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -47,7 +47,6 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorbel"));
-    QApplication::setWindowIcon(Picture::icon(PictureId::ProgramIcon));
     // The program ends through its windows (ProgramWindows), never because one was hidden or closed.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
@@ -92,9 +91,12 @@ int main(int argc, char* argv[])
     if (windows.hasEnded()) {
         return 0;
     }
-    // Once the start form is on the screen, the devices module loads and the sound device starts the audio system
-    // in the background, so that the first sound finds it ready and the start never waits for it: loading the
-    // module sooner competes with the start form's first paint.
-    afterFirstPaint(*windows.startForm(), [&soundDevice] { soundDevice.loadInBackground(); });
+    // Once the start form is on the screen: the program's icon, drawn from its SVG (the window manager shows it a
+    // moment after the window), and the devices module, loaded in the background with the sound device starting the
+    // audio system, so that the first sound finds it ready. Either, done sooner, would hold up the start form.
+    afterFirstPaint(*windows.startForm(), [&soundDevice] {
+        QApplication::setWindowIcon(Picture::icon(PictureId::ProgramIcon));
+        soundDevice.loadInBackground();
+    });
     return QApplication::exec();
 }

@@ -158,6 +158,11 @@ SdlAudioThread::~SdlAudioThread()
 
 void SdlAudioThread::run(const std::shared_ptr<Shared>& shared)
 {
+    // SDL frees the per-thread storage (its error text) only of threads it made itself: this one must give it back
+    // when it ends.
+    struct ThreadStorageRelease {
+        ~ThreadStorageRelease() { SDL_TLSCleanup(); }
+    } const releaseOnEnd;
     Shared& s = *shared;
     std::unique_lock lock(s.mutex);
     for (;;) {

@@ -14,13 +14,13 @@ namespace quorbel {
 // that stopped playing keeps blocked.
 //
 // The thread starts SDL's audio and opens the default output as soon as it is made. When SDL refuses
-// that first attempt at once (no sound server, no sound card), there is no audio output to be had and
-// nothing is tried again; any later failed attempt may be asked for again.
+// that first attempt within refusalTime (no sound server, no sound card), there is no audio output to
+// be had and nothing is tried again; any other failed attempt may be asked for again.
 class SdlAudioThread {
 public:
     // How quickly SDL refuses when there is no audio output at all (no sound server, no sound card: a
-    // few milliseconds, even on a busy machine); a slower failure is a sound server that did not answer
-    // (SDL gives it 30 s), which may answer later.
+    // few milliseconds, a second on a very busy machine); a slower failure is a sound server that did
+    // not answer (SDL gives it 30 s), which may answer later.
     static constexpr std::chrono::milliseconds refusalTime{5000};
     // How long the thread's work takes at most when the sound server answers, even on a busy machine;
     // work that takes longer waits on a server that does not.

@@ -257,8 +257,10 @@ void SdlSoundDevice::drain()
         std::this_thread::sleep_for(ahead <= nearEnd ? 1ms
                                                      : std::min<std::chrono::microseconds>(ahead - nearEnd, 10ms));
     }
-    // The last pull took what was left, less than a buffer; it plays for as long as it lasts.
-    const auto left = durationOf(lastSeen / sizeof(std::int16_t), rate) - 500us;
+    // The last pull took what was left, a buffer at most; it plays for as long as it lasts. Returning
+    // 2 ms early lets the next pass reach SDL's queue before the next pull, however late this thread
+    // wakes, so that it does not wait a buffer longer.
+    const auto left = durationOf(lastSeen / sizeof(std::int16_t), rate) - 2ms;
     if (left > 0us)
         std::this_thread::sleep_for(left);
 }

@@ -20,8 +20,8 @@ namespace quorbel {
 // is made, so neither the program's start nor an effect waits for the system's sound server; an
 // effect that comes before the output is ready waits at most readyWait and then plays silently. The
 // output stays open from effect to effect (closeSound pauses it and empties its queue), because opening
-// it costs 20 ms on SDL's disk driver and about 90 ms on PulseAudio. Nothing is ever printed; SDL's log and the ALSA
-// library's error messages are silenced.
+// it costs about 25 ms. Nothing is ever printed; SDL's log and the ALSA library's error messages are
+// silenced.
 //
 // Tones set on voice 1 are turned into samples by startSound and queued on the output; each pass fades
 // in over its first 3 ms and out over its last 3 ms. waitSoundState reports the queue as played as

@@ -9,6 +9,8 @@
 
 #include "sound/SdlSoundDevice.h"
 
+#include "EffectReport.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -28,7 +30,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ChildProcess;
+using testing::EffectReport;
 using testing::PulseServer;
+using testing::reportOf;
 using testing::SinkRecording;
 
 constexpr int rate = 48000;
@@ -38,19 +42,6 @@ constexpr long long melody01Ms = 3864;
 constexpr long long slackMs = 1500;
 
 // What the sound probe reports after an effect.
-struct EffectReport {
-    long long milliseconds = -1;
-    long long samplesQueued = -1;
-    int attempts = -1;
-    int givenUp = -1;
-    int available = -1;
-};
-
-std::ostream& operator<<(std::ostream& out, const EffectReport& r)
-{
-    return out << r.milliseconds << " ms, " << r.samplesQueued << " samples queued, " << r.attempts << " tries, "
-               << r.givenUp << " given up, available " << r.available;
-}
 
 // What a recording holds: how long it sounds in all, and whether anything but the buzz's three pitches
 // sounded. A sink that runs dry for a moment on a busy machine inserts silence, and a new output on a
@@ -84,19 +75,6 @@ void expectBuzzes(const Heard& heard, int buzzes)
 {
     EXPECT_NEAR(heard.soundMs, buzzes * static_cast<double>(buzzMs), 25.0 * buzzes) << heard;
     EXPECT_TRUE(heard.onlyBuzzPitches) << heard;
-}
-
-EffectReport reportOf(const std::optional<std::string>& line)
-{
-    EffectReport report;
-    if (!line)
-        return report;
-    std::istringstream words{*line};
-    std::string done;
-    words >> done >> report.milliseconds >> report.samplesQueued >> report.attempts >> report.givenUp >>
-        report.available;
-    EXPECT_EQ(done, "done") << *line;
-    return report;
 }
 
 class PulseAudioTest : public ::testing::Test {

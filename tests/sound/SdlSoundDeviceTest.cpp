@@ -10,8 +10,10 @@
 #include "sound/SoundEffectTables.h"
 #include "sound/SoundEffects.h"
 
+#include "EffectReport.h"
 #include <SDL.h>
 #include <fcntl.h>
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -38,7 +40,9 @@ extern char** environ;
 namespace quorbel {
 namespace {
 
+using testing::EffectReport;
 using testing::MeasuredTone;
+using testing::reportOf;
 
 std::vector<std::int16_t> samplesIn(const std::filesystem::path& file)
 {
@@ -377,25 +381,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 // What the sound probe reports after an effect.
-struct EffectReport {
-    long long milliseconds = -1;
-    long long samplesQueued = -1;
-    int attempts = -1;
-    int givenUp = -1;
-    int available = -1;
-};
-
-EffectReport reportOf(const std::optional<std::string>& line)
-{
-    EffectReport report;
-    if (!line)
-        return report;
-    std::istringstream words{*line};
-    std::string done;
-    words >> done >> report.milliseconds >> report.samplesQueued >> report.attempts >> report.givenUp >>
-        report.available;
-    return report;
-}
 
 // Keeps reading a pipe until told to stop, so that whatever writes into it can go on.
 class PipeDrain {
