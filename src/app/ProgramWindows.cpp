@@ -4,6 +4,7 @@
 #include "app/OperationFormFlow.h"
 #include "app/StartFormFlow.h"
 #include "forms/AboutBox.h"
+#include "forms/NestedLoops.h"
 #include "forms/Backdrop.h"
 #include "forms/OperationForm.h"
 #include "forms/PictureBox.h"
@@ -14,31 +15,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <array>
 
 namespace quorbel {
 
 namespace {
-
-// A closed window and the code behind it, deleted together once control is back in the event loop that closed
-// the window: the code first, as it refers to its window.
-class ClosedWindow final : public QObject {
-public:
-    ClosedWindow(std::unique_ptr<FormWindow> window, FlowHandle flow, QObject* parent)
-        : QObject(parent), window_(std::move(window)), flow_(std::move(flow))
-    {
-    }
-    ~ClosedWindow() override
-    {
-        flow_ = {};
-        window_.reset();
-    }
-
-private:
-    std::unique_ptr<FormWindow> window_;
-    FlowHandle flow_;
-};
 
 void bringToFront(QWidget& window)
 {
@@ -59,15 +42,72 @@ void quitEventLoop()
     QCoreApplication::exit(0);
 }
 
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::Close:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 ProgramWindows::ProgramWindows(ProgramServices services, FlowFactories factories, std::function<void()> quit)
     : services_(std::move(services)), factories_(std::move(factories)),
       quit_(quit ? std::move(quit) : std::function<void()>(&quitEventLoop))
 {
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->installEventFilter(&inputGate_);
+    }
 }
 
-ProgramWindows::~ProgramWindows() = default;
+ProgramWindows::~ProgramWindows()
+{
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->removeEventFilter(&inputGate_);
+    }
+    closed_.clear();
+}
+
+ProgramWindows::ClosedWindow::~ClosedWindow()
+{
+    // The code first, as it refers to its window.
+    flow = {};
+    window.reset();
+}
+
+bool ProgramWindows::InputGate::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (!isInput(event->type()) || !receiver->isWidgetType()) {
+        return false;
+    }
+    return owner.ended_ || owner.isClosed(static_cast<QWidget*>(receiver)->window());
+}
+
+bool ProgramWindows::isClosed(const QWidget* window) const
+{
+    for (const std::unique_ptr<ClosedWindow>& closed : closed_) {
+        if (closed->window.get() == window) {
+            return true;
+        }
+    }
+    return false;
+}
 
 template <typename Window>
 void ProgramWindows::open(OpenWindow& slot, const std::function<FlowHandle(Window&)>& makeFlow)
@@ -107,9 +147,22 @@ void ProgramWindows::close(OpenWindow& slot)
     }
     QObject::disconnect(slot.window.get(), nullptr, &context_, nullptr);
     slot.window->hide();
-    auto* closed = new ClosedWindow(std::move(slot.window), std::move(slot.flow), &context_);
+    auto closed = std::make_unique<ClosedWindow>();
+    closed->window = std::move(slot.window);
+    closed->flow = std::move(slot.flow);
+    closed_.push_back(std::move(closed));
     slot = {};
-    closed->deleteLater();
+    afterNestedLoops(context_, [this] { tidyUp(); });
+}
+
+void ProgramWindows::tidyUp()
+{
+    // Moved out first: deleting a window's code may close or open windows of its own.
+    std::vector<std::unique_ptr<ClosedWindow>> deleting = std::exchange(closed_, {});
+    deleting.clear();
+    if (!ended_ && backdrop_.window && !anyWindowOpenBesidesBackdrop()) {
+        endProgram();
+    }
 }
 
 void ProgramWindows::windowClosing(OpenWindow& slot, QCloseEvent* event)
@@ -127,10 +180,8 @@ void ProgramWindows::windowClosing(OpenWindow& slot, QCloseEvent* event)
         endProgram();
         return;
     }
+    // Once the closing is over, the program ends if nothing but the backdrop is left (tidyUp).
     close(slot);
-    if (byUser && !anyWindowOpenBesidesBackdrop()) {
-        endProgram();
-    }
 }
 
 bool ProgramWindows::anyWindowOpenBesidesBackdrop() const

@@ -8,8 +8,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QCloseEvent;
+class QEvent;
+class QWidget;
 
 namespace quorbel {
 
@@ -30,11 +33,13 @@ struct FlowFactories {
 
 // The program's open windows, each with the code behind it. Opening a window makes it and its code, runs its load
 // sequence and shows it; opening one that is open only brings it to the front. Closing one hides it at once and
-// deletes it and its code once the event that closed it has been handled, so code may close its own window and
-// carry on.
+// deletes it and its code once the event that closed it has been handled and no nested loop (a dialog, a sound being
+// played) runs, so code may close its own window and carry on, also through a dialog. Input still queued for a
+// closed window is dropped, and so is all input once the program has ended.
 //
-// When the user closes the start form through its frame the program ends, as with "E&xit"; when the user closes
-// another window that way and none but the backdrop is left, the program ends too. The backdrop stays open.
+// When the user closes the start form through its frame the program ends, as with "E&xit". Whenever a window has
+// closed, by the user or by the program, and none but the backdrop is left, the program ends too. The backdrop
+// stays open.
 class ProgramWindows final : public IShellWindows {
 public:
     // `quit` ends the program's event loop.
@@ -70,20 +75,39 @@ private:
         std::unique_ptr<FormWindow> window;
         FlowHandle flow;
     };
-    enum class Closing { ByProgram, ByItsCode, ByUser };
+    struct ClosedWindow {
+        ClosedWindow() = default;
+        ClosedWindow(const ClosedWindow&) = delete;
+        ClosedWindow& operator=(const ClosedWindow&) = delete;
+        ~ClosedWindow();
+        std::unique_ptr<FormWindow> window;
+        FlowHandle flow;
+    };
+    // Drops input meant for a closed window, or for any window once the program has ended.
+    class InputGate final : public QObject {
+    public:
+        explicit InputGate(ProgramWindows& windows) : owner(windows) {}
+        bool eventFilter(QObject* receiver, QEvent* event) override;
+        ProgramWindows& owner;
+    };
 
     template <typename Window>
     void open(OpenWindow& slot, const std::function<FlowHandle(Window&)>& makeFlow);
     void close(OpenWindow& slot);
     void windowClosing(OpenWindow& slot, QCloseEvent* event);
+    // Deletes the closed windows and ends the program if none but the backdrop is left.
+    void tidyUp();
     bool anyWindowOpenBesidesBackdrop() const;
+    bool isClosed(const QWidget* window) const;
 
     ProgramServices services_;
     FlowFactories factories_;
     std::function<void()> quit_;
     bool ended_ = false;
-    // Context of the connections to the windows, and parent of the closed windows waiting to be deleted.
+    // Context of the connections to the windows and of the tidying up after a close.
     QObject context_;
+    InputGate inputGate_{*this};
+    std::vector<std::unique_ptr<ClosedWindow>> closed_;
     OpenWindow backdrop_;
     OpenWindow startForm_;
     OpenWindow operationForm_;

@@ -11,7 +11,7 @@
 #include "quiz/AnswerPlacement.h"
 #include "quiz/FigurePainter.h"
 #include "quiz/PickScoring.h"
-#include "quiz/PlayWhileServing.h"
+#include "forms/WhileServing.h"
 #include "quiz/QuestionOrder.h"
 #include "quiz/RandomColours.h"
 #include "quiz/RandomFigures.h"
@@ -265,7 +265,7 @@ bool QuestionFlow::playTwice(void (IFeedbackSounds::*effect)())
     const QPointer<QuestionFlow> self(this);
     const QPointer<QuestionForm> window(&form_);
     IFeedbackSounds& sounds = sounds_;
-    playWhileServing([&sounds, effect] {
+    runWhileServing([&sounds, effect] {
         (sounds.*effect)();
         (sounds.*effect)();
     });
@@ -307,6 +307,10 @@ void QuestionFlow::keyPressed(QKeyEvent* event)
     }
     // Every other key stops here: the focused control never acts on a key of its own.
     event->accept();
+    // A key held down during a sound would queue a pick for every repeat: only the press itself counts.
+    if (event->isAutoRepeat()) {
+        return;
+    }
     const std::optional<KeyCommand> command = commandForKey(event->key());
     if (!command) {
         return;

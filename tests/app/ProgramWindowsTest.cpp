@@ -54,7 +54,7 @@ private:
 
 void deleteClosedWindows()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
 }
 
 template <typename Window>

@@ -1,0 +1,276 @@
+// Windows closed while a nested event loop runs (a message box, an input box, the loop that serves the windows
+// while a sound plays), with the real dialogs answered as a user would: nothing is deleted under the loop, the code
+// that opened it carries on safely, and the closed windows go once it is over. Meant for the sanitizer build, where
+// a window deleted too early is a reported use after free.
+
+#include "FakeClock.h"
+
+#include "app/ProgramWindows.h"
+#include "core/ClockSeededRandom.h"
+#include "forms/AboutBox.h"
+#include "forms/FormWindow.h"
+#include "forms/Fonts.h"
+#include "forms/OperationForm.h"
+#include "forms/PushButton.h"
+#include "forms/QtDialogs.h"
+#include "forms/QuestionForm.h"
+#include "forms/StartForm.h"
+#include "forms/WhileServing.h"
+#include "session/SessionState.h"
+#include "sound/IFeedbackSounds.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+using namespace quorbel;
+using namespace quorbel::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+class SilentSounds final : public IFeedbackSounds {
+public:
+    void wrongBuzz() override {}
+    void playRewardMelody() override {}
+};
+
+// Stands in for the question form's code: counts the keys it is handed and, when asked, plays a "sound" during
+// which its own window is closed by a posted event, then touches the window.
+class QuestionStandIn {
+public:
+    QuestionStandIn(QuestionForm& form, int& keys) : form_(form), keys_(keys)
+    {
+        form.setKeyPreview(true);
+        QObject::connect(&form, &FormWindow::keyPressPreviewed, &form, [this](QKeyEvent* event) {
+            event->accept();
+            ++keys_;
+        });
+    }
+    void load() {}
+    void playWhileTheWindowIsClosed()
+    {
+        QuestionForm* form = &form_;
+        runWhileServing([form] {
+            QMetaObject::invokeMethod(form, [form] { form->close(); }, Qt::QueuedConnection);
+            std::this_thread::sleep_for(100ms);
+        });
+        // The window was closed during the sound; it must still be there to be touched.
+        form_.setWindowTitle(QStringLiteral("after the sound"));
+    }
+
+private:
+    QuestionForm& form_;
+    int& keys_;
+};
+
+// Runs `act` on each modal dialog as it opens, until `act` returns false.
+void whileDialogsOpen(std::function<bool(QWidget&)> act)
+{
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act = std::move(act)] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog && !dialog->property("answered").toBool()) {
+            dialog->setProperty("answered", true);
+            if (!act(*dialog))
+                poll->deleteLater();
+        }
+    });
+    poll->start(10);
+}
+
+void press(QWidget& dialog, QDialogButtonBox::StandardButton which)
+{
+    dialog.findChild<QDialogButtonBox*>()->button(which)->click();
+}
+
+struct Fixture {
+    QTemporaryDir folder;
+    SessionState state;
+    ClockSeededRandom random{7};
+    SilentSounds sounds;
+    QtDialogs dialogs;
+    FakeClock clock;
+    std::string programDirectory;
+    int quits = 0;
+    int keys = 0;
+    QuestionStandIn* question = nullptr;
+    std::filesystem::path settingsPath = std::filesystem::path(folder.path().toStdString()) / "ini";
+    ProgramWindows windows{ProgramServices{.state = state,
+                                           .random = random,
+                                           .sounds = sounds,
+                                           .dialogs = dialogs,
+                                           .clock = clock,
+                                           .settingsFile = [this] { return SettingsFileLocation{settingsPath}; },
+                                           .programDirectory = programDirectory,
+                                           .executable = "/opt/quorbel/bin/quorbel"},
+                           FlowFactories{.questionFlow =
+                                             [this](QuestionForm& form, IProgramWindows&) {
+                                                 auto flow = std::make_unique<QuestionStandIn>(form, keys);
+                                                 question = flow.get();
+                                                 return FlowHandle(std::move(flow));
+                                             },
+                                         .resultsFlow = {}},
+                           [this] { ++quits; }};
+
+    void settle() { QCoreApplication::sendPostedEvents(); }
+    ~Fixture() { settle(); }
+};
+
+void sendKey(QWidget& window, int key, bool autoRepeat = false)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)).toLower(), autoRepeat);
+    QApplication::sendEvent(&window, &press);
+}
+
+} // namespace
+
+class NestedLoopsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { installFontSubstitutions(); }
+
+    // The operation form closes itself on NEXT and then warns, in a message box, that the default settings could
+    // not be written: the form and its code must outlive the box.
+    void nextWarnsThroughAMessageBoxAfterItsFormHasClosed()
+    {
+        Fixture f;
+        std::filesystem::create_directory(f.settingsPath);
+        f.windows.showStartForm();
+        f.windows.showOperationForm();
+        const QPointer<OperationForm> form(f.windows.operationForm());
+        bool formAliveDuringTheBox = false;
+        QString warning;
+        whileDialogsOpen([&](QWidget& dialog) {
+            formAliveDuringTheBox = !form.isNull();
+            warning = static_cast<QMessageBox&>(dialog).text();
+            press(dialog, QDialogButtonBox::Ok);
+            return false;
+        });
+        QTest::mouseClick(form->nextButton(), Qt::LeftButton);
+        QVERIFY2(warning.contains(QStringLiteral("could not")), qPrintable(warning));
+        QVERIFY(formAliveDuringTheBox);
+        QVERIFY(f.windows.questionForm() && f.windows.questionForm()->isVisible());
+        f.settle();
+        QVERIFY(form.isNull());
+        QCOMPARE(f.quits, 0);
+    }
+
+    // NEXT pressed while RE-INITIAL's first input box is open: the operation form closes under the box that has it
+    // as its parent.
+    void theOperationFormClosedUnderAnInputBox()
+    {
+        Fixture f;
+        std::ofstream(f.settingsPath, std::ios::binary) << "2,9,3\r\n";
+        f.windows.showStartForm();
+        f.windows.showOperationForm();
+        const QPointer<OperationForm> form(f.windows.operationForm());
+        int boxes = 0;
+        bool formAliveUnderTheBox = false;
+        whileDialogsOpen([&](QWidget& dialog) -> bool {
+            if (++boxes == 1) {
+                QTest::mouseClick(form->nextButton(), Qt::LeftButton);
+                QCoreApplication::sendPostedEvents();
+                formAliveUnderTheBox = !form.isNull();
+            }
+            press(dialog, QDialogButtonBox::Cancel);
+            return boxes < 3;
+        });
+        QTest::mouseClick(form->reinitialButton(), Qt::LeftButton);
+        QCOMPARE(boxes, 3);
+        QVERIFY(formAliveUnderTheBox);
+        QVERIFY(f.windows.questionForm());
+        f.settle();
+        QVERIFY(form.isNull());
+    }
+
+    // The question form closed while its sound plays: closed at once, deleted after the sound.
+    void theQuestionFormClosedDuringASound()
+    {
+        Fixture f;
+        f.windows.showStartForm();
+        f.windows.showQuestionForm();
+        const QPointer<QuestionForm> form(f.windows.questionForm());
+        f.question->playWhileTheWindowIsClosed();
+        QVERIFY(!f.windows.questionForm());
+        QVERIFY(!form.isNull());
+        QCOMPARE(form->windowTitle(), QStringLiteral("after the sound"));
+        f.settle();
+        QVERIFY(form.isNull());
+    }
+
+    // Keys still queued for a window that has closed are dropped, and so is every key once the program has ended.
+    void inputForAClosedWindowIsDropped()
+    {
+        Fixture f;
+        f.windows.showStartForm();
+        f.windows.showQuestionForm();
+        QuestionForm& form = *f.windows.questionForm();
+        sendKey(form, Qt::Key_A);
+        QCOMPARE(f.keys, 1);
+        form.close();
+        sendKey(form, Qt::Key_B);
+        sendKey(form, Qt::Key_C);
+        QCOMPARE(f.keys, 1);
+
+        f.settle();
+        f.windows.showQuestionForm();
+        f.windows.endProgram();
+        sendKey(*f.windows.questionForm(), Qt::Key_D);
+        QCOMPARE(f.keys, 1);
+    }
+
+    // Help → About left open; Continue, NEXT; the question form closed; OK in the About box: nothing but the
+    // backdrop would be left, so the program ends, whichever window went last and however it was closed.
+    void theProgramEndsWhenOnlyTheBackdropIsLeft_data()
+    {
+        QTest::addColumn<bool>("aboutBoxLast");
+        QTest::newRow("the About box closed last") << true;
+        QTest::newRow("the question form closed last") << false;
+    }
+    void theProgramEndsWhenOnlyTheBackdropIsLeft()
+    {
+        QFETCH(bool, aboutBoxLast);
+        Fixture f;
+        std::ofstream(f.settingsPath, std::ios::binary) << "2,9,3\r\n";
+        f.windows.showStartForm();
+        f.windows.startForm()->aboutAction()->trigger();
+        f.windows.startForm()->continueAction()->trigger();
+        QTest::mouseClick(f.windows.operationForm()->nextButton(), Qt::LeftButton);
+        // The question form's session closes the start form.
+        f.windows.closeStartForm();
+        f.settle();
+        QCOMPARE(f.quits, 0);
+        QPointer<FormWindow> first = aboutBoxLast ? static_cast<FormWindow*>(f.windows.questionForm())
+                                                  : static_cast<FormWindow*>(f.windows.aboutBox());
+        QPointer<FormWindow> last = aboutBoxLast ? static_cast<FormWindow*>(f.windows.aboutBox())
+                                                 : static_cast<FormWindow*>(f.windows.questionForm());
+        first->close();
+        f.settle();
+        QCOMPARE(f.quits, 0);
+        if (aboutBoxLast)
+            QTest::mouseClick(static_cast<AboutBox*>(last.data())->okButton(), Qt::LeftButton);
+        else
+            last->close();
+        f.settle();
+        QCOMPARE(f.quits, 1);
+        QVERIFY(f.windows.hasEnded());
+    }
+};
+
+QTEST_MAIN(NestedLoopsTest)
+#include "NestedLoopsTest.moc"
