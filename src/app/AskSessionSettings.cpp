@@ -2,6 +2,7 @@
 
 #include "app/SettingsSaveMessages.h"
 #include "forms/IDialogs.h"
+#include "forms/WhileServing.h"
 #include "session/ProgramIdentity.h"
 #include "session/SessionState.h"
 #include "settings/SettingsEntry.h"
@@ -20,7 +21,9 @@ void askSessionSettings(IDialogs& dialogs, SessionState& state, const SettingsFi
             return reply->toStdString();
         });
     state.problemsPerSession = entered.problemsPerSession;
-    const SaveOutcome saved = saveSessionSettings(settingsFile.saveTo, entered);
+    SaveOutcome saved;
+    // A save waits for the disk to have the file (a busy disk can take seconds): the windows go on meanwhile.
+    runWhileServing([&saved, &settingsFile, &entered] { saved = saveSessionSettings(settingsFile.saveTo, entered); });
     if (!saved)
         dialogs.showMessage(caption, newSettingsNotSavedText(settingsFile.saveTo, saved.reason()),
                             IDialogs::Icon::Warning);

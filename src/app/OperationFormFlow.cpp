@@ -8,6 +8,7 @@
 #include "forms/IDialogs.h"
 #include "forms/OperationForm.h"
 #include "forms/PushButton.h"
+#include "forms/WhileServing.h"
 #include "session/ProgramIdentity.h"
 #include "session/SessionProblems.h"
 
@@ -96,7 +97,10 @@ void OperationFormFlow::startSessionOnQuestionForm()
     refreshOperationFlags();
     form_.close();
     const SettingsFileLocation settingsFile = settingsFile_();
-    const LoadedSettings loaded = startSession(state_, random_, clock_, settingsFile);
+    LoadedSettings loaded;
+    // Reading may write the file, and a busy disk can take seconds to take it: the windows go on meanwhile.
+    runWhileServing([&loaded, &settingsFile] { loaded = loadSessionSettings(settingsFile); });
+    startSession(state_, random_, clock_, loaded);
     if (loaded.defaultsNotSaved) {
         dialogs_.showMessage(QString::fromUtf8(programTitle),
                              startingSettingsNotSavedText(settingsFile.saveTo, loaded.saveFailure),

@@ -8,10 +8,10 @@
 #include "forms/QtColour.h"
 #include "forms/QuestionForm.h"
 #include "forms/Twips.h"
+#include "forms/WhileServing.h"
 #include "quiz/AnswerPlacement.h"
 #include "quiz/FigurePainter.h"
 #include "quiz/PickScoring.h"
-#include "forms/WhileServing.h"
 #include "quiz/QuestionOrder.h"
 #include "quiz/RandomColours.h"
 #include "quiz/RandomFigures.h"
@@ -132,7 +132,10 @@ bool QuestionFlow::setUpQuestion()
     showFlyIn();
     if (state_.startNewSessionFlag) {
         state_.startNewSessionFlag = false;
-        startSession(state_, random_, clock_, settingsFile_());
+        const SettingsFileLocation settingsFile = settingsFile_();
+        LoadedSettings loaded;
+        runWhileServing([&loaded, &settingsFile] { loaded = loadSessionSettings(settingsFile); });
+        startSession(state_, random_, clock_, loaded);
     }
     form_.setWindowTitle(fromStd(programTitle));
     for (const Answer position : allAnswers) {

@@ -7,6 +7,12 @@ namespace quorbel {
 LoadedSettings generateProblems(SessionState& state, IRandomSource& random, const SettingsFileLocation& settingsFile)
 {
     const LoadedSettings loaded = loadSessionSettings(settingsFile);
+    generateProblems(state, random, loaded);
+    return loaded;
+}
+
+void generateProblems(SessionState& state, IRandomSource& random, const LoadedSettings& loaded)
+{
     state.problemsPerSession = loaded.values.problemsPerSession;
     random.reseed();
     resetSessionCounters(state);
@@ -14,15 +20,20 @@ LoadedSettings generateProblems(SessionState& state, IRandomSource& random, cons
     state.poolSize = poolRowCount;
     state.choiceCount = 4;
     state.problemPool = buildProblemPool(loaded.values, state.operationFlags, random);
-    return loaded;
 }
 
 LoadedSettings startSession(SessionState& state, IRandomSource& random, IClock& clock,
                             const SettingsFileLocation& settingsFile)
 {
-    const LoadedSettings loaded = generateProblems(state, random, settingsFile);
-    state.sessionStartTime = clock.now();
+    const LoadedSettings loaded = loadSessionSettings(settingsFile);
+    startSession(state, random, clock, loaded);
     return loaded;
+}
+
+void startSession(SessionState& state, IRandomSource& random, IClock& clock, const LoadedSettings& loaded)
+{
+    generateProblems(state, random, loaded);
+    state.sessionStartTime = clock.now();
 }
 
 } // namespace quorbel

@@ -8,8 +8,8 @@
 #include "app/ProgramWindows.h"
 #include "core/ClockSeededRandom.h"
 #include "forms/AboutBox.h"
-#include "forms/FormWindow.h"
 #include "forms/Fonts.h"
+#include "forms/FormWindow.h"
 #include "forms/OperationForm.h"
 #include "forms/PushButton.h"
 #include "forms/QtDialogs.h"
@@ -30,11 +30,19 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace quorbel;
 using namespace quorbel::testing;
@@ -65,7 +73,8 @@ public:
     {
         QuestionForm* form = &form_;
         runWhileServing([form] {
-            QMetaObject::invokeMethod(form, [form] { form->close(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                form, [form] { form->close(); }, Qt::QueuedConnection);
             std::this_thread::sleep_for(100ms);
         });
         // The window was closed during the sound; it must still be there to be touched.
@@ -134,6 +143,17 @@ void sendKey(QWidget& window, int key, bool autoRepeat = false)
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)).toLower(), autoRepeat);
     QApplication::sendEvent(&window, &press);
+}
+
+// Writes `text` into the pipe at `path` if a reader has it open; false if none has.
+bool writeIntoPipe(const std::filesystem::path& path, const std::string& text, bool waitForReader)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | (waitForReader ? 0 : O_NONBLOCK));
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    return written;
 }
 
 } // namespace
@@ -232,6 +252,41 @@ private Q_SLOTS:
         f.windows.endProgram();
         sendKey(*f.windows.questionForm(), Qt::Key_D);
         QCOMPARE(f.keys, 1);
+    }
+
+    // A disk that takes its time with the settings file (here a pipe that gives the file's line only when written
+    // to) keeps no window waiting: the windows' timers still run, and the session starts from what was read.
+    void theWindowsAreServedWhileTheSettingsFileWaits()
+    {
+        Fixture f;
+        QVERIFY(::mkfifo(f.settingsPath.c_str(), 0600) == 0);
+        f.windows.showStartForm();
+        f.windows.showOperationForm();
+        std::atomic<bool> servedMeanwhile{false};
+        QTimer::singleShot(50, [&] {
+            servedMeanwhile = true;
+            writeIntoPipe(f.settingsPath, "2,9,3\r\n", true);
+        });
+        // Should the reading block the windows, this ends it after a while, so that the test fails instead of
+        // hanging.
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        std::thread fallback([&] {
+            std::unique_lock lock(mutex);
+            if (!done.wait_for(lock, 5s, [&] { return finished; }) && !servedMeanwhile)
+                writeIntoPipe(f.settingsPath, "2,9,4\r\n", false);
+        });
+        QTest::mouseClick(f.windows.operationForm()->nextButton(), Qt::LeftButton);
+        {
+            const std::lock_guard lock(mutex);
+            finished = true;
+        }
+        done.notify_one();
+        fallback.join();
+        QVERIFY(servedMeanwhile);
+        QCOMPARE(f.state.problemsPerSession, 3);
+        QVERIFY(f.windows.questionForm());
     }
 
     // Help → About left open; Continue, NEXT; the question form closed; OK in the About box: nothing but the
