@@ -319,4 +319,21 @@ step "E ends the program"
 keys "$question" e
 wait_for_program_end
 expect_settings '3,12,2\r\n'
+
+step "the About box left open, a session's window closed by its close box, then OK in the About box: the end"
+start_program
+click_at "$start" "$help_x" "$menu_y"
+xdotool key Down Down Return
+about=$(wait_for_window AboutBox)
+click_at "$start" "$continue_x" "$menu_y"
+operation=$(wait_for_window Form6)
+keys "$operation" space
+question=$(wait_for_window Form1)
+wait_until_gone startfrm
+# Alt+F4 is the window manager's: the question form gets a close request as from its close box.
+keys "$question" alt+F4
+wait_until_gone Form1
+program_running || fail "the program ended while the About box was still open"
+keys "$about" Return
+wait_for_program_end
 echo "PASS"
