@@ -159,6 +159,7 @@ private Q_SLOTS:
     void focusedControlsNeverActOnKeys_data();
     void focusedControlsNeverActOnKeys();
     void tabStillMovesTheFocus();
+    void aKeyHeldDownPicksOnce();
     void exitEndsTheProgramAndNothingRunsAfter();
     void failedSetUpIsShownThenEndsTheProgram_data();
     void failedSetUpIsShownThenEndsTheProgram();
@@ -420,6 +421,21 @@ void QuestionFlowTest::tabStillMovesTheFocus()
     rig.press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), rig.form.answerButton(Answer::A));
     QVERIFY(!rig.anythingPicked());
+}
+
+// A key held down repeats: only its first press is a pick, so a held key cannot queue a sound for every repeat.
+void QuestionFlowTest::aKeyHeldDownPicksOnce()
+{
+    Rig rig;
+    rig.load(3, 0);
+    const Answer wrong = rig.wrongPosition();
+    const int key = Qt::Key_A + static_cast<int>(wrong) - static_cast<int>(Answer::A);
+    QWidget* focused = QApplication::focusWidget();
+    for (const bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)).toLower(), repeat);
+        QApplication::sendEvent(focused ? focused : &rig.form, &press);
+    }
+    QCOMPARE(rig.sounds.effects().size(), std::size_t{2});
 }
 
 void QuestionFlowTest::exitEndsTheProgramAndNothingRunsAfter()
