@@ -16,6 +16,7 @@
 #include "forms/QuestionForm.h"
 #include "forms/StartForm.h"
 #include "forms/WhileServing.h"
+#include "quiz/QuestionFlow.h"
 #include "session/SessionState.h"
 #include "sound/IFeedbackSounds.h"
 
@@ -54,6 +55,24 @@ class SilentSounds final : public IFeedbackSounds {
 public:
     void wrongBuzz() override {}
     void playRewardMelody() override {}
+};
+
+// Each effect takes a moment, as a sound does; during the first one, `duringFirst` runs (on the sound's thread).
+class SlowSounds final : public IFeedbackSounds {
+public:
+    void wrongBuzz() override { play(); }
+    void playRewardMelody() override { play(); }
+
+    std::function<void()> duringFirst;
+    std::atomic<int> played{0};
+
+private:
+    void play()
+    {
+        if (played++ == 0 && duringFirst)
+            duringFirst();
+        std::this_thread::sleep_for(50ms);
+    }
 };
 
 // Stands in for the question form's code: counts the keys it is handed and, when asked, plays a "sound" during
@@ -219,6 +238,51 @@ private Q_SLOTS:
     }
 
     // The question form closed while its sound plays: closed at once, deleted after the sound.
+    // The real question form: the right letter pressed, the window closed while the melody plays, then B, C and D
+    // pressed. The close takes effect, the later keys play nothing, and with only the backdrop left the program ends.
+    void theRealQuestionFormClosedDuringItsMelody()
+    {
+        Fixture f;
+        SlowSounds sounds;
+        std::ofstream(f.settingsPath, std::ios::binary) << "2,9,3\r\n";
+        FlowFactories factories{.questionFlow =
+                                    [&](QuestionForm& form, IProgramWindows& windows) {
+                                        return FlowHandle(std::make_unique<QuestionFlow>(
+                                            form, f.state, f.random, sounds, f.dialogs, windows, f.clock,
+                                            [&f] { return SettingsFileLocation{f.settingsPath}; }));
+                                    },
+                                .resultsFlow = {}};
+        int quits = 0;
+        ProgramWindows windows(ProgramServices{.state = f.state,
+                                               .random = f.random,
+                                               .sounds = sounds,
+                                               .dialogs = f.dialogs,
+                                               .clock = f.clock,
+                                               .settingsFile = [&f] { return SettingsFileLocation{f.settingsPath}; },
+                                               .programDirectory = f.programDirectory,
+                                               .executable = "/opt/quorbel/bin/quorbel"},
+                               std::move(factories), [&quits] { ++quits; });
+        windows.showStartForm();
+        windows.showOperationForm();
+        QTest::mouseClick(windows.operationForm()->nextButton(), Qt::LeftButton);
+        const QPointer<QuestionForm> form(windows.questionForm());
+        QVERIFY(form);
+        sounds.duringFirst = [form] {
+            QMetaObject::invokeMethod(
+                form, [form] { form->close(); }, Qt::QueuedConnection);
+        };
+        const int right = Qt::Key_A + static_cast<int>(f.state.correctPosition) - static_cast<int>(Answer::A);
+        sendKey(*form, right);
+        QVERIFY(!windows.questionForm());
+        QVERIFY(form);
+        for (const int key : {Qt::Key_B, Qt::Key_C, Qt::Key_D})
+            sendKey(*form, key);
+        QCOMPARE(sounds.played.load(), 2);
+        f.settle();
+        QVERIFY(form.isNull());
+        QCOMPARE(quits, 1);
+    }
+
     void theQuestionFormClosedDuringASound()
     {
         Fixture f;
