@@ -1,5 +1,6 @@
 #include "forms/ClassicButton.h"
 
+#include "forms/AccessibleInterfaces.h"
 #include "forms/ClassicDrawing.h"
 #include "forms/QtColour.h"
 #include "forms/SystemColours.h"
@@ -15,6 +16,12 @@ ClassicButton::ClassicButton(ButtonBevel bevel, QWidget* parent)
     : QAbstractButton(parent), ControlColours(*this, systemColour::windowText, systemColour::buttonFace), bevel_(bevel)
 {
     setFocusPolicy(Qt::StrongFocus);
+    installAccessibleInterfaces();
+}
+
+void ClassicButton::setDisplayOnly(bool on)
+{
+    displayOnly_ = on;
 }
 
 QRect ClassicButton::raisedCaptionArea() const

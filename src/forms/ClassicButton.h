@@ -28,6 +28,12 @@ public:
     // The caption as it is drawn: its font and lines.
     const FittedCaption& shownCaption() const;
 
+    // A button that only shows a caption (a banner, a counter), whose clicks nobody takes: a screen reader sees it as
+    // static text with nothing to press. It still takes the focus in its tab place. Set it before the window is
+    // shown, as a screen reader keeps the role it has read.
+    bool isDisplayOnly() const { return displayOnly_; }
+    void setDisplayOnly(bool on);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -37,6 +43,7 @@ private:
     QRect raisedCaptionArea() const;
 
     ButtonBevel bevel_;
+    bool displayOnly_ = false;
     mutable FittedCaptionCache fit_;
 };
 

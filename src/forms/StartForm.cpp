@@ -64,6 +64,8 @@ StartForm::StartForm(QWidget* parent) : FormWindow(design, parent)
         .textColour = designColour::lightRed,
         .font = timesNewRoman(15.75, FontWeight::Bold),
     });
+    // The banner is a 3-D button that does nothing when clicked: it only greets.
+    welcomeBanner_->setDisplayOnly(true);
     arrangeTabOrder({welcomeBanner_, titleFrame_, titlePicture_});
     createMenus();
 }
