@@ -12,7 +12,7 @@ packages=(
   pulseaudio pulseaudio-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  dpkg-dev xvfb openbox xdotool x11-utils libxcb1-dev
+  dpkg-dev xvfb openbox xdotool x11-utils libxcb1-dev dbus-daemon
   cups printer-driver-cups-pdf poppler-utils
   python3 libx11-6 libxtst6 gdb
 )

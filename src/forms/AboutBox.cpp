@@ -85,6 +85,10 @@ AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
     });
     separator_ = addLine(u"lin_HorizontalLine1"_s, {240, 3045}, {6900, 3060}, u"Separator"_s);
 
+    // Set at load, and as wide as the designed font makes them: in a wider font they are shown whole in a smaller size.
+    for (Label* label : {supportLabel_, titleLabel_, versionLabel_, makerLabel_, contactLabel_}) {
+        label->setShrinkToFit(true);
+    }
     stackLabelsBeneath();
     arrangeTabOrder(
         {supportLabel_, titleLabel_, versionLabel_, makerLabel_, applicationIcon_, contactLabel_, okButton_});

@@ -1,6 +1,8 @@
 #include "forms/AccessibleInterfaces.h"
 
+#include "forms/AccessibleClassicButton.h"
 #include "forms/AccessibleClickableControl.h"
+#include "forms/ClassicButton.h"
 #include "forms/ClickableControl.h"
 #include "forms/FormWindow.h"
 #include "forms/Line.h"
@@ -15,6 +17,9 @@ QAccessibleInterface* createInterface(const QString&, QObject* object)
 {
     if (auto* control = qobject_cast<ClickableControl*>(object)) {
         return new AccessibleClickableControl(control);
+    }
+    if (auto* button = qobject_cast<ClassicButton*>(object)) {
+        return new AccessibleClassicButton(button);
     }
     if (auto* form = qobject_cast<FormWindow*>(object)) {
         // QAccessibleWidget names a window by its caption.

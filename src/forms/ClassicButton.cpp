@@ -1,5 +1,6 @@
 #include "forms/ClassicButton.h"
 
+#include "forms/AccessibleInterfaces.h"
 #include "forms/ClassicDrawing.h"
 #include "forms/QtColour.h"
 #include "forms/SystemColours.h"
@@ -15,6 +16,24 @@ ClassicButton::ClassicButton(ButtonBevel bevel, QWidget* parent)
     : QAbstractButton(parent), ControlColours(*this, systemColour::windowText, systemColour::buttonFace), bevel_(bevel)
 {
     setFocusPolicy(Qt::StrongFocus);
+    installAccessibleInterfaces();
+}
+
+void ClassicButton::setDisplayOnly(bool on)
+{
+    displayOnly_ = on;
+}
+
+QRect ClassicButton::raisedCaptionArea() const
+{
+    const QRect face = rect().adjusted(1, 1, -1, -1);
+    return face.adjusted(bevel_.highlight, bevel_.highlight, -bevel_.shadow, -bevel_.shadow);
+}
+
+const FittedCaption& ClassicButton::shownCaption() const
+{
+    // Fitted to the raised area, the smaller one, so that the caption keeps its size while the button is held down.
+    return fit_.fitted(text(), font(), raisedCaptionArea().size());
 }
 
 void ClassicButton::paintEvent(QPaintEvent*)
@@ -41,15 +60,16 @@ void ClassicButton::paintEvent(QPaintEvent*)
         } else if (bevel_.highlight > common) {
             drawBevel(painter, inner, bevel_.highlight - common, highlight, backgroundColour());
         }
-        captionArea = face.adjusted(bevel_.highlight, bevel_.highlight, -bevel_.shadow, -bevel_.shadow);
+        captionArea = raisedCaptionArea();
     }
 
     painter.setClipRect(face.adjusted(1, 1, -1, -1));
-    painter.setFont(font());
+    const FittedCaption& caption = shownCaption();
+    painter.setFont(caption.font);
     painter.setPen(isEnabled() ? textColour() : shadow);
-    constexpr int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic;
+    constexpr int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     QRect textBounds;
-    painter.drawText(captionArea, flags, text(), &textBounds);
+    painter.drawText(captionArea, flags, caption.drawnText(), &textBounds);
     if (hasFocus()) {
         const QRect marker = textBounds.adjusted(-2, 0, 2, 0).intersected(face.adjusted(2, 2, -2, -2));
         drawFocusRect(painter, marker, toQColor(systemColour::windowText));

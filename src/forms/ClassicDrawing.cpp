@@ -47,4 +47,27 @@ void drawFocusRect(QPainter& painter, const QRect& rect, const QColor& colour)
     }
 }
 
+void drawPictureFocusBand(QPainter& painter, const QRect& rect)
+{
+    constexpr int bandWidth = 2;
+    const auto square = [&](int x, int y) {
+        const bool black = (x - rect.left() + y - rect.top()) % 2 == 0;
+        painter.fillRect(x, y, 1, 1, black ? Qt::black : Qt::white);
+    };
+    for (int ring = 0; ring < bandWidth; ++ring) {
+        const QRect r = rect.adjusted(ring, ring, -ring, -ring);
+        if (r.width() <= 0 || r.height() <= 0) {
+            return;
+        }
+        for (int x = r.left(); x <= r.right(); ++x) {
+            square(x, r.top());
+            square(x, r.bottom());
+        }
+        for (int y = r.top() + 1; y < r.bottom(); ++y) {
+            square(r.left(), y);
+            square(r.right(), y);
+        }
+    }
+}
+
 } // namespace quorbel::classicDrawing

@@ -17,4 +17,9 @@ void drawButtonFrame(QPainter& painter, const QRect& rect, const QColor& colour)
 // The keyboard-focus marker: a rectangle of alternate dots.
 void drawFocusRect(QPainter& painter, const QRect& rect, const QColor& colour);
 
+// The keyboard-focus marker for a picture: a band two pixels wide along the inside of `rect`, checkered in black and
+// white pixels. Whatever colour lies beneath, one of the two stands out from it, and the checkered pattern does not
+// blend into a picture's own lines.
+void drawPictureFocusBand(QPainter& painter, const QRect& rect);
+
 } // namespace quorbel::classicDrawing

@@ -49,6 +49,8 @@ OperationForm::OperationForm(QWidget* parent) : FormWindow(design, parent)
         .textColour = systemColour::windowText,
         .background = designColour::lightGrey,
     });
+    // It fills its two lines in the designed font; in a wider one it is shown whole in a smaller size.
+    instructionLabel_->setShrinkToFit(true);
     for (const OperationBoxRow& row : operationBoxRows) {
         operationBoxes_.at(slotOf(row.operation)) = addControl<CheckBox3D>({
             .name = QString::fromUtf16(row.name),

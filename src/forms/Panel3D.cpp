@@ -32,17 +32,28 @@ void Panel3D::setText(const QString& text)
     captionChanged();
 }
 
+QRect Panel3D::captionArea() const
+{
+    return rect().adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth);
+}
+
+const FittedCaption& Panel3D::shownCaption() const
+{
+    return fit_.fitted(text_, font(), captionArea().size());
+}
+
 void Panel3D::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), backgroundColour());
     classicDrawing::drawBevel(painter, rect(), bevelWidth, toQColor(systemColour::buttonHighlight),
                               toQColor(systemColour::buttonShadow));
-    const QRect captionArea = rect().adjusted(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth);
-    painter.setClipRect(captionArea);
-    painter.setFont(font());
+    const QRect area = captionArea();
+    const FittedCaption& caption = shownCaption();
+    painter.setClipRect(area);
+    painter.setFont(caption.font);
     painter.setPen(isEnabled() ? textColour() : toQColor(systemColour::buttonShadow));
-    painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine, text_);
+    painter.drawText(area, Qt::AlignCenter, caption.drawnText());
 }
 
 } // namespace quorbel

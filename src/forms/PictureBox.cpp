@@ -35,10 +35,15 @@ void PictureBox::paintEvent(QPaintEvent*)
     }
     drawing_.paint(painter);
     if (hasFocus()) {
-        // Inverted dots, as the classic marker is drawn, so that it shows on any picture and any background.
-        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        classicDrawing::drawFocusRect(painter, rect(), Qt::white);
+        classicDrawing::drawPictureFocusBand(painter, shownRect());
     }
+}
+
+QRect PictureBox::shownRect() const
+{
+    // A box may run past its window's edge, as the title picture does; the marker goes where it can be seen.
+    const QWidget* parent = parentWidget();
+    return parent ? rect().intersected(QRect(-pos(), parent->size())) : rect();
 }
 
 } // namespace quorbel

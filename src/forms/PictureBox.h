@@ -9,7 +9,7 @@ namespace quorbel {
 
 // The picture box: a rectangle filled with its background colour, holding a picture drawn unscaled at its top
 // left, and a drawing surface above the picture. It raises clicked() (see ClickableControl) and can take the
-// keyboard focus, which it marks with the classic dotted rectangle along its edge.
+// keyboard focus, which it marks with a checkered band along the edge of the part of it that its window shows.
 class PictureBox : public ClickableControl, public BackgroundColour {
     Q_OBJECT
 
@@ -27,6 +27,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The part of the box inside its parent.
+    QRect shownRect() const;
+
     Picture picture_;
     DrawingLayer drawing_;
 };

@@ -121,6 +121,8 @@ void QuestionForm::createButtons()
         .textColour = yellow,
         .font = FontDesign{u"MS Serif"_s, 12, FontWeight::Bold},
     });
+    // A 3-D button used as a display: it shows which question this is and does nothing when clicked.
+    questionCounter_->setDisplayOnly(true);
 }
 
 void QuestionForm::createPictures()

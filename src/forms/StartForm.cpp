@@ -1,6 +1,7 @@
 #include "forms/StartForm.h"
 
 #include "forms/DesignColours.h"
+#include "forms/MenuBarStyle.h"
 #include "forms/PictureBox.h"
 #include "forms/PushButton3D.h"
 
@@ -64,6 +65,8 @@ StartForm::StartForm(QWidget* parent) : FormWindow(design, parent)
         .textColour = designColour::lightRed,
         .font = timesNewRoman(15.75, FontWeight::Bold),
     });
+    // The banner is a 3-D button that does nothing when clicked: it only greets.
+    welcomeBanner_->setDisplayOnly(true);
     arrangeTabOrder({welcomeBanner_, titleFrame_, titlePicture_});
     createMenus();
 }
@@ -72,6 +75,8 @@ void StartForm::createMenus()
 {
     menuBar_ = addMenuBar();
     menuBar_->setObjectName(u"menuBar"_s);
+    // Owned by the window, which outlives its menu bar.
+    menuBar_->setStyle(new MenuBarStyle(this));
     exitMenu_ = createMenu(menuBar_, u"mfile"_s, u"Exit"_s);
     exitAction_ = createAction(exitMenu_, u"mexit"_s, u"E&xit"_s);
 

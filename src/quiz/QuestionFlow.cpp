@@ -248,11 +248,11 @@ void QuestionFlow::showMarker(Answer position, bool right)
     if (right) {
         marker->setPicture(form_.rightFace()->picture());
         marker->setBackgroundColour(toQColor(drawPaletteColour(random_)));
-        marker->setAccessibleName(u"Mark of answer %1: smiling face"_s.arg(letter(position)));
+        marker->setAccessibleName(u"Mark of answer %1: right, smiling face"_s.arg(letter(position)));
     } else {
         marker->setPicture(form_.wrongFace()->picture());
         marker->setBackgroundColour(toQColor(designColour::lightMagenta));
-        marker->setAccessibleName(u"Mark of answer %1: face with a straight mouth"_s.arg(letter(position)));
+        marker->setAccessibleName(u"Mark of answer %1: wrong, face with a straight mouth"_s.arg(letter(position)));
     }
     marker->show();
     if (right) {

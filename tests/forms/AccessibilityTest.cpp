@@ -187,6 +187,65 @@ private Q_SLOTS:
         QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Renamed"));
     }
 
+    // The 3-D buttons by what they do: the banner and the question counter only show a caption and read as static
+    // text with nothing to press; the others are push buttons whose press clicks them. Names are the captions
+    // (or the accessible names) either way.
+    void classicButtonsByWhatTheyDo_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("welcome banner") << "startfrm"
+                                        << "Command3D1" << QAccessible::StaticText << "WELCOME   TO   Orvane Software ";
+        QTest::newRow("question counter") << "Form1"
+                                          << "Command3D7" << QAccessible::StaticText << "Command3D7";
+        QTest::newRow("answer A") << "Form1"
+                                  << "Command3D1" << QAccessible::Button << "Answer A";
+        QTest::newRow("NEXT QUESTION") << "Form1"
+                                       << "Command3D5" << QAccessible::Button << "NEXT QUESTION";
+        QTest::newRow("EXIT") << "Form1"
+                              << "Command3D6" << QAccessible::Button << "EXIT";
+        QTest::newRow("NEXT") << "Form6"
+                              << "Command1" << QAccessible::Button << "NEXT";
+        QTest::newRow("OK") << "AboutBox"
+                            << "Cmd_OK" << QAccessible::Button << "OK";
+    }
+
+    void classicButtonsByWhatTheyDo()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+        const auto window = createForm(form);
+        auto* button = window->clientArea()->findChild<QAbstractButton*>(control, Qt::FindDirectChildrenOnly);
+        QVERIFY(button);
+        QAccessibleInterface* accessible = accessibleOf(button);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), role);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QVERIFY(accessible->state().focusable);
+
+        const bool pressable = role == QAccessible::Button;
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QCOMPARE(actionsOf(accessible).contains(QAccessibleActionInterface::pressAction()), pressable);
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.count(), pressable ? 1 : 0);
+    }
+
+    // A caption set at run time is the name a screen reader reads, told as it changes; the marker of an access key
+    // is not read.
+    void buttonIsNamedByItsCaption()
+    {
+        QuestionForm form;
+        QAccessibleInterface* accessible = accessibleOf(form.questionCounter());
+        form.questionCounter()->setText(QStringLiteral("Question # 3 of 50"));
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Question # 3 of 50"));
+        form.exitButton()->setText(QStringLiteral("E&XIT && GO"));
+        QCOMPARE(accessibleOf(form.exitButton())->text(QAccessible::Name), QStringLiteral("EXIT & GO"));
+    }
+
     void aboutBoxLineIsASeparator()
     {
         const AboutBox form;

@@ -12,10 +12,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 Q_DECLARE_METATYPE(quorbel::PictureId)
 Q_DECLARE_METATYPE(quorbel::FontDesign)
+Q_DECLARE_METATYPE(std::optional<quorbel::PictureId>)
 
 using namespace quorbel;
 using namespace quorbel::testing;
@@ -298,36 +300,55 @@ private Q_SLOTS:
         QVERIFY(with != without);
     }
 
-    // A picture box marks the focus with dots along its edge, every other pixel, inverting what lies beneath so
-    // that the marker shows on any picture.
-    void pictureBoxFocusDotsInvert_data()
+    // A picture box marks the focus with a band two pixels wide along its edge, checkered black and white, so that
+    // the marker stands out on any colour and on any picture: on the loudspeaker's black outline and grey key as
+    // on white. Where the box runs past its window, as the title picture does, the band follows the part shown.
+    void pictureBoxFocusBand_data()
     {
         QTest::addColumn<QColor>("background");
-        QTest::addColumn<QColor>("dot");
-        QTest::newRow("on white") << QColor(255, 255, 255) << QColor(0, 0, 0);
-        QTest::newRow("on black") << QColor(0, 0, 0) << QColor(255, 255, 255);
-        QTest::newRow("on light magenta") << QColor(255, 0, 255) << QColor(0, 255, 0);
+        QTest::addColumn<std::optional<PictureId>>("picture");
+        QTest::addColumn<QSize>("overhang");
+        const std::optional<PictureId> none;
+        QTest::newRow("on white") << QColor(255, 255, 255) << none << QSize();
+        QTest::newRow("on black") << QColor(0, 0, 0) << none << QSize();
+        QTest::newRow("on mid grey") << QColor(128, 128, 128) << none << QSize();
+        QTest::newRow("on light magenta") << QColor(255, 0, 255) << none << QSize();
+        QTest::newRow("on the loudspeaker") << QColor(255, 255, 255) << std::optional(PictureId::Speaker) << QSize();
+        QTest::newRow("past its window") << QColor(255, 255, 128) << std::optional(PictureId::Title) << QSize(9, 4);
     }
 
-    void pictureBoxFocusDotsInvert()
+    void pictureBoxFocusBand()
     {
         QFETCH(QColor, background);
-        QFETCH(QColor, dot);
+        QFETCH(std::optional<PictureId>, picture);
+        QFETCH(QSize, overhang);
         Host host(factory<PictureBox>(), {41, 41});
         QVERIFY(host.isActive());
         auto* box = static_cast<PictureBox*>(host.control());
+        // The host's window leaves 10 pixels around the box; an overhang pushes it past the window's edge.
+        box->resize(box->size() + QSize(10, 10) + overhang);
+        const QSize shown = overhang.isEmpty() ? box->size() : QSize(41, 41) + QSize(10, 10);
         box->setBackgroundColour(background);
+        if (picture) {
+            box->setPicture(Picture(*picture));
+        }
+        const QImage unfocused = box->grab().toImage();
         box->setFocus();
         QVERIFY(box->hasFocus());
         const QImage image = box->grab().toImage();
-        for (const QPoint p : {QPoint(0, 0), QPoint(2, 0), QPoint(40, 40), QPoint(0, 20), QPoint(40, 0)}) {
-            QCOMPARE(pixelAt(image, p), dot);
+        const QColor black(0, 0, 0);
+        const QColor white(255, 255, 255);
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                const int fromEdge = std::min({x, y, shown.width() - 1 - x, shown.height() - 1 - y});
+                const QColor seen = pixelAt(image, {x, y});
+                if (fromEdge < 2) {
+                    QCOMPARE(seen, (x + y) % 2 == 0 ? black : white);
+                } else {
+                    QCOMPARE(seen, pixelAt(unfocused, {x, y}));
+                }
+            }
         }
-        for (const QPoint p : {QPoint(1, 0), QPoint(0, 1), QPoint(39, 40), QPoint(20, 20), QPoint(1, 1)}) {
-            QCOMPARE(pixelAt(image, p), background);
-        }
-        box->clearFocus();
-        QCOMPARE(pixelAt(box->grab().toImage(), {0, 0}), background);
     }
 
     // Light on the top and left edges, shade on the bottom and right: (inside, outside) corners of the bevel.

@@ -16,6 +16,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <utility>
 
 using namespace quorbel;
 
@@ -37,6 +38,18 @@ QRect paintedBounds(const QPixmap& pixmap)
         }
     }
     return bounds;
+}
+
+// Whether the pixel differs from one of its four neighbours.
+bool liesOnAnOutline(const QImage& image, int x, int y)
+{
+    const QRgb here = image.pixel(x, y);
+    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+        if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) != here) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool isPaletteColour(const QColor& colour)
@@ -193,6 +206,46 @@ private Q_SLOTS:
                      near(doubled.right() + 1, 2 * (single.right() + 1)) &&
                      near(doubled.bottom() + 1, 2 * (single.bottom() + 1)),
                  qPrintable(seen));
+    }
+
+    // Drawn for the finer grid, not enlarged: at a doubled pixel ratio the outlines take the in-between positions
+    // that a picture of whole pixels cannot, so many of the 2 × 2 device-pixel blocks along them are not of one
+    // colour. A picture drawn as pixel-sized squares (steps instead of curves) has all but none such blocks and
+    // looks blocky beside the others.
+    void picturesAreDrawnForTheFinerGrid_data()
+    {
+        // The pictures the windows show; the program's icon is only a window icon, drawn at the icon sizes.
+        QTest::addColumn<PictureId>("id");
+        QTest::newRow("title") << PictureId::Title;
+        QTest::newRow("palette icon") << PictureId::PaletteIcon;
+        QTest::newRow("straight face") << PictureId::FaceStraight;
+        QTest::newRow("smiling face") << PictureId::FaceSmile;
+        QTest::newRow("loudspeaker") << PictureId::Speaker;
+        QTest::newRow("ear") << PictureId::Ear;
+    }
+    void picturesAreDrawnForTheFinerGrid()
+    {
+        QFETCH(PictureId, id);
+        const QImage single = Picture(id).pixmap(1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage doubled = Picture(id).pixmap(2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        int outlineBlocks = 0;
+        int finerBlocks = 0;
+        for (int y = 0; y < single.height(); ++y) {
+            for (int x = 0; x < single.width(); ++x) {
+                if (!liesOnAnOutline(single, x, y)) {
+                    continue;
+                }
+                ++outlineBlocks;
+                const QRgb corner = doubled.pixel(2 * x, 2 * y);
+                if (doubled.pixel(2 * x + 1, 2 * y) != corner || doubled.pixel(2 * x, 2 * y + 1) != corner ||
+                    doubled.pixel(2 * x + 1, 2 * y + 1) != corner) {
+                    ++finerBlocks;
+                }
+            }
+        }
+        QVERIFY(outlineBlocks > 0);
+        const double share = static_cast<double>(finerBlocks) / outlineBlocks;
+        QVERIFY2(share >= 0.25, qPrintable(QStringLiteral("%1 of %2 blocks").arg(finerBlocks).arg(outlineBlocks)));
     }
 
     // A picture shown on screens of different pixel ratios renders afresh for each.

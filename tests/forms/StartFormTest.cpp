@@ -5,6 +5,7 @@
 #include "forms/Fonts.h"
 #include "forms/StartForm.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -29,6 +30,26 @@ QList<ExpectedControl> controls()
          {serif, 21, true},
          "WELCOME   TO   Orvane Software "},
     };
+}
+
+// What a menu title looks like in a picture of the menu bar.
+QImage titleLooks(const QImage& bar, const QMenuBar* menuBar, QAction* title)
+{
+    const QRect area = menuBar->actionGeometry(title);
+    const qreal ratio = bar.devicePixelRatio();
+    return bar.copy(QRect(area.topLeft() * ratio, area.size() * ratio));
+}
+
+bool hasColour(const QImage& image, const QColor& colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -164,6 +185,40 @@ private Q_SLOTS:
         QVERIFY(entry.isValid());
         QTest::mouseClick(form.menuBar(), Qt::LeftButton, {}, entry.center());
         QCOMPARE(triggered.count(), 1);
+    }
+
+    // Alt gives the menu bar the keyboard focus on its first title, the arrow keys move it along; the focused title
+    // is drawn highlighted (and no other), so that the user sees what Return chooses, "Continue" too.
+    void theFocusedMenuTitleIsHighlighted()
+    {
+        StartForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QMenuBar* bar = form.menuBar();
+        const QList<QAction*> titles = bar->actions();
+        const QImage unfocused = bar->grab().toImage();
+
+        QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(&form, &altDown);
+        QApplication::sendEvent(&form, &altUp);
+        QVERIFY(bar->hasFocus());
+        QSignalSpy continued(form.continueAction(), &QAction::triggered);
+        for (qsizetype focused = 0; focused < titles.size(); ++focused) {
+            QCOMPARE(bar->activeAction(), titles.at(focused));
+            const QImage shown = bar->grab().toImage();
+            for (QAction* title : titles) {
+                const bool changed = titleLooks(shown, bar, title) != titleLooks(unfocused, bar, title);
+                QVERIFY2(changed == (title == titles.at(focused)), qPrintable(title->text()));
+            }
+            QVERIFY(hasColour(titleLooks(shown, bar, titles.at(focused)), bar->palette().color(QPalette::Highlight)));
+            if (focused + 1 < titles.size()) {
+                QTest::keyClick(bar, Qt::Key_Right);
+            }
+        }
+        QCOMPARE(bar->activeAction(), form.continueAction());
+        QTest::keyClick(bar, Qt::Key_Return);
+        QCOMPARE(continued.count(), 1);
     }
 
     void menuBarLiesAboveTheClientArea()

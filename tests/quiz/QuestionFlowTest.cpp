@@ -273,8 +273,11 @@ void QuestionFlowTest::picksAreJudgedWithFacesColoursAndSounds()
         const bool right = position == Answer::D;
         QCOMPARE(marker->picture(), right ? rig.form.rightFace()->picture() : rig.form.wrongFace()->picture());
         QCOMPARE(marker->backgroundColour(), right ? lightRed : lightMagenta);
-        QVERIFY(accessibleText(marker, QAccessible::Name)
-                    .endsWith(right ? u"smiling face"_s : u"face with a straight mouth"_s));
+        // The name says what the pick was, not only which face shows.
+        const QString letter = QString(QChar::fromLatin1(letterOf(position)));
+        QCOMPARE(accessibleText(marker, QAccessible::Name),
+                 right ? u"Mark of answer %1: right, smiling face"_s.arg(letter)
+                       : u"Mark of answer %1: wrong, face with a straight mouth"_s.arg(letter));
     }
     for (const RecordingFeedbackSounds::Played& played : rig.sounds.played()) {
         QVERIFY(played.thread != std::this_thread::get_id());

@@ -1,0 +1,376 @@
+// What a screen reader on a Linux desktop reads, through AT-SPI itself: the windows run on a private X display with
+// Qt's AT-SPI bridge on, talking over a private D-Bus daemon; the test reads their objects over D-Bus as Orca does
+// (roles, names, actions) and presses buttons through their actions. The test stands in for the bus launcher of a
+// desktop session only: it answers the one question the bridge asks it, where the accessibility bus is (on this same
+// daemon). Everything it starts is stopped when it is done with it, and killed should the test die.
+
+#include "ChildProcess.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using quorbel::testing::ChildProcess;
+
+namespace {
+
+const QString accessibleInterface = u"org.a11y.atspi.Accessible"_s;
+const QString actionInterface = u"org.a11y.atspi.Action"_s;
+const QString rootPath = u"/org/a11y/atspi/accessible/root"_s;
+
+// The bus launcher's answer to where the accessibility bus is.
+class AccessibilityBusAddress : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.a11y.Bus")
+
+public:
+    explicit AccessibilityBusAddress(QString address) : address_(std::move(address)) {}
+
+public Q_SLOTS:
+    QString GetAddress() const { return address_; }
+
+private:
+    QString address_;
+};
+
+// One object of a program's accessible tree, as AT-SPI gives it.
+struct AtSpiObject {
+    QString path;
+    QString role;
+    QString name;
+    QStringList actions;
+};
+
+std::string executable(const char* name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name)).toStdString();
+}
+
+// A private X display and a private D-Bus daemon, with the bus launcher's question answered.
+class DesktopSession {
+public:
+    DesktopSession()
+    {
+        xvfb_ =
+            std::make_unique<ChildProcess>(std::vector<std::string>{executable("Xvfb"), "-displayfd", "1", "-screen",
+                                                                    "0", "1024x768x24", "-nolisten", "tcp"},
+                                           ChildProcess::Environment{});
+        // Starting either takes well under a second; the bound is for a loaded two-core machine. The server's
+        // messages come on the same pipe as its display number.
+        while (const auto line = xvfb_->readLine(20s)) {
+            if (!line->empty() && line->find_first_not_of("0123456789") == std::string::npos) {
+                display_ = ":" + *line;
+                break;
+            }
+        }
+        bus_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{executable("dbus-daemon"), "--session", "--nofork", "--print-address=1",
+                                     "--address=unix:path=" + folder_.filePath(u"bus"_s).toStdString()},
+            ChildProcess::Environment{});
+        if (const auto address = bus_->readLine(20s)) {
+            address_ = QString::fromStdString(*address);
+        }
+        connection_ = QDBusConnection::connectToBus(address_, u"atspi-test"_s);
+        launcher_ = std::make_unique<AccessibilityBusAddress>(address_);
+        connection_.registerObject(u"/org/a11y/bus"_s, launcher_.get(), QDBusConnection::ExportAllSlots);
+        connection_.registerService(u"org.a11y.Bus"_s);
+    }
+
+    ~DesktopSession() { QDBusConnection::disconnectFromBus(u"atspi-test"_s); }
+
+    bool ready() const { return !display_.empty() && connection_.isConnected(); }
+    QDBusConnection& connection() { return connection_; }
+
+    // The environment a program runs in on this desktop, with its accessibility switched on.
+    ChildProcess::Environment environment() const
+    {
+        return {{"DISPLAY", display_},       {"DBUS_SESSION_BUS_ADDRESS", address_.toStdString()},
+                {"AT_SPI_BUS_ADDRESS", ""},  {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
+                {"QT_QPA_PLATFORM", "xcb"},  {"XDG_RUNTIME_DIR", folder_.path().toStdString()},
+                {"SDL_AUDIODRIVER", "dummy"}};
+    }
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<ChildProcess> xvfb_;
+    std::unique_ptr<ChildProcess> bus_;
+    std::string display_;
+    QString address_;
+    QDBusConnection connection_{QString()};
+    std::unique_ptr<AccessibilityBusAddress> launcher_;
+};
+
+// A program on the desktop, read and driven through AT-SPI.
+class AccessibleProgram {
+public:
+    AccessibleProgram(DesktopSession& session, std::vector<std::string> command)
+        : session_(session), program_(command, session.environment())
+    {
+    }
+
+    ~AccessibleProgram()
+    {
+        program_.signal(SIGTERM);
+        if (!program_.waitForExit(10s)) {
+            program_.signal(SIGKILL);
+            program_.waitForExit(10s);
+        }
+    }
+
+    // Waits for the program's accessible tree to be on the bus; false if it never comes.
+    bool waitUntilOnTheBus()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (const QString& name : session_.connection().interface()->registeredServiceNames().value()) {
+                if (name.startsWith(u':') && name != session_.connection().baseService() &&
+                    !children(name, rootPath).isEmpty()) {
+                    service_ = name;
+                    return true;
+                }
+            }
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+    // Every object of the tree, depth first.
+    QList<AtSpiObject> objects() const
+    {
+        QList<AtSpiObject> found;
+        collect(rootPath, found);
+        return found;
+    }
+
+    std::optional<AtSpiObject> find(const QString& name) const
+    {
+        for (const AtSpiObject& object : objects()) {
+            if (object.name == name) {
+                return object;
+            }
+        }
+        return std::nullopt;
+    }
+
+    bool doAction(const AtSpiObject& object, const QString& action) const
+    {
+        const auto index = object.actions.indexOf(action);
+        if (index < 0) {
+            return false;
+        }
+        const QDBusMessage reply =
+            call(object.path, actionInterface, u"DoAction"_s, {QVariant::fromValue(static_cast<int>(index))});
+        return reply.type() == QDBusMessage::ReplyMessage;
+    }
+
+private:
+    QDBusMessage call(const QString& path, const QString& interface, const QString& method,
+                      const QVariantList& arguments = {}) const
+    {
+        return call(service_, path, interface, method, arguments);
+    }
+
+    QDBusMessage call(const QString& service, const QString& path, const QString& interface, const QString& method,
+                      const QVariantList& arguments = {}) const
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+        message.setArguments(arguments);
+        return session_.connection().call(message, QDBus::Block, 30000);
+    }
+
+    QStringList children(const QString& service, const QString& path) const
+    {
+        const QDBusMessage reply = call(service, path, accessibleInterface, u"GetChildren"_s);
+        QStringList paths;
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            return paths;
+        }
+        const auto list = reply.arguments().constFirst().value<QDBusArgument>();
+        list.beginArray();
+        while (!list.atEnd()) {
+            QString childService;
+            QDBusObjectPath childPath;
+            list.beginStructure();
+            list >> childService >> childPath;
+            list.endStructure();
+            paths.append(childPath.path());
+        }
+        list.endArray();
+        return paths;
+    }
+
+    QString firstString(const QDBusMessage& reply) const
+    {
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            return {};
+        }
+        const QVariant value = reply.arguments().constFirst();
+        return value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>()
+                   ? value.value<QDBusVariant>().variant().toString()
+                   : value.toString();
+    }
+
+    QStringList actionNames(const QString& path) const
+    {
+        const QDBusMessage count =
+            call(path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s, {actionInterface, u"NActions"_s});
+        QStringList names;
+        if (count.type() != QDBusMessage::ReplyMessage) {
+            return names;
+        }
+        const int actions = count.arguments().constFirst().value<QDBusVariant>().variant().toInt();
+        for (int i = 0; i < actions; ++i) {
+            names.append(firstString(call(path, actionInterface, u"GetName"_s, {QVariant::fromValue(i)})));
+        }
+        return names;
+    }
+
+    void collect(const QString& path, QList<AtSpiObject>& found) const
+    {
+        found.append(
+            {path, firstString(call(path, accessibleInterface, u"GetRoleName"_s)),
+             firstString(call(path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s, {accessibleInterface, u"Name"_s})),
+             actionNames(path)});
+        for (const QString& child : children(service_, path)) {
+            collect(child, found);
+        }
+    }
+
+    DesktopSession& session_;
+    ChildProcess program_;
+    QString service_;
+};
+
+// A preview program of this build, named by the environment variable the test is registered with.
+std::string preview(const char* variable)
+{
+    return qEnvironmentVariable(variable).toStdString();
+}
+
+} // namespace
+
+class AtSpiTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char* tool : {"Xvfb", "dbus-daemon"}) {
+            QVERIFY2(!executable(tool).empty(), tool);
+        }
+        session = std::make_unique<DesktopSession>();
+        QVERIFY2(session->ready(), "the private X display or D-Bus daemon did not start");
+    }
+
+    void cleanupTestCase() { session.reset(); }
+
+    // The roles and names the windows give, read back through AT-SPI: the banner and the question counter are
+    // static text ("label") with nothing to press, the buttons push buttons with a press action, the pictures
+    // graphics, each named as designed.
+    void rolesAndNames_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("pressable");
+        const QString forms = QString::fromStdString(preview("QUORBEL_FORMS_PREVIEW"));
+        const QStringList startForm{forms, u"startfrm"_s};
+        const QStringList questionForm{forms, u"Form1"_s, u"--sample"_s};
+        QTest::newRow("welcome banner") << startForm << "WELCOME   TO   Orvane Software "
+                                        << "label" << false;
+        QTest::newRow("title picture") << startForm << "Title picture: Quorbel Math"
+                                       << "graphic" << false;
+        QTest::newRow("question counter") << questionForm << "Question # 50 of 50"
+                                          << "label" << false;
+        QTest::newRow("answer button") << questionForm << "Answer A"
+                                       << "push button" << true;
+        QTest::newRow("EXIT") << questionForm << "EXIT"
+                              << "push button" << true;
+        QTest::newRow("NEXT QUESTION") << questionForm << "NEXT QUESTION"
+                                       << "push button" << true;
+        QTest::newRow("loudspeaker") << questionForm << "Loudspeaker: sound is on"
+                                     << "push button" << true;
+    }
+
+    void rolesAndNames()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(QString, name);
+        QFETCH(QString, role);
+        QFETCH(bool, pressable);
+        std::vector<std::string> arguments;
+        for (const QString& argument : command) {
+            arguments.push_back(argument.toStdString());
+        }
+        AccessibleProgram program(*session, arguments);
+        QVERIFY2(program.waitUntilOnTheBus(), "the program's accessible objects never came on the bus");
+        const std::optional<AtSpiObject> object = program.find(name);
+        QVERIFY2(object, qPrintable(name));
+        QCOMPARE(object->role, role);
+        QCOMPARE(object->actions.contains(u"Press"_s), pressable);
+    }
+
+    // The certificate's name line reads the whole name, however much of it the line can show.
+    void theNameLineReadsTheWholeName()
+    {
+        const QString name = QString(u"Alexandra Montgomery-Smith "_s).repeated(19).trimmed();
+        AccessibleProgram program(*session, {preview("QUORBEL_RESULTS_PREVIEW"), "--student", name.toStdString()});
+        QVERIFY(program.waitUntilOnTheBus());
+        const std::optional<AtSpiObject> line = program.find(name);
+        QVERIFY2(line, "no object reads the whole name");
+        QCOMPARE(line->role, u"label"_s);
+    }
+
+    // Picks through the answer buttons' press actions: each marker then says whether its pick was right or wrong,
+    // one right and three wrong.
+    void markersSayWhetherThePickWasRight()
+    {
+        AccessibleProgram program(*session, {preview("QUORBEL_QUIZ_PREVIEW")});
+        QVERIFY(program.waitUntilOnTheBus());
+        for (const char* letter : {"A", "B", "C", "D"}) {
+            const std::optional<AtSpiObject> button = program.find(u"Answer "_s + QLatin1String(letter));
+            QVERIFY2(button, letter);
+            QVERIFY(program.doAction(*button, u"Press"_s));
+        }
+        // The picks play their sounds one after another (a wrong one buzzes for 1.4 s); the bound is for a loaded
+        // two-core machine.
+        QStringList marks;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (marks.size() < 4 && std::chrono::steady_clock::now() < deadline) {
+            QTest::qWait(200);
+            marks.clear();
+            for (const AtSpiObject& object : program.objects()) {
+                if (object.name.startsWith(u"Mark of answer "_s) && object.name.contains(u':')) {
+                    marks.append(object.name);
+                }
+            }
+        }
+        marks.sort();
+        QCOMPARE(marks.size(), 4);
+        QCOMPARE(marks.filter(u": right, smiling face"_s).size(), 1);
+        QCOMPARE(marks.filter(u": wrong, face with a straight mouth"_s).size(), 3);
+        for (const QString& mark : marks) {
+            QVERIFY2(mark.endsWith(u": right, smiling face"_s) ||
+                         mark.endsWith(u": wrong, face with a straight mouth"_s),
+                     qPrintable(mark));
+        }
+    }
+
+private:
+    std::unique_ptr<DesktopSession> session;
+};
+
+QTEST_GUILESS_MAIN(AtSpiTest)
+#include "AtSpiTest.moc"

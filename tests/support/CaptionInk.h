@@ -1,0 +1,72 @@
+#pragma once
+
+#include "forms/CaptionFit.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace quorbel::testing {
+
+// The box of the pixels of `image` inside `area` that differ clearly from `background`: a caption's ink.
+inline QRect inkBox(const QImage& image, const QRect& area, const QColor& background)
+{
+    QRect box;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor seen = image.pixelColor(x, y);
+            const int difference =
+                std::max({std::abs(seen.red() - background.red()), std::abs(seen.green() - background.green()),
+                          std::abs(seen.blue() - background.blue())});
+            if (difference > 64) {
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return box;
+}
+
+// Why the caption, drawn centred in `area` (in the image's pixels, `scale` of them to a pixel of the control), is
+// not seen whole in `image`; empty when it is. Whole means: its ink is there, stays clear of the area's left and right
+// edges, where a caption too wide is cut off, and is as wide as the widest line's ink, so that no part of it is left
+// out (a caption cut between two words would stay clear of the edges too).
+inline QString captionCutReason(const QImage& image, const QRectF& area, const QColor& background,
+                                const FittedCaption& caption, double scale)
+{
+    const QRect box = inkBox(image, area.toAlignedRect(), background);
+    qreal widest = 0;
+    for (const QString& line : caption.lines) {
+        widest = std::max(widest, QFontMetricsF(caption.font).boundingRect(line).width());
+    }
+    if (widest == 0) {
+        return box.isEmpty() ? QString() : QStringLiteral("ink where no caption is");
+    }
+    const QString seen = QStringLiteral("ink %1..%2 in %3..%4, %5 wide where %6 is expected")
+                             .arg(box.left())
+                             .arg(box.right())
+                             .arg(area.left())
+                             .arg(area.right())
+                             .arg(box.width())
+                             .arg(widest * scale);
+    if (box.isEmpty()) {
+        return QStringLiteral("no ink");
+    }
+    const double clear = scale / 2;
+    if (box.left() < area.left() + clear || box.right() + 1 > area.right() - clear) {
+        return QStringLiteral("touches an edge: ") + seen;
+    }
+    if (std::abs(box.width() - widest * scale) > 2 * scale + 2) {
+        return QStringLiteral("not as wide as drawn whole: ") + seen;
+    }
+    return {};
+}
+
+} // namespace quorbel::testing
