@@ -41,10 +41,12 @@ bool serveUntilEnded(Waiting& waiting, std::chrono::milliseconds limit)
     QEventLoop serving;
     {
         const std::lock_guard lock(waiting.mutex);
-        if (waiting.ended) {
-            return true;
-        }
         waiting.loop = &serving;
+        // Work that has ended already still gets one round of the loop, so that what it left waiting (a paint) is
+        // served as after any other work.
+        if (waiting.ended) {
+            QMetaObject::invokeMethod(&serving, &QEventLoop::quit, Qt::QueuedConnection);
+        }
     }
     if (limit.count() >= 0) {
         QTimer::singleShot(limit, &serving, &QEventLoop::quit);
