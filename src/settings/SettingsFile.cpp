@@ -50,6 +50,9 @@ std::optional<std::int32_t> parseWholeNumber(std::string_view text)
     return value;
 }
 
+// What some editors put at the start of a text file they save as UTF-8.
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Splits the text into values: a value ends at a comma or at the end of a line (CR LF, LF or CR).
 std::vector<std::string_view> splitValues(std::string_view text, std::size_t wanted)
 {
@@ -181,6 +184,8 @@ std::error_code writeWholeFile(const std::filesystem::path& file, const std::str
 
 std::optional<SessionSettings> parseSettingsText(std::string_view text)
 {
+    if (text.substr(0, utf8ByteOrderMark.size()) == utf8ByteOrderMark)
+        text.remove_prefix(utf8ByteOrderMark.size());
     const auto values = splitValues(text, 3);
     if (values.size() < 3)
         return std::nullopt;

@@ -40,7 +40,8 @@ LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile);
 [[nodiscard]] SaveOutcome saveSessionSettings(const std::filesystem::path& settingsFile,
                                               const SessionSettings& settings);
 
-// The first three values of the file's text, when all three are whole numbers.
+// The first three values of the file's text, when all three are whole numbers. A UTF-8 byte-order mark before
+// the first value is passed over.
 std::optional<SessionSettings> parseSettingsText(std::string_view text);
 
 // The file's one line, CR LF included.

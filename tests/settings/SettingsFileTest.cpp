@@ -97,6 +97,12 @@ const ReadCase usableFiles[] = {
     {"ProblemCountOutOfRangeIsKept", "2,9,99\r\n", {2, 9, 99}},
     {"ZeroProblemsIsKept", "2,9,0\r\n", {2, 9, 0}},
     {"PlusSign", "+3,+8,+20\r\n", {3, 8, 20}},
+    // As some editors save a UTF-8 file.
+    {"ByteOrderMark",
+     "\xEF\xBB\xBF"
+     "5,12,10\r\n",
+     {5, 12, 10}},
+    {"ByteOrderMarkThenBlanks", "\xEF\xBB\xBF  5,12,10\r\n", {5, 12, 10}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UsableFileTest, ::testing::ValuesIn(usableFiles),
@@ -130,6 +136,19 @@ const ReadCase unusableFiles[] = {
     {"ProductCouldOverflow", "2,46341,50\r\n", {}},
     {"NegativeProductCouldOverflow", "-46341,-2,50\r\n", {}},
     {"EmptyFirstLine", "\r\n5,12,10\r\n", {}},
+    // Only one byte-order mark, and only before the first value.
+    {"TwoByteOrderMarks",
+     "\xEF\xBB\xBF\xEF\xBB\xBF"
+     "5,12,10\r\n",
+     {}},
+    {"ByteOrderMarkBeforeTheSecondValue",
+     "5,\xEF\xBB\xBF"
+     "12,10\r\n",
+     {}},
+    {"Utf16ByteOrderMark",
+     "\xFF\xFE"
+     "5,12,10\r\n",
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, ::testing::ValuesIn(unusableFiles),
