@@ -180,7 +180,34 @@ std::error_code writeWholeFile(const std::filesystem::path& file, const std::str
     return flushToDisk(file) ? std::error_code{} : lastSystemError();
 }
 
+// Makes the folders the file is to be saved in, outermost first. A folder that cannot be made is returned with
+// the system's reason: that reason, not the missing folder it leaves, is why the save fails.
+SaveOutcome makeFoldersOf(const std::filesystem::path& file)
+{
+    std::vector<std::filesystem::path> missing;
+    std::error_code error;
+    for (auto folder = file.parent_path(); !folder.empty() && !std::filesystem::exists(folder, error) && !error;
+         folder = folder.parent_path()) {
+        missing.push_back(folder);
+        if (folder == folder.parent_path())
+            break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        std::filesystem::create_directory(*it, error);
+        if (error)
+            return {error, *it};
+    }
+    return {};
+}
+
 } // namespace
+
+std::string SaveOutcome::reason() const
+{
+    if (folderNotMade.empty())
+        return error.message();
+    return error.message() + ": the folder " + folderNotMade.string() + " could not be made";
+}
 
 std::optional<SessionSettings> parseSettingsText(std::string_view text)
 {
@@ -227,6 +254,8 @@ LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile)
 
 SaveOutcome saveSessionSettings(const std::filesystem::path& settingsFile, const SessionSettings& settings)
 {
+    if (SaveOutcome folders = makeFoldersOf(settingsFile); !folders)
+        return folders;
     const auto temporary = temporaryBeside(settingsFile);
     std::error_code error = writeWholeFile(temporary, formatSettingsLine(settings));
     if (!error)

@@ -25,9 +25,13 @@ struct LoadedSettings {
 // How a save went: true when the file was replaced; otherwise the system's reason.
 struct SaveOutcome {
     std::error_code error{};
+    // When the save failed because a folder on the file's path could not be made: that folder.
+    std::filesystem::path folderNotMade{};
 
     explicit operator bool() const { return !error; }
-    std::string reason() const { return error.message(); }
+    // The system's words, naming the folder when it was one that could not be made: "Permission denied: the
+    // folder /home/kim/.config/Quorbel could not be made".
+    std::string reason() const;
 };
 
 // Reads smallest, largest and problems per session from the settings file. A file that is
@@ -35,7 +39,8 @@ struct SaveOutcome {
 // values are used.
 LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile);
 
-// Replaces the whole settings file with the one line "smallest,largest,problems" CR LF.
+// Replaces the whole settings file with the one line "smallest,largest,problems" CR LF, making the folders it
+// lives in when they are missing (the user's configuration folder, at the first save there).
 // The old file is replaced in one step, never left half-written; when it cannot be written the old file stays.
 [[nodiscard]] SaveOutcome saveSessionSettings(const std::filesystem::path& settingsFile,
                                               const SessionSettings& settings);

@@ -213,7 +213,9 @@ private Q_SLOTS:
     void startingSettingsThatCannotBeSavedAreReportedOnce()
     {
         Fixture f;
-        f.settingsFile = SettingsFileLocation{f.inFolder("missing-folder") / "ini"};
+        // A file where the settings file's folder should be: nothing can be read or saved there.
+        std::ofstream(f.inFolder("not-a-folder")) << "x";
+        f.settingsFile = SettingsFileLocation{f.inFolder("not-a-folder") / "ini"};
         f.flow.load();
         f.clickNext();
         QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
@@ -221,7 +223,7 @@ private Q_SLOTS:
         QCOMPARE(report.caption, QStringLiteral("Quorbel"));
         QCOMPARE(report.icon, IDialogs::Icon::Warning);
         QVERIFY2(report.text.contains(QFile::decodeName(f.settingsFile.saveTo.c_str())), qPrintable(report.text));
-        QVERIFY2(report.text.contains(QStringLiteral("No such file or directory")), qPrintable(report.text));
+        QVERIFY2(report.text.contains(QStringLiteral("Not a directory")), qPrintable(report.text));
         // The session still starts, on the starting numbers, and reading the message does not count.
         QCOMPARE(f.windows.calls, QStringList({"showQuestionForm", "showLoudspeaker"}));
         QCOMPARE(f.state.problemsPerSession, 50);
@@ -300,7 +302,8 @@ private Q_SLOTS:
     {
         Fixture f;
         f.writeSettings("5,12,10\r\n");
-        f.settingsFile = SettingsFileLocation{f.settingsFile.readFrom, f.inFolder("missing-folder") / "ini"};
+        std::ofstream(f.inFolder("not-a-folder")) << "x";
+        f.settingsFile = SettingsFileLocation{f.settingsFile.readFrom, f.inFolder("not-a-folder") / "ini"};
         f.flow.load();
         for (const char* reply : {"20", "3", "7"})
             f.dialogs.answerText(QString::fromLatin1(reply));
@@ -311,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(report.caption, QStringLiteral("Quorbel"));
         QCOMPARE(report.icon, IDialogs::Icon::Warning);
         QVERIFY2(report.text.contains(QFile::decodeName(f.settingsFile.saveTo.c_str())), qPrintable(report.text));
-        QVERIFY2(report.text.contains(QStringLiteral("No such file or directory")), qPrintable(report.text));
+        QVERIFY2(report.text.contains(QStringLiteral("Not a directory")), qPrintable(report.text));
         QVERIFY2(report.text.contains(QStringLiteral("could not be saved")), qPrintable(report.text));
         QCOMPARE(contentOf(f.settingsFile.readFrom), std::string("5,12,10\r\n"));
         QVERIFY(!std::filesystem::exists(f.settingsFile.saveTo));

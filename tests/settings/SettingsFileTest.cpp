@@ -192,13 +192,34 @@ TEST_F(SettingsFileTest, AFileReadFromOnePlaceIsReplacedInTheOther)
     EXPECT_EQ(testing::contentOf(userFile), "1,9,50\r\n");
 }
 
-TEST_F(SettingsFileTest, ASaveThatCannotBeWrittenReportsItAndKeepsTheOldFile)
+TEST_F(SettingsFileTest, ASaveMakesTheFoldersItSavesIn)
 {
-    const SaveOutcome intoNoFolder = saveSessionSettings(folder_ / "no such folder" / "ini", {2, 9, 50});
-    EXPECT_FALSE(intoNoFolder);
-    EXPECT_EQ(intoNoFolder.error, std::errc::no_such_file_or_directory);
+    const fs::path deep = folder_ / "config" / "Quorbel" / "ini";
+    ASSERT_TRUE(saveSessionSettings(deep, {2, 9, 50}));
+    EXPECT_EQ(contentOf(deep), "2,9,50\r\n");
+}
+
+TEST_F(SettingsFileTest, ASaveThatCannotBeWrittenReportsWhyAndKeepsTheOldFile)
+{
+    // A file where a folder should be: its folder cannot be made, nor a file put in it.
+    write("5,12,10\r\n");
+    const struct {
+        fs::path saveTo;
+        std::string reason;
+    } cases[] = {
+        {file_ / "ini", std::make_error_code(std::errc::not_a_directory).message()},
+        {file_ / "Quorbel" / "ini", std::make_error_code(std::errc::not_a_directory).message() + ": the folder " +
+                                        (file_ / "Quorbel").string() + " could not be made"},
+    };
+    for (const auto& c : cases) {
+        const SaveOutcome saved = saveSessionSettings(c.saveTo, {2, 9, 50});
+        EXPECT_FALSE(saved) << c.saveTo;
+        EXPECT_EQ(saved.reason(), c.reason);
+    }
+    EXPECT_EQ(content(), "5,12,10\r\n");
 
     // The settings file's name is taken by a folder: the rename cannot replace it.
+    fs::remove(file_);
     fs::create_directory(file_);
     fs::create_directory(file_ / "kept");
     EXPECT_FALSE(saveSessionSettings(file_, {2, 9, 50}));
@@ -208,11 +229,12 @@ TEST_F(SettingsFileTest, ASaveThatCannotBeWrittenReportsItAndKeepsTheOldFile)
 
 TEST_F(SettingsFileTest, DefaultsThatCannotBeSavedAreStillUsed)
 {
-    const LoadedSettings loaded = loadSessionSettings(folder_ / "no such folder" / "ini");
+    write("");
+    const LoadedSettings loaded = loadSessionSettings({folder_ / "missing", file_ / "ini"});
     EXPECT_EQ(loaded.values, (SessionSettings{1, 9, 50}));
     EXPECT_TRUE(loaded.replacedByDefaults);
     EXPECT_TRUE(loaded.defaultsNotSaved);
-    EXPECT_EQ(loaded.saveFailure, std::make_error_code(std::errc::no_such_file_or_directory).message());
+    EXPECT_EQ(loaded.saveFailure, std::make_error_code(std::errc::not_a_directory).message());
 }
 
 TEST(SettingsText, FormatAndParseAgree)
