@@ -10,6 +10,7 @@
 #include "forms/PushButton.h"
 #include "session/ProgramIdentity.h"
 #include "session/SessionProblems.h"
+#include "session/SessionStartWarning.h"
 
 #include <QTimer>
 
@@ -96,10 +97,9 @@ void OperationFormFlow::startSessionOnQuestionForm()
     refreshOperationFlags();
     form_.close();
     const SettingsFileLocation settingsFile = settingsFile_();
-    const LoadedSettings loaded = startSession(state_, random_, clock_, settingsFile);
-    if (loaded.defaultsNotSaved) {
-        dialogs_.showMessage(QString::fromUtf8(programTitle),
-                             startingSettingsNotSavedText(settingsFile.saveTo, loaded.saveFailure),
+    const SessionStart started = startSession(state_, random_, clock_, settingsFile);
+    if (const auto warning = sessionStartWarning(started, settingsFile)) {
+        dialogs_.showMessage(QString::fromUtf8(programTitle), QString::fromLocal8Bit(*warning),
                              IDialogs::Icon::Warning);
         // The time spent reading the message is not part of the session.
         state_.sessionStartTime = clock_.now();

@@ -3,26 +3,41 @@
 #include "engine/ProblemGenerator.h"
 
 namespace quorbel {
+namespace {
 
-LoadedSettings generateProblems(SessionState& state, IRandomSource& random, const SettingsFileLocation& settingsFile)
+// The numbers a session is built from, given the file's and the operations ticked.
+SessionStart sessionFrom(const LoadedSettings& loaded, const OperationFlags& flags)
 {
-    const LoadedSettings loaded = loadSessionSettings(settingsFile);
-    state.problemsPerSession = loaded.values.problemsPerSession;
+    SessionStart start{loaded, loaded.values};
+    if (flags.isSelected(Operation::Division) && !holdsADivisor(loaded.values)) {
+        start.noDivisorInRange = true;
+        start.used.smallest = defaultSessionSettings.smallest;
+        start.used.largest = defaultSessionSettings.largest;
+    }
+    return start;
+}
+
+} // namespace
+
+SessionStart generateProblems(SessionState& state, IRandomSource& random, const SettingsFileLocation& settingsFile)
+{
+    const SessionStart start = sessionFrom(loadSessionSettings(settingsFile), state.operationFlags);
+    state.problemsPerSession = start.used.problemsPerSession;
     random.reseed();
     resetSessionCounters(state);
     state.poolIndex = poolRowCount - 1;
     state.poolSize = poolRowCount;
     state.choiceCount = 4;
-    state.problemPool = buildProblemPool(loaded.values, state.operationFlags, random);
-    return loaded;
+    state.problemPool = buildProblemPool(start.used, state.operationFlags, random);
+    return start;
 }
 
-LoadedSettings startSession(SessionState& state, IRandomSource& random, IClock& clock,
-                            const SettingsFileLocation& settingsFile)
+SessionStart startSession(SessionState& state, IRandomSource& random, IClock& clock,
+                          const SettingsFileLocation& settingsFile)
 {
-    const LoadedSettings loaded = generateProblems(state, random, settingsFile);
+    const SessionStart start = generateProblems(state, random, settingsFile);
     state.sessionStartTime = clock.now();
-    return loaded;
+    return start;
 }
 
 } // namespace quorbel

@@ -232,14 +232,10 @@ std::string formatSettingsLine(const SessionSettings& settings)
 
 bool isUsableForProblems(const SessionSettings& settings)
 {
+    // The operand draw stays between smallest and largest (largest + 1 and smallest for a reversed range), so
+    // holding both ends holds every operand.
     const auto withinLimit = [](std::int32_t v) { return v >= -largestSafeOperand && v <= largestSafeOperand; };
-    if (!withinLimit(settings.smallest) || !withinLimit(settings.largest))
-        return false;
-    // The operand draw covers smallest..largest, or largest+1..smallest when largest < smallest.
-    const bool reversed = settings.largest < settings.smallest;
-    const std::int32_t low = reversed ? settings.largest + 1 : settings.smallest;
-    const std::int32_t high = reversed ? settings.smallest : settings.largest;
-    return low > 0 || high < 0;
+    return withinLimit(settings.smallest) && withinLimit(settings.largest);
 }
 
 LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile)

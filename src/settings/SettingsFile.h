@@ -52,8 +52,9 @@ std::optional<SessionSettings> parseSettingsText(std::string_view text);
 // The file's one line, CR LF included.
 std::string formatSettingsLine(const SessionSettings& settings);
 
-// True when the generator can work with these numbers: no operand can be 0 (a zero divisor)
-// and no product can leave 32 bits.
+// True when the generator can work with these numbers: no product of two operands, and no answer choice near
+// it, can leave 32 bits. A range that holds 0 is usable: only a division needs a divisor other than 0, and the
+// generator draws one from the range's other values (a range of 0 alone has none; see holdsADivisor).
 bool isUsableForProblems(const SessionSettings& settings);
 
 } // namespace quorbel

@@ -230,6 +230,52 @@ private Q_SLOTS:
         QVERIFY(f.state.sessionStartTime == f.clock.now());
     }
 
+    void rangesHoldingZeroAreKept_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("operation");
+        QTest::newRow("0 to 9, addition") << "0,9,20\r\n" << int(Operation::Addition);
+        QTest::newRow("-5 to 5, subtraction") << "-5,5,20\r\n" << int(Operation::Subtraction);
+        QTest::newRow("0 to 9, division") << "0,9,20\r\n" << int(Operation::Division);
+        QTest::newRow("0 alone, multiplication") << "0,0,20\r\n" << int(Operation::Multiplication);
+    }
+    void rangesHoldingZeroAreKept()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, operation);
+        Fixture f;
+        f.writeSettings(line.toStdString());
+        f.flow.load();
+        f.tick({static_cast<Operation>(operation)});
+        f.clickNext();
+        QVERIFY(f.dialogs.shown.empty());
+        QCOMPARE(QString::fromStdString(contentOf(f.settingsFile.readFrom)), line);
+        QCOMPARE(f.state.problemsPerSession, 20);
+        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm", "showLoudspeaker"}));
+    }
+
+    void aRangeWithNothingToDivideByIsToldAndKept()
+    {
+        Fixture f;
+        f.writeSettings("0,0,20\r\n");
+        f.flow.load();
+        f.tick({Operation::Addition, Operation::Division});
+        f.clickNext();
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        const ScriptedDialogs::Shown& report = f.dialogs.shown.front();
+        QCOMPARE(report.caption, QStringLiteral("Quorbel"));
+        QCOMPARE(report.icon, IDialogs::Icon::Warning);
+        QVERIFY2(report.text.contains(QFile::decodeName(f.settingsFile.readFrom.c_str())), qPrintable(report.text));
+        QVERIFY2(report.text.contains(QStringLiteral("Division")), qPrintable(report.text));
+        QCOMPARE(contentOf(f.settingsFile.readFrom), std::string("0,0,20\r\n"));
+        // The session starts on 1 to 9 with the file's 20 problems, timed from the end of the message.
+        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm", "showLoudspeaker"}));
+        QCOMPARE(f.state.problemsPerSession, 20);
+        QVERIFY(f.state.sessionStartTime == f.clock.now());
+        for (const PoolRow& row : f.state.problemPool)
+            QVERIFY2(row.correctAnswer() >= 2 && row.correctAnswer() <= 18, row.text.c_str());
+    }
+
     void reinitialSavesTheRepliesHeldToTheirLimits_data()
     {
         QTest::addColumn<QStringList>("replies"); // "<cancel>" stands for Cancel

@@ -103,6 +103,13 @@ const ReadCase usableFiles[] = {
      "5,12,10\r\n",
      {5, 12, 10}},
     {"ByteOrderMarkThenBlanks", "\xEF\xBB\xBF  5,12,10\r\n", {5, 12, 10}},
+    // Only a division needs an operand other than 0, and the generator sees to that.
+    {"ZeroSmallest", "0,9,20\r\n", {0, 9, 20}},
+    {"RangeAcrossZero", "-5,5,20\r\n", {-5, 5, 20}},
+    {"OnlyZero", "0,0,20\r\n", {0, 0, 20}},
+    {"ReversedRangeAcrossZero", "1,-1,50\r\n", {1, -1, 50}},
+    {"ReversedRangeEndingAtZero", "0,-5,50\r\n", {0, -5, 50}},
+    {"WidestRangeAcrossZero", "-46340,46340,50\r\n", {-46340, 46340, 50}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UsableFileTest, ::testing::ValuesIn(usableFiles),
@@ -129,13 +136,10 @@ const ReadCase unusableFiles[] = {
     {"TwoSigns", "+-5,9,50\r\n", {}},
     {"NumberFollowedByText", "4x,9,50\r\n", {}},
     {"BeyondThirtyTwoBits", "99999999999,9,50\r\n", {}},
-    {"ZeroSmallest", "0,9,50\r\n", {}},
-    {"RangeAcrossZero", "-3,5,50\r\n", {}},
-    {"ReversedRangeAcrossZero", "1,-1,50\r\n", {}},
-    {"ReversedRangeEndingAtZero", "0,-5,50\r\n", {}},
     {"ProductCouldOverflow", "2,46341,50\r\n", {}},
     {"NegativeProductCouldOverflow", "-46341,-2,50\r\n", {}},
     {"EmptyFirstLine", "\r\n5,12,10\r\n", {}},
+    {"ProductCouldOverflowAcrossZero", "-46341,5,50\r\n", {}},
     // Only one byte-order mark, and only before the first value.
     {"TwoByteOrderMarks",
      "\xEF\xBB\xBF\xEF\xBB\xBF"
