@@ -1,13 +1,20 @@
-// Feeds three arbitrary replies to the reply rule and the limits of the three RE-INITIAL input boxes.
+// Feeds three arbitrary replies to the reply rule and the limits of the three RE-INITIAL input boxes, read in the
+// C locale's format and in the formats of a few locales that write numbers differently (Germany, Egypt, India,
+// Sweden).
 //
 // What must hold, whatever the replies:
 // 1. After the limits, 3 <= largest <= 999, 2 <= smallest <= largest and 1 <= problems per session <= 50,
-//    whether a reply was a number or not.
+//    whether a reply was a number or not, in every format.
 // 2. The line saved for them reads back as the same three numbers, and the generator can use them.
-// 3. replyValue agrees with the C library's strtod (in the C locale) on every reply made of digits, signs,
-//    points and exponent letters only: it reads a value exactly when strtod reads the whole reply, and that value
-//    is strtod's number rounded down and held to 32 bits (a number too large for a double is held at the
-//    nearest end, one too close to zero gives 0 or, when negative, -1).
+// 3. replyValue in the C format agrees with the C library's strtod (in the C locale) on every reply made of
+//    digits, signs, points and exponent letters only: it reads a value exactly when strtod reads the whole reply,
+//    and that value is strtod's number rounded down and held to 32 bits (a number too large for a double is held
+//    at the nearest end, one too close to zero gives 0 or, when negative, -1).
+// 4. Such a reply written in a locale's own digits, signs, decimal point and exponent reads in that locale's
+//    format as it does in the C format.
+// 5. The C form counts in every format where it cannot be misread: such a reply reads the same in every format as
+//    in the C format, except where "." groups digits (Germany): there it reads either as in the C format or as
+//    the same reply without its points.
 
 #include "FuzzCheck.h"
 
@@ -26,6 +33,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +55,12 @@ std::string trimmed(const std::string& reply)
     return reply.substr(begin, end - begin);
 }
 
+// Digits, signs, points and exponent letters only.
+bool isCReply(const std::string& number)
+{
+    return number.find_first_not_of("0123456789+-.eE") == std::string::npos;
+}
+
 std::int32_t heldFloor(double x)
 {
     const double down = std::floor(x);
@@ -60,7 +74,7 @@ std::int32_t heldFloor(double x)
 void compareWithStrtod(const std::string& reply)
 {
     const std::string number = trimmed(reply);
-    if (number.find_first_not_of("0123456789+-.eE") != std::string::npos)
+    if (!isCReply(number))
         return; // strtod also reads hexadecimal, "inf" and "nan", which are no replies
     errno = 0;
     char* end = nullptr;
@@ -79,6 +93,104 @@ void compareWithStrtod(const std::string& reply)
     }
 }
 
+struct Locale {
+    NumberFormat format;
+    const char* digits[10];
+};
+
+NumberFormat germanFormat()
+{
+    NumberFormat f;
+    f.decimalPoint = ",";
+    f.groupSeparator = ".";
+    f.exponent = "E";
+    return f;
+}
+
+const std::vector<Locale>& locales()
+{
+    static const std::vector<Locale> all = [] {
+        std::vector<Locale> made(4);
+        made[0].format = germanFormat();
+        NumberFormat& egypt = made[1].format;
+        egypt.decimalPoint = "\u066B";
+        egypt.groupSeparator = "\u066C";
+        egypt.negativeSign = "\u061C-";
+        egypt.positiveSign = "\u061C+";
+        egypt.exponent = "\u0627\u0633";
+        egypt.zeroDigit = U'\u0660';
+        NumberFormat& india = made[2].format;
+        india.groupSeparator = ",";
+        india.higherGroupSize = 2;
+        india.exponent = "E";
+        NumberFormat& sweden = made[3].format;
+        sweden.decimalPoint = ",";
+        sweden.groupSeparator = "\u00A0";
+        sweden.negativeSign = "\u2212";
+        sweden.exponent = "\u00D710^";
+        const char* const arabicIndic[10] = {"\u0660", "\u0661", "\u0662", "\u0663", "\u0664",
+                                             "\u0665", "\u0666", "\u0667", "\u0668", "\u0669"};
+        const char* const ascii[10] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        for (std::size_t i = 0; i < made.size(); ++i)
+            for (int d = 0; d < 10; ++d)
+                made[i].digits[d] = i == 1 ? arabicIndic[d] : ascii[d];
+        return made;
+    }();
+    return all;
+}
+
+// A reply of C characters written in the locale's own.
+std::string localized(const std::string& number, const Locale& locale)
+{
+    std::string written;
+    for (const char c : number) {
+        if (c >= '0' && c <= '9')
+            written += locale.digits[c - '0'];
+        else if (c == '.')
+            written += locale.format.decimalPoint;
+        else if (c == '-')
+            written += locale.format.negativeSign;
+        else if (c == '+')
+            written += locale.format.positiveSign;
+        else
+            written += locale.format.exponent; // e or E
+    }
+    return written;
+}
+
+void compareAcrossFormats(const std::string& reply)
+{
+    const std::string number = trimmed(reply);
+    if (!isCReply(number))
+        return;
+    const auto inC = replyValue(reply);
+    for (const Locale& locale : locales())
+        FUZZ_CHECK(replyValue(localized(number, locale), locale.format) == inC);
+    std::string withoutPoints = number;
+    std::erase(withoutPoints, '.');
+    for (const Locale& locale : locales()) {
+        const auto value = replyValue(reply, locale.format);
+        if (locale.format.groupSeparator != ".")
+            FUZZ_CHECK(value == inC);
+        else
+            FUZZ_CHECK(value == inC || value == replyValue(withoutPoints));
+    }
+}
+
+void checkLimits(const std::string (&replies)[3], const NumberFormat& format)
+{
+    const std::int32_t largest = limitLargest(replyValue(replies[0], format));
+    const std::int32_t smallest = limitSmallest(replyValue(replies[1], format), largest);
+    const std::int32_t problems = limitProblemsPerSession(replyValue(replies[2], format));
+    FUZZ_CHECK(largest >= 3 && largest <= 999);
+    FUZZ_CHECK(smallest >= 2 && smallest <= largest);
+    FUZZ_CHECK(problems >= 1 && problems <= 50);
+
+    const SessionSettings settings{smallest, largest, problems};
+    FUZZ_CHECK(parseSettingsText(formatSettingsLine(settings)) == settings);
+    FUZZ_CHECK(isUsableForProblems(settings));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -93,18 +205,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string replies[3] = {input.ConsumeRandomLengthString(), input.ConsumeRandomLengthString(),
                                     input.ConsumeRemainingBytesAsString()};
 
-    const std::int32_t largest = limitLargest(replyValue(replies[0]));
-    const std::int32_t smallest = limitSmallest(replyValue(replies[1]), largest);
-    const std::int32_t problems = limitProblemsPerSession(replyValue(replies[2]));
-    FUZZ_CHECK(largest >= 3 && largest <= 999);
-    FUZZ_CHECK(smallest >= 2 && smallest <= largest);
-    FUZZ_CHECK(problems >= 1 && problems <= 50);
+    checkLimits(replies, NumberFormat{});
+    for (const Locale& locale : locales())
+        checkLimits(replies, locale.format);
 
-    const SessionSettings settings{smallest, largest, problems};
-    FUZZ_CHECK(parseSettingsText(formatSettingsLine(settings)) == settings);
-    FUZZ_CHECK(isUsableForProblems(settings));
-
-    for (const std::string& reply : replies)
+    for (const std::string& reply : replies) {
         compareWithStrtod(reply);
+        compareAcrossFormats(reply);
+    }
     return 0;
 }

@@ -2,22 +2,29 @@
 //
 // What must hold, whatever the bytes:
 // 1. parseSettingsText either reads nothing or three whole numbers that read back the same from the line
-//    saveSessionSettings would write for them.
+//    saveSessionSettings would write for them. A UTF-8 byte-order mark before the first value reads as if it
+//    were not there.
 // 2. loadSessionSettings on a file holding the bytes gives either exactly what parseSettingsText read, when
-//    isUsableForProblems holds for it, with the file left byte for byte as it was; or the defaults 1,9,50, with
-//    the file rewritten to "1,9,50" CR LF. The folder can be written, so the defaults are always saved.
-// 3. What it gives satisfies isUsableForProblems, and building a session's pool from it with all four
-//    operations selected and the real random source never crashes and never leaves 32 bits (the sanitizers stop
-//    on any overflow). Ten more problems from that source, and one from each of its two extreme draws (always 0,
-//    always the largest R below 1), have as correct answer their operands' sum, difference, product or exact
-//    quotient, computed in 64 bits.
-// 4. No temporary file is left beside the settings file.
+//    isUsableForProblems holds for it (every operand within the bound that keeps products within 32 bits; a range
+//    that holds 0 is usable), with the file left byte for byte as it was; or the defaults 1,9,50, with the file
+//    rewritten to "1,9,50" CR LF. The folder can be written, so the defaults are always saved.
+// 3. A session started on the file with all four operations ticked (generateProblems) uses what
+//    loadSessionSettings gave, unless its range is 0 alone (holdsADivisor false): then it uses 1 to 9 with the
+//    file's number of problems, says so (noDivisorInRange), and leaves the file as it was.
+// 4. What a session uses satisfies isUsableForProblems and holds a divisor, and building problems from it with
+//    all four operations selected never crashes and never leaves 32 bits (the sanitizers stop on any overflow).
+//    Ten more problems from the real random source, and one from each of its two extreme draws (always 0, always
+//    the largest R below 1), have as correct answer their operands' sum, difference, product or exact quotient by
+//    a divisor other than 0, computed in 64 bits.
+// 5. No temporary file is left beside the settings file.
 
 #include "FuzzCheck.h"
 
 #include "core/ClockSeededRandom.h"
 #include "core/IRandomSource.h"
 #include "engine/ProblemGenerator.h"
+#include "session/SessionProblems.h"
+#include "session/SessionState.h"
 #include "settings/OperationFlags.h"
 #include "settings/SettingsFile.h"
 
@@ -162,6 +169,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(isUsableForProblems(loaded.values));
     FUZZ_CHECK(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator{}) == 1);
 
-    checkProblems(loaded.values, std::hash<std::string_view>{}(text));
+    const std::string fileAsLoaded = contentOf(file);
+    SessionState state;
+    for (int op = 1; op <= 4; ++op)
+        state.operationFlags[op] = 1;
+    ConstantRandom sessionRandom(0.5);
+    const SessionStart session = generateProblems(state, sessionRandom, file);
+    FUZZ_CHECK(session.settings.values == loaded.values && !session.settings.replacedByDefaults);
+    FUZZ_CHECK(session.noDivisorInRange == !holdsADivisor(loaded.values));
+    if (session.noDivisorInRange)
+        FUZZ_CHECK(session.used == (SessionSettings{1, 9, loaded.values.problemsPerSession}));
+    else
+        FUZZ_CHECK(session.used == loaded.values);
+    FUZZ_CHECK(contentOf(file) == fileAsLoaded);
+    FUZZ_CHECK(isUsableForProblems(session.used) && holdsADivisor(session.used));
+    FUZZ_CHECK(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator{}) == 1);
+
+    checkProblems(session.used, std::hash<std::string_view>{}(text));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/AskSessionSettings.h"
 
 #include "app/SettingsSaveMessages.h"
+#include "app/SystemNumberFormat.h"
 #include "forms/IDialogs.h"
 #include "forms/WhileServing.h"
 #include "session/ProgramIdentity.h"
@@ -8,18 +9,21 @@
 #include "settings/SettingsEntry.h"
 #include "settings/SettingsFile.h"
 
+#include <QLocale>
+
 namespace quorbel {
 
 void askSessionSettings(IDialogs& dialogs, SessionState& state, const SettingsFileLocation& settingsFile)
 {
     const QString caption = QString::fromUtf8(programTitle);
-    const SessionSettings entered =
-        enterSessionSettings([&](const std::string& prompt, std::int32_t defaultReply) -> std::optional<std::string> {
+    const SessionSettings entered = enterSessionSettings(
+        [&](const std::string& prompt, std::int32_t defaultReply) -> std::optional<std::string> {
             const auto reply = dialogs.askText(caption, QString::fromStdString(prompt), QString::number(defaultReply));
             if (!reply)
                 return std::nullopt;
             return reply->toStdString();
-        });
+        },
+        numberFormatOf(QLocale::system()));
     state.problemsPerSession = entered.problemsPerSession;
     SaveOutcome saved;
     // A save waits for the disk to have the file (a busy disk can take seconds): the windows go on meanwhile.

@@ -11,6 +11,7 @@
 #include "forms/WhileServing.h"
 #include "session/ProgramIdentity.h"
 #include "session/SessionProblems.h"
+#include "session/SessionStartWarning.h"
 
 #include <QTimer>
 
@@ -100,10 +101,9 @@ void OperationFormFlow::startSessionOnQuestionForm()
     LoadedSettings loaded;
     // Reading may write the file, and a busy disk can take seconds to take it: the windows go on meanwhile.
     runWhileServing([&loaded, &settingsFile] { loaded = loadSessionSettings(settingsFile); });
-    startSession(state_, random_, clock_, loaded);
-    if (loaded.defaultsNotSaved) {
-        dialogs_.showMessage(QString::fromUtf8(programTitle),
-                             startingSettingsNotSavedText(settingsFile.saveTo, loaded.saveFailure),
+    const SessionStart started = startSession(state_, random_, clock_, loaded);
+    if (const auto warning = sessionStartWarning(started, settingsFile)) {
+        dialogs_.showMessage(QString::fromUtf8(programTitle), QString::fromLocal8Bit(*warning),
                              IDialogs::Icon::Warning);
         // The time spent reading the message is not part of the session.
         state_.sessionStartTime = clock_.now();

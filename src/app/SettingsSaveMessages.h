@@ -12,8 +12,4 @@ namespace quorbel {
 // After RE-INITIAL: the new numbers were not saved.
 QString newSettingsNotSavedText(const std::filesystem::path& file, const std::string& reason);
 
-// At a session's start: the file could not be read and its replacement could not be written either, so the
-// session runs on the starting numbers.
-QString startingSettingsNotSavedText(const std::filesystem::path& file, const std::string& reason);
-
 } // namespace quorbel

@@ -1,8 +1,8 @@
 #include "ProblemGenerator.h"
 
 #include "ProblemTemplates.h"
-#include "core/RandomDraw.h"
 #include "WordTables.h"
+#include "core/RandomDraw.h"
 
 #include <utility>
 
@@ -23,6 +23,35 @@ std::int32_t drawOperand(const SessionSettings& settings, IRandomSource& random)
     for (int redraw = 0; redraw < 2 && operand == 0; ++redraw)
         operand = draw();
     return operand;
+}
+
+// The values an operand is drawn from: smallest to largest, or largest + 1 to smallest when largest is below
+// smallest.
+struct OperandRange {
+    std::int32_t low;
+    std::int32_t high;
+};
+
+OperandRange operandRangeOf(const SessionSettings& settings)
+{
+    if (settings.largest < settings.smallest)
+        return {settings.largest + 1, settings.smallest};
+    return {settings.smallest, settings.largest};
+}
+
+// A divisor in place of a 0 that outlasted its redraws: one draw among the range's values other than 0, and an
+// operand of 1 becomes 2 as always. A range of 0 alone has none (the session never divides in it); it gets 2.
+std::int32_t drawDivisor(const SessionSettings& settings, IRandomSource& random)
+{
+    const auto [low, high] = operandRangeOf(settings);
+    const bool holdsZero = low <= 0 && high >= 0;
+    const std::int32_t nonZeroValues = high - low + 1 - (holdsZero ? 1 : 0);
+    if (nonZeroValues <= 0)
+        return 2;
+    std::int32_t divisor = low + drawBelow(random, nonZeroValues);
+    if (holdsZero && divisor >= 0)
+        ++divisor; // past the 0
+    return divisor == 1 ? 2 : divisor;
 }
 
 Operation drawOperation(const OperationFlags& flags, IRandomSource& random)
@@ -83,6 +112,8 @@ ProblemDraw drawProblem(const SessionSettings& settings, const OperationFlags& f
     if (p.k2 > 22)
         p.k2 -= 22;
     p.op = drawOperation(flags, random);
+    if (p.op == Operation::Division && p.b == 0)
+        p.b = drawDivisor(settings, random);
     p.templateNumber = drawBelow(random, 11);
 
     const std::int32_t answer = adjustAndAnswer(p);
@@ -92,6 +123,12 @@ ProblemDraw drawProblem(const SessionSettings& settings, const OperationFlags& f
     p.row.text = composeSentence(p.op, p.templateNumber, values);
     p.row.choices = buildAnswerChoices(answer, random);
     return p;
+}
+
+bool holdsADivisor(const SessionSettings& settings)
+{
+    const auto [low, high] = operandRangeOf(settings);
+    return low != 0 || high != 0;
 }
 
 ProblemPool buildProblemPool(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random)

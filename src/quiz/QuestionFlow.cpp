@@ -17,6 +17,7 @@
 #include "quiz/RandomFigures.h"
 #include "session/ProgramIdentity.h"
 #include "session/SessionProblems.h"
+#include "session/SessionStartWarning.h"
 
 #include <QKeyEvent>
 #include <QPointer>
@@ -135,7 +136,13 @@ bool QuestionFlow::setUpQuestion()
         const SettingsFileLocation settingsFile = settingsFile_();
         LoadedSettings loaded;
         runWhileServing([&loaded, &settingsFile] { loaded = loadSessionSettings(settingsFile); });
-        startSession(state_, random_, clock_, loaded);
+        if (const auto warning = sessionStartWarning(startSession(state_, random_, clock_, loaded), settingsFile)) {
+            // The fly-in waits for the message: its ticks would pile up in the handler queue meanwhile.
+            form_.flyInTimer()->stop();
+            dialogs_.showMessage(fromStd(programTitle), QString::fromLocal8Bit(*warning), IDialogs::Icon::Warning);
+            form_.flyInTimer()->start();
+            state_.sessionStartTime = clock_.now(); // reading the message is not part of the session
+        }
     }
     form_.setWindowTitle(fromStd(programTitle));
     for (const Answer position : allAnswers) {

@@ -3,37 +3,51 @@
 #include "engine/ProblemGenerator.h"
 
 namespace quorbel {
+namespace {
 
-LoadedSettings generateProblems(SessionState& state, IRandomSource& random, const SettingsFileLocation& settingsFile)
+// The numbers a session is built from, given the file's and the operations ticked.
+SessionStart sessionFrom(const LoadedSettings& loaded, const OperationFlags& flags)
 {
-    const LoadedSettings loaded = loadSessionSettings(settingsFile);
-    generateProblems(state, random, loaded);
-    return loaded;
+    SessionStart start{loaded, loaded.values};
+    if (flags.isSelected(Operation::Division) && !holdsADivisor(loaded.values)) {
+        start.noDivisorInRange = true;
+        start.used.smallest = defaultSessionSettings.smallest;
+        start.used.largest = defaultSessionSettings.largest;
+    }
+    return start;
 }
 
-void generateProblems(SessionState& state, IRandomSource& random, const LoadedSettings& loaded)
+} // namespace
+
+SessionStart generateProblems(SessionState& state, IRandomSource& random, const SettingsFileLocation& settingsFile)
 {
-    state.problemsPerSession = loaded.values.problemsPerSession;
+    return generateProblems(state, random, loadSessionSettings(settingsFile));
+}
+
+SessionStart generateProblems(SessionState& state, IRandomSource& random, const LoadedSettings& loaded)
+{
+    const SessionStart start = sessionFrom(loaded, state.operationFlags);
+    state.problemsPerSession = start.used.problemsPerSession;
     random.reseed();
     resetSessionCounters(state);
     state.poolIndex = poolRowCount - 1;
     state.poolSize = poolRowCount;
     state.choiceCount = 4;
-    state.problemPool = buildProblemPool(loaded.values, state.operationFlags, random);
+    state.problemPool = buildProblemPool(start.used, state.operationFlags, random);
+    return start;
 }
 
-LoadedSettings startSession(SessionState& state, IRandomSource& random, IClock& clock,
-                            const SettingsFileLocation& settingsFile)
+SessionStart startSession(SessionState& state, IRandomSource& random, IClock& clock,
+                          const SettingsFileLocation& settingsFile)
 {
-    const LoadedSettings loaded = loadSessionSettings(settingsFile);
-    startSession(state, random, clock, loaded);
-    return loaded;
+    return startSession(state, random, clock, loadSessionSettings(settingsFile));
 }
 
-void startSession(SessionState& state, IRandomSource& random, IClock& clock, const LoadedSettings& loaded)
+SessionStart startSession(SessionState& state, IRandomSource& random, IClock& clock, const LoadedSettings& loaded)
 {
-    generateProblems(state, random, loaded);
+    const SessionStart start = generateProblems(state, random, loaded);
     state.sessionStartTime = clock.now();
+    return start;
 }
 
 } // namespace quorbel

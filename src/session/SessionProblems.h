@@ -9,17 +9,28 @@
 
 namespace quorbel {
 
+// How a session's start went with the settings file.
+struct SessionStart {
+    // What reading the file gave, and whether it had to be replaced.
+    LoadedSettings settings;
+    // What the problems were built from: the file's values, unless noDivisorInRange.
+    SessionSettings used;
+    // Division is ticked but the file's range is 0 alone, which has no divisor: the session uses the range 1 to 9
+    // with the file's number of problems, and the file is left as it is. The user must be told.
+    bool noDivisorInRange = false;
+};
+
 // Builds a new session: reads the settings file, reseeds the random source, starts the session's counters
-// afresh and fills the whole pool from the operations in the state. Tells how reading the settings file went.
-LoadedSettings generateProblems(SessionState& state, IRandomSource& random, const SettingsFileLocation& settingsFile);
+// afresh and fills the whole pool from the operations in the state.
+SessionStart generateProblems(SessionState& state, IRandomSource& random, const SettingsFileLocation& settingsFile);
 // The same from settings already read, so that the reading (which may write the file) can run where a slow disk
 // keeps no window waiting.
-void generateProblems(SessionState& state, IRandomSource& random, const LoadedSettings& loaded);
+SessionStart generateProblems(SessionState& state, IRandomSource& random, const LoadedSettings& loaded);
 
 // Starts a session: generateProblems, then the session's start time, taken once the problems are ready so that
 // building them does not count.
-LoadedSettings startSession(SessionState& state, IRandomSource& random, IClock& clock,
-                            const SettingsFileLocation& settingsFile);
-void startSession(SessionState& state, IRandomSource& random, IClock& clock, const LoadedSettings& loaded);
+SessionStart startSession(SessionState& state, IRandomSource& random, IClock& clock,
+                          const SettingsFileLocation& settingsFile);
+SessionStart startSession(SessionState& state, IRandomSource& random, IClock& clock, const LoadedSettings& loaded);
 
 } // namespace quorbel

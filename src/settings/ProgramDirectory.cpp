@@ -36,8 +36,7 @@ SettingsFileLocation settingsFileLocation(std::string_view programDirectory,
         return {userFile};
     if (isWritableDirectory(besideProgram.parent_path()))
         return {besideProgram};
-    // A folder that cannot be made shows later as a failed save.
-    std::filesystem::create_directories(userConfigDirectory, ignored);
+    // The save makes the user's folder, and says why when it cannot.
     return {besideProgram, userFile};
 }
 

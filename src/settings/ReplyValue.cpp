@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
+#include <utility>
 
 namespace quorbel {
 namespace {
@@ -76,11 +78,9 @@ std::int32_t floorHeldTo32Bits(double value)
     return static_cast<std::int32_t>(down);
 }
 
-} // namespace
-
-std::optional<std::int32_t> replyValue(std::string_view reply)
+// The number as the C locale writes it: a sign, digits with a decimal point and an exponent, nothing else.
+std::optional<std::int32_t> readCForm(std::string_view number)
 {
-    const std::string_view number = trimBlanks(reply);
     const bool hasSign = !number.empty() && (number.front() == '+' || number.front() == '-');
     const bool negative = hasSign && number.front() == '-';
     const std::string_view unsignedPart = hasSign ? number.substr(1) : number;
@@ -102,6 +102,139 @@ std::optional<std::int32_t> replyValue(std::string_view reply)
         return negative ? -1 : 0;
     }
     return floorHeldTo32Bits(value);
+}
+
+// One UTF-8 character at the start of the text: its code point and its length, or a length of 0 when the bytes
+// are no UTF-8.
+std::pair<char32_t, std::size_t> firstCharacter(std::string_view text)
+{
+    if (text.empty())
+        return {0, 0};
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const std::size_t length = lead < 0x80           ? 1
+                               : (lead >> 5) == 0x6  ? 2
+                               : (lead >> 4) == 0xE  ? 3
+                               : (lead >> 3) == 0x1E ? 4
+                                                     : 0;
+    if (length == 0 || text.size() < length)
+        return {0, 0};
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next >> 6) != 0x2)
+            return {0, 0};
+        code = (code << 6) | (next & 0x3F);
+    }
+    return {code, length};
+}
+
+// Rewrites a number written in the given format into the C form, character by character: the format's digits,
+// signs, decimal point and exponent, with its group separators where its grouping puts them. ASCII digits, "-",
+// "+", "e" and "E" count too: they cannot stand for anything else. Nothing when the text is no number in the format.
+class CFormWriter {
+public:
+    CFormWriter(std::string_view text, const NumberFormat& format) : text_(text), format_(format) {}
+
+    std::optional<std::string> write()
+    {
+        sign();
+        if (!wholePart())
+            return std::nullopt;
+        if (take(format_.decimalPoint)) {
+            out_ += '.';
+            digits();
+        }
+        if (take(format_.exponent) || take("e") || take("E")) {
+            out_ += 'e';
+            sign();
+            digits();
+        }
+        if (!text_.empty())
+            return std::nullopt;
+        return out_;
+    }
+
+private:
+    bool take(std::string_view part)
+    {
+        if (part.empty() || text_.substr(0, part.size()) != part)
+            return false;
+        text_.remove_prefix(part.size());
+        return true;
+    }
+
+    void sign()
+    {
+        if (take(format_.negativeSign) || take("-"))
+            out_ += '-';
+        else if (take(format_.positiveSign) || take("+"))
+            out_ += '+';
+    }
+
+    bool digit()
+    {
+        if (!text_.empty() && isDigit(text_.front())) {
+            out_ += text_.front();
+            text_.remove_prefix(1);
+            return true;
+        }
+        const auto [code, length] = firstCharacter(text_);
+        if (length == 0 || code < format_.zeroDigit || code > format_.zeroDigit + 9)
+            return false;
+        out_ += static_cast<char>('0' + (code - format_.zeroDigit));
+        text_.remove_prefix(length);
+        return true;
+    }
+
+    void digits()
+    {
+        while (digit()) {
+        }
+    }
+
+    // The digits before the decimal point. With group separators, the first group holds 1 to higherGroupSize
+    // digits, every later one higherGroupSize, and the last lastGroupSize: "12.345.678" in Germany, not "1.5".
+    bool wholePart()
+    {
+        int separators = 0;
+        int inGroup = 0;
+        for (;;) {
+            if (digit()) {
+                ++inGroup;
+            } else if (take(format_.groupSeparator)) {
+                const bool fits = separators == 0 ? inGroup >= 1 && inGroup <= format_.higherGroupSize
+                                                  : inGroup == format_.higherGroupSize;
+                if (!fits)
+                    return false;
+                ++separators;
+                inGroup = 0;
+            } else {
+                break;
+            }
+        }
+        return separators == 0 || inGroup == format_.lastGroupSize;
+    }
+
+    std::string_view text_;
+    const NumberFormat& format_;
+    std::string out_;
+};
+
+} // namespace
+
+std::optional<std::int32_t> replyValue(std::string_view reply, const NumberFormat& format)
+{
+    const std::string_view number = trimBlanks(reply);
+    if (const auto written = CFormWriter(number, format).write()) {
+        if (const auto value = readCForm(*written))
+            return value;
+    }
+    return readCForm(number);
+}
+
+std::optional<std::int32_t> replyValue(std::string_view reply)
+{
+    return replyValue(reply, NumberFormat{});
 }
 
 } // namespace quorbel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/NumberFormat.h"
 #include "settings/SessionSettings.h"
 
 #include <cstdint>
@@ -23,9 +24,9 @@ std::string smallestPrompt(std::int32_t largest);
 // nothing after Cancel.
 using AskReply = std::function<std::optional<std::string>(const std::string& prompt, std::int32_t defaultReply)>;
 
-// Asks for the largest number, the smallest number and the problems per session, in that order, and holds each
-// reply to its limits. A reply that is no number, Cancel included, counts as the default reply of its box, so all
-// three boxes are always asked and every value returned is within its limits.
-SessionSettings enterSessionSettings(const AskReply& ask);
+// Asks for the largest number, the smallest number and the problems per session, in that order, reads each reply
+// in the system's number format and holds it to its limits. A reply that is no number, Cancel included, counts as
+// the default reply of its box, so all three boxes are always asked and every value returned is within its limits.
+SessionSettings enterSessionSettings(const AskReply& ask, const NumberFormat& systemFormat);
 
 } // namespace quorbel

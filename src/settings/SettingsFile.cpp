@@ -50,6 +50,9 @@ std::optional<std::int32_t> parseWholeNumber(std::string_view text)
     return value;
 }
 
+// What some editors put at the start of a text file they save as UTF-8.
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // Splits the text into values: a value ends at a comma or at the end of a line (CR LF, LF or CR).
 std::vector<std::string_view> splitValues(std::string_view text, std::size_t wanted)
 {
@@ -177,10 +180,39 @@ std::error_code writeWholeFile(const std::filesystem::path& file, const std::str
     return flushToDisk(file) ? std::error_code{} : lastSystemError();
 }
 
+// Makes the folders the file is to be saved in, outermost first. A folder that cannot be made is returned with
+// the system's reason: that reason, not the missing folder it leaves, is why the save fails.
+SaveOutcome makeFoldersOf(const std::filesystem::path& file)
+{
+    std::vector<std::filesystem::path> missing;
+    std::error_code error;
+    for (auto folder = file.parent_path(); !folder.empty() && !std::filesystem::exists(folder, error) && !error;
+         folder = folder.parent_path()) {
+        missing.push_back(folder);
+        if (folder == folder.parent_path())
+            break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        std::filesystem::create_directory(*it, error);
+        if (error)
+            return {error, *it};
+    }
+    return {};
+}
+
 } // namespace
+
+std::string SaveOutcome::reason() const
+{
+    if (folderNotMade.empty())
+        return error.message();
+    return error.message() + ": the folder " + folderNotMade.string() + " could not be made";
+}
 
 std::optional<SessionSettings> parseSettingsText(std::string_view text)
 {
+    if (text.substr(0, utf8ByteOrderMark.size()) == utf8ByteOrderMark)
+        text.remove_prefix(utf8ByteOrderMark.size());
     const auto values = splitValues(text, 3);
     if (values.size() < 3)
         return std::nullopt;
@@ -200,14 +232,10 @@ std::string formatSettingsLine(const SessionSettings& settings)
 
 bool isUsableForProblems(const SessionSettings& settings)
 {
+    // The operand draw stays between smallest and largest (largest + 1 and smallest for a reversed range), so
+    // holding both ends holds every operand.
     const auto withinLimit = [](std::int32_t v) { return v >= -largestSafeOperand && v <= largestSafeOperand; };
-    if (!withinLimit(settings.smallest) || !withinLimit(settings.largest))
-        return false;
-    // The operand draw covers smallest..largest, or largest+1..smallest when largest < smallest.
-    const bool reversed = settings.largest < settings.smallest;
-    const std::int32_t low = reversed ? settings.largest + 1 : settings.smallest;
-    const std::int32_t high = reversed ? settings.smallest : settings.largest;
-    return low > 0 || high < 0;
+    return withinLimit(settings.smallest) && withinLimit(settings.largest);
 }
 
 LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile)
@@ -222,6 +250,8 @@ LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile)
 
 SaveOutcome saveSessionSettings(const std::filesystem::path& settingsFile, const SessionSettings& settings)
 {
+    if (SaveOutcome folders = makeFoldersOf(settingsFile); !folders)
+        return folders;
     const auto temporary = temporaryBeside(settingsFile);
     std::error_code error = writeWholeFile(temporary, formatSettingsLine(settings));
     if (!error)

@@ -25,9 +25,13 @@ struct LoadedSettings {
 // How a save went: true when the file was replaced; otherwise the system's reason.
 struct SaveOutcome {
     std::error_code error{};
+    // When the save failed because a folder on the file's path could not be made: that folder.
+    std::filesystem::path folderNotMade{};
 
     explicit operator bool() const { return !error; }
-    std::string reason() const { return error.message(); }
+    // The system's words, naming the folder when it was one that could not be made: "Permission denied: the
+    // folder /home/kim/.config/Quorbel could not be made".
+    std::string reason() const;
 };
 
 // Reads smallest, largest and problems per session from the settings file. A file that is
@@ -35,19 +39,22 @@ struct SaveOutcome {
 // values are used.
 LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile);
 
-// Replaces the whole settings file with the one line "smallest,largest,problems" CR LF.
+// Replaces the whole settings file with the one line "smallest,largest,problems" CR LF, making the folders it
+// lives in when they are missing (the user's configuration folder, at the first save there).
 // The old file is replaced in one step, never left half-written; when it cannot be written the old file stays.
 [[nodiscard]] SaveOutcome saveSessionSettings(const std::filesystem::path& settingsFile,
                                               const SessionSettings& settings);
 
-// The first three values of the file's text, when all three are whole numbers.
+// The first three values of the file's text, when all three are whole numbers. A UTF-8 byte-order mark before
+// the first value is passed over.
 std::optional<SessionSettings> parseSettingsText(std::string_view text);
 
 // The file's one line, CR LF included.
 std::string formatSettingsLine(const SessionSettings& settings);
 
-// True when the generator can work with these numbers: no operand can be 0 (a zero divisor)
-// and no product can leave 32 bits.
+// True when the generator can work with these numbers: no product of two operands, and no answer choice near
+// it, can leave 32 bits. A range that holds 0 is usable: only a division needs a divisor other than 0, and the
+// generator draws one from the range's other values (a range of 0 alone has none; see holdsADivisor).
 bool isUsableForProblems(const SessionSettings& settings);
 
 } // namespace quorbel

@@ -213,7 +213,9 @@ private Q_SLOTS:
     void startingSettingsThatCannotBeSavedAreReportedOnce()
     {
         Fixture f;
-        f.settingsFile = SettingsFileLocation{f.inFolder("missing-folder") / "ini"};
+        // A file where the settings file's folder should be: nothing can be read or saved there.
+        std::ofstream(f.inFolder("not-a-folder")) << "x";
+        f.settingsFile = SettingsFileLocation{f.inFolder("not-a-folder") / "ini"};
         f.flow.load();
         f.clickNext();
         QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
@@ -221,11 +223,57 @@ private Q_SLOTS:
         QCOMPARE(report.caption, QStringLiteral("Quorbel"));
         QCOMPARE(report.icon, IDialogs::Icon::Warning);
         QVERIFY2(report.text.contains(QFile::decodeName(f.settingsFile.saveTo.c_str())), qPrintable(report.text));
-        QVERIFY2(report.text.contains(QStringLiteral("No such file or directory")), qPrintable(report.text));
+        QVERIFY2(report.text.contains(QStringLiteral("Not a directory")), qPrintable(report.text));
         // The session still starts, on the starting numbers, and reading the message does not count.
         QCOMPARE(f.windows.calls, QStringList({"showQuestionForm", "showLoudspeaker"}));
         QCOMPARE(f.state.problemsPerSession, 50);
         QVERIFY(f.state.sessionStartTime == f.clock.now());
+    }
+
+    void rangesHoldingZeroAreKept_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("operation");
+        QTest::newRow("0 to 9, addition") << "0,9,20\r\n" << int(Operation::Addition);
+        QTest::newRow("-5 to 5, subtraction") << "-5,5,20\r\n" << int(Operation::Subtraction);
+        QTest::newRow("0 to 9, division") << "0,9,20\r\n" << int(Operation::Division);
+        QTest::newRow("0 alone, multiplication") << "0,0,20\r\n" << int(Operation::Multiplication);
+    }
+    void rangesHoldingZeroAreKept()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, operation);
+        Fixture f;
+        f.writeSettings(line.toStdString());
+        f.flow.load();
+        f.tick({static_cast<Operation>(operation)});
+        f.clickNext();
+        QVERIFY(f.dialogs.shown.empty());
+        QCOMPARE(QString::fromStdString(contentOf(f.settingsFile.readFrom)), line);
+        QCOMPARE(f.state.problemsPerSession, 20);
+        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm", "showLoudspeaker"}));
+    }
+
+    void aRangeWithNothingToDivideByIsToldAndKept()
+    {
+        Fixture f;
+        f.writeSettings("0,0,20\r\n");
+        f.flow.load();
+        f.tick({Operation::Addition, Operation::Division});
+        f.clickNext();
+        QCOMPARE(f.dialogs.shown.size(), std::size_t{1});
+        const ScriptedDialogs::Shown& report = f.dialogs.shown.front();
+        QCOMPARE(report.caption, QStringLiteral("Quorbel"));
+        QCOMPARE(report.icon, IDialogs::Icon::Warning);
+        QVERIFY2(report.text.contains(QFile::decodeName(f.settingsFile.readFrom.c_str())), qPrintable(report.text));
+        QVERIFY2(report.text.contains(QStringLiteral("Division")), qPrintable(report.text));
+        QCOMPARE(contentOf(f.settingsFile.readFrom), std::string("0,0,20\r\n"));
+        // The session starts on 1 to 9 with the file's 20 problems, timed from the end of the message.
+        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm", "showLoudspeaker"}));
+        QCOMPARE(f.state.problemsPerSession, 20);
+        QVERIFY(f.state.sessionStartTime == f.clock.now());
+        for (const PoolRow& row : f.state.problemPool)
+            QVERIFY2(row.correctAnswer() >= 2 && row.correctAnswer() <= 18, row.text.c_str());
     }
 
     void reinitialSavesTheRepliesHeldToTheirLimits_data()
@@ -300,7 +348,8 @@ private Q_SLOTS:
     {
         Fixture f;
         f.writeSettings("5,12,10\r\n");
-        f.settingsFile = SettingsFileLocation{f.settingsFile.readFrom, f.inFolder("missing-folder") / "ini"};
+        std::ofstream(f.inFolder("not-a-folder")) << "x";
+        f.settingsFile = SettingsFileLocation{f.settingsFile.readFrom, f.inFolder("not-a-folder") / "ini"};
         f.flow.load();
         for (const char* reply : {"20", "3", "7"})
             f.dialogs.answerText(QString::fromLatin1(reply));
@@ -311,7 +360,7 @@ private Q_SLOTS:
         QCOMPARE(report.caption, QStringLiteral("Quorbel"));
         QCOMPARE(report.icon, IDialogs::Icon::Warning);
         QVERIFY2(report.text.contains(QFile::decodeName(f.settingsFile.saveTo.c_str())), qPrintable(report.text));
-        QVERIFY2(report.text.contains(QStringLiteral("No such file or directory")), qPrintable(report.text));
+        QVERIFY2(report.text.contains(QStringLiteral("Not a directory")), qPrintable(report.text));
         QVERIFY2(report.text.contains(QStringLiteral("could not be saved")), qPrintable(report.text));
         QCOMPARE(contentOf(f.settingsFile.readFrom), std::string("5,12,10\r\n"));
         QVERIFY(!std::filesystem::exists(f.settingsFile.saveTo));

@@ -242,6 +242,81 @@ TEST(DrawProblem, DivisionDividesTheProductOrQuartersByFour)
     }
 }
 
+TEST(DrawProblem, ADivisorStillZeroAfterItsRedrawsIsDrawnFromTheOtherValues)
+{
+    // Operands -1 to 5: the divisor draw picks among -1, 1, 2, 3, 4 and 5 (a 1 becoming 2, as always).
+    const SessionSettings aroundZero{-1, 5, 50};
+    const std::pair<int, int> cases[] = {{0, -1}, {1, 2}, {2, 2}, {5, 5}};
+    for (const auto& [pickIndex, divisor] : cases) {
+        Script script(aroundZero);
+        script.operand(3).operand(0).operand(0).operand(0).names(5, 1).operation(4);
+        std::vector<double> draws = script.draws();
+        draws.push_back(pick(pickIndex, 6));
+        draws.push_back(pick(5, 11)); // template 5
+        const int answer = 3;
+        draws.insert(draws.end(), {pick(0, 2), 0.25, 0.25, 0.25});
+        ScriptedRandom random(draws);
+        const ProblemDraw p = drawProblem(aroundZero, only({Operation::Division}), random);
+        EXPECT_EQ(random.drawsLeft(), 0u) << pickIndex;
+        EXPECT_EQ(p.b, divisor) << pickIndex;
+        EXPECT_EQ(p.a, answer * divisor) << pickIndex;
+        EXPECT_EQ(p.row.correctAnswer(), answer) << pickIndex;
+    }
+}
+
+TEST(DrawProblem, OnlyADivisionRedrawsAZeroOperandOnceMore)
+{
+    const SessionSettings aroundZero{-1, 5, 50};
+    for (const int op : {1, 2, 3}) {
+        ScriptedRandom random(Script(aroundZero)
+                                  .operand(3)
+                                  .operand(0)
+                                  .operand(0)
+                                  .operand(0)
+                                  .names(5, 1)
+                                  .operation(op)
+                                  .templateNumber(5)
+                                  .draws());
+        random.append(std::vector<double>(4, 0.25)); // the choices
+        const ProblemDraw p = drawProblem(aroundZero, only({static_cast<Operation>(op)}), random);
+        EXPECT_EQ(p.b, 0) << op;
+        EXPECT_EQ(random.drawsLeft(), 0u) << op;
+    }
+}
+
+TEST(DrawProblem, ADivisionNeverDividesByZeroWhateverTheDraws)
+{
+    // Ranges that hold 0, reversed ones too, each with an R that draws its 0: both operands stay 0 through their
+    // redraws, division is drawn, and the divisor draw and all after it take either end of what a source gives.
+    const std::pair<SessionSettings, double> ranges[] = {
+        {{0, 9, 20}, 0.05},  {{-5, 5, 20}, 0.5}, {{0, 1, 20}, 0.25},
+        {{-1, 0, 20}, 0.75}, {{1, -1, 20}, 0.5}, {{0, -5, 20}, 0.0},
+    };
+    for (const auto& [range, zero] : ranges) {
+        for (const double r : {0.0, 0.5, 1.0 - 0x1.0p-53}) {
+            std::vector<double> draws(6, zero);
+            draws.insert(draws.end(), {pick(0, 22), pick(0, 10), pick(3, 4)});
+            draws.insert(draws.end(), 6, r);
+            ScriptedRandom random(draws);
+            const ProblemDraw p = drawProblem(range, only({Operation::Division}), random);
+            EXPECT_EQ(random.drawsLeft(), 0u);
+            EXPECT_NE(p.b, 0) << range.smallest << ',' << range.largest << " R " << r;
+            EXPECT_EQ(p.row.correctAnswer(), 0);
+            EXPECT_EQ(p.a, 0);
+        }
+    }
+}
+
+TEST(HoldsADivisor, OnlyARangeOfZeroAloneHasNone)
+{
+    const std::pair<SessionSettings, bool> cases[] = {
+        {{0, 0, 20}, false}, {{0, -1, 20}, false}, {{1, 0, 20}, true},  {{0, 9, 20}, true},
+        {{-5, 5, 20}, true}, {{-1, -1, 20}, true}, {{-1, 0, 20}, true}, {{2, 9, 50}, true},
+    };
+    for (const auto& [range, holds] : cases)
+        EXPECT_EQ(holdsADivisor(range), holds) << range.smallest << ',' << range.largest;
+}
+
 TEST(DrawProblem, OperationDrawRepeatsUntilItMeetsASelectedOne)
 {
     Script script(defaults);

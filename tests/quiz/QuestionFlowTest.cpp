@@ -17,6 +17,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QStandardPaths>
@@ -27,8 +28,10 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 namespace quorbel::testing {
 
@@ -169,6 +172,7 @@ private Q_SLOTS:
     void handEditedSessionLengthIsHeldToOneToFifty_data();
     void handEditedSessionLengthIsHeldToOneToFifty();
     void newSessionIsBuiltWhenAsked();
+    void newSessionWithNothingToDivideByIsToldWhileTheFlyInWaits();
     void nextQuestionRestoresTheButtons();
     void answersFlyInAndRestInYellow();
     void nextQuestionDuringTheFlyInRestartsIt();
@@ -588,6 +592,62 @@ void QuestionFlowTest::newSessionIsBuiltWhenAsked()
     QCOMPARE(std::count(rig.state.problemUsed.begin(), rig.state.problemUsed.end(), true), 1);
     QCOMPARE(rig.form.questionCounter()->text(), u"Question # 1 of 3"_s);
     QVERIFY(!rig.form.problemText()->text().startsWith(u"Problem "_s));
+}
+
+// A message read in a real local event loop, during which the window is closed; the clock moves on meanwhile.
+class MessageInALocalLoop final : public IDialogs {
+public:
+    MessageInALocalLoop(QWidget& window, FakeClock& clock) : window_(window), clock_(clock) {}
+
+    void showMessage(const QString& caption, const QString& text, Icon icon) override
+    {
+        shown.push_back({ScriptedDialogs::Kind::Message, caption, text, icon});
+        QEventLoop loop;
+        QTimer::singleShot(0, &window_, [this] { window_.close(); });
+        QTimer::singleShot(400, &loop, &QEventLoop::quit);
+        loop.exec();
+        clock_.advance(std::chrono::seconds(30));
+    }
+    bool askYesNo(const QString&, const QString&) override { throw std::logic_error("no question expected"); }
+    std::optional<QString> askText(const QString&, const QString&, const QString&) override
+    {
+        throw std::logic_error("no input box expected");
+    }
+
+    std::vector<ScriptedDialogs::Shown> shown;
+
+private:
+    QWidget& window_;
+    FakeClock& clock_;
+};
+
+void QuestionFlowTest::newSessionWithNothingToDivideByIsToldWhileTheFlyInWaits()
+{
+    Rig rig(10);
+    MessageInALocalLoop dialogs(rig.form, rig.clock);
+    rig.flow = std::make_unique<QuestionFlow>(rig.form, rig.state, rig.random, rig.sounds, dialogs, rig.windows,
+                                              rig.clock, [&rig] { return SettingsFileLocation(rig.settingsFile()); });
+    std::ofstream(rig.settingsFile(), std::ios::binary) << "0,0,20\r\n";
+    rig.state.operationFlags[static_cast<int>(Operation::Division)] = 1;
+    rig.state.startNewSessionFlag = true;
+
+    rig.flow->load();
+
+    QCOMPARE(dialogs.shown.size(), std::size_t{1});
+    QCOMPARE(dialogs.shown.front().caption, u"Quorbel"_s);
+    QCOMPARE(dialogs.shown.front().icon, IDialogs::Icon::Warning);
+    QVERIFY2(dialogs.shown.front().text.contains(QString::fromStdString(rig.settingsFile().string())),
+             qPrintable(dialogs.shown.front().text));
+    std::ifstream kept(rig.settingsFile(), std::ios::binary);
+    QCOMPARE(std::string(std::istreambuf_iterator<char>(kept), {}), std::string("0,0,20\r\n"));
+    // The session runs on 1 to 9 with the file's 20 problems, timed from the end of the message.
+    QCOMPARE(rig.state.problemsPerSession, 20);
+    QVERIFY(rig.state.sessionStartTime == rig.clock.now());
+    QCOMPARE(rig.form.questionCounter()->text(), u"Question # 1 of 20"_s);
+    // No fly-in step ran while the message was open: the answers start from where they enter.
+    for (const Answer position : allAnswers)
+        QCOMPARE(rig.form.answerLabel(position)->pos(), (placeOf(FlyIn::startPlaces(), position)));
+    QVERIFY(rig.form.flyInTimer()->isActive());
 }
 
 void QuestionFlowTest::nextQuestionRestoresTheButtons()

@@ -46,7 +46,7 @@ TEST_F(SettingsLocationTest, AProgramFolderThatCannotBeWrittenIsReadAndTheUsersF
     const auto program = (root_ / "not there").string();
     const fs::path config = root_ / "config" / "Quorbel";
     EXPECT_EQ(settingsFileLocation(program, config), SettingsFileLocation(joinPath(program, "ini"), config / "ini"));
-    EXPECT_TRUE(fs::is_directory(config));
+    EXPECT_FALSE(fs::exists(root_ / "config")) << "the first save makes the folder, and says why when it cannot";
 }
 
 TEST_F(SettingsLocationTest, AFileInTheUsersFolderComesFirst)

@@ -103,5 +103,115 @@ TEST(ReplyValue, AnythingButANumberIsNoValue)
     });
 }
 
+// Number formats as the system describes them (the program fills these from its locale).
+NumberFormat germany()
+{
+    NumberFormat f;
+    f.decimalPoint = ",";
+    f.groupSeparator = ".";
+    f.exponent = "E";
+    return f;
+}
+
+NumberFormat egypt()
+{
+    NumberFormat f;
+    f.decimalPoint = "\u066B";   // Arabic decimal separator
+    f.groupSeparator = "\u066C"; // Arabic thousands separator
+    f.negativeSign = "\u061C-";  // Arabic letter mark, hyphen-minus
+    f.positiveSign = "\u061C+";
+    f.exponent = "\u0627\u0633";
+    f.zeroDigit = U'\u0660';
+    return f;
+}
+
+NumberFormat india()
+{
+    NumberFormat f;
+    f.groupSeparator = ",";
+    f.higherGroupSize = 2;
+    f.exponent = "E";
+    return f;
+}
+
+NumberFormat sweden()
+{
+    NumberFormat f;
+    f.decimalPoint = ",";
+    f.groupSeparator = "\u00A0";
+    f.negativeSign = "\u2212";
+    f.exponent = "\u00D710^";
+    return f;
+}
+
+struct FormatRow {
+    const char* where;
+    NumberFormat (*format)();
+    std::string reply;
+    std::optional<std::int32_t> expected;
+};
+
+TEST(ReplyValue, ReadsTheSystemsNumberFormat)
+{
+    const FormatRow rows[] = {
+        {"de", germany, "12,5", 12},
+        {"de", germany, " 12,9 ", 12},
+        {"de", germany, "-2,5", -3},
+        {"de", germany, ",5", 0},
+        {"de", germany, "1.000", 1000}, // the system's grouping, not the C form's 1.000
+        {"de", germany, "1.000,9", 1000},
+        {"de", germany, "10.000.000", 10000000},
+        {"de", germany, "1,5E1", 15},
+        {"de", germany, "1,5e1", 15},
+        {"de", germany, "12.5", 12}, // no German number: the C form
+        {"de", germany, "1.00", 1},  // neither is a group of three
+        {"de", germany, "1.5e1", 15},
+        {"de", germany, "1.0000", 1},
+        {"de", germany, "12", 12},
+        {"de", germany, "1.2.3", std::nullopt},
+        {"de", germany, "1.000.5", std::nullopt},
+        {"de", germany, "1,2,3", std::nullopt},
+        {"de", germany, "1.000,5.5", std::nullopt},
+        {"de", germany, ".", std::nullopt},
+        {"de", germany, ",", std::nullopt},
+        {"de", germany, "12,5abc", std::nullopt},
+        {"eg", egypt, "\u0661\u0662", 12},
+        {"eg", egypt, "\u0661\u0662\u066B\u0669", 12},
+        {"eg", egypt, "\u061C-\u0663", -3},
+        {"eg", egypt, "-\u0662\u066B\u0665", -3},
+        {"eg", egypt, "\u061C+\u0667", 7},
+        {"eg", egypt, "\u0661\u066C\u0660\u0660\u0660", 1000},
+        {"eg", egypt, "\u0661\u0627\u0633\u0662", 100},
+        {"eg", egypt, "12", 12},
+        {"eg", egypt, "12.5", 12},
+        {"eg", egypt, "\u0661\u066C\u0660", std::nullopt},
+        {"eg", egypt, "\u0661\u0662abc", std::nullopt},
+        {"eg", egypt, "\u06F1\u06F2", std::nullopt}, // Persian digits are another system's
+        {"in", india, "1,00,000", 100000},
+        {"in", india, "12,34,567", 1234567},
+        {"in", india, "12,345", 12345},
+        {"in", india, "100,000", std::nullopt},
+        {"in", india, "1,000,000", std::nullopt},
+        {"se", sweden, "\u22125", -5},
+        {"se", sweden, "-5", -5},
+        {"se", sweden, "1\u00A0000", 1000},
+        {"se", sweden, "12,5", 12},
+        {"se", sweden, "1\u00D710^3", 1000},
+        {"C", [] { return NumberFormat{}; }, "1,000", std::nullopt},
+        {"C", [] { return NumberFormat{}; }, "12.9", 12},
+    };
+    for (const FormatRow& row : rows)
+        EXPECT_EQ(replyValue(row.reply, row.format()), row.expected) << row.where << " \"" << row.reply << '"';
+}
+
+TEST(ReplyValue, BytesThatAreNoUtf8AreNoNumber)
+{
+    for (const std::string reply : {"\xD9",
+                                    "\x80"
+                                    "1",
+                                    "1\xC0\x80", "\xF8\x88\x80\x80\x80", "\xD9\xA1\xD9"})
+        EXPECT_EQ(replyValue(reply, egypt()), std::nullopt) << reply.size();
+}
+
 } // namespace
 } // namespace quorbel

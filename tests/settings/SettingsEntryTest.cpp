@@ -56,7 +56,7 @@ class EnterSessionSettings : public ::testing::TestWithParam<EntryRow> {};
 TEST_P(EnterSessionSettings, AsksAllThreeBoxesAndKeepsEveryValueInRange)
 {
     ScriptedBoxes boxes(GetParam().replies);
-    const SessionSettings entered = enterSessionSettings(boxes.asker());
+    const SessionSettings entered = enterSessionSettings(boxes.asker(), NumberFormat{});
     EXPECT_EQ(boxes.asked.size(), 3u);
     EXPECT_EQ(entered.smallest, GetParam().expected.smallest);
     EXPECT_EQ(entered.largest, GetParam().expected.largest);
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, EnterSessionSettings,
 TEST(EnterSessionSettingsBoxes, PromptsAndDefaultRepliesInOrder)
 {
     ScriptedBoxes boxes({"1000", "1", "50"});
-    enterSessionSettings(boxes.asker());
+    enterSessionSettings(boxes.asker(), NumberFormat{});
     ASSERT_EQ(boxes.asked.size(), 3u);
     EXPECT_EQ(boxes.asked[0].prompt,
               "Flintwise randomly displays math problems with numbers between the largest and smallest number that "
@@ -107,12 +107,21 @@ TEST(EnterSessionSettingsBoxes, SecondPromptNamesTheLargestNumberChosen)
         {"12.9", "12"}, {"2", "3"}, {cancel, "9"}, {"abc", "9"}};
     for (const auto& [reply, shown] : rows) {
         ScriptedBoxes boxes({reply, "1", "50"});
-        enterSessionSettings(boxes.asker());
+        enterSessionSettings(boxes.asker(), NumberFormat{});
         ASSERT_EQ(boxes.asked.size(), 3u);
         EXPECT_EQ(boxes.asked[1].prompt,
                   "Enter the smallest number, between 2 and  " + shown + ", then select OK to continue.")
             << "first reply " << reply.value_or("(cancel)");
     }
+}
+
+TEST(EnterSessionSettingsBoxes, RepliesAreReadInTheSystemsNumberFormat)
+{
+    NumberFormat germany;
+    germany.decimalPoint = ",";
+    germany.groupSeparator = ".";
+    ScriptedBoxes boxes({"12,5", "3,7", "1.000"});
+    EXPECT_EQ(enterSessionSettings(boxes.asker(), germany), (SessionSettings{3, 12, 50}));
 }
 
 } // namespace

@@ -97,6 +97,19 @@ const ReadCase usableFiles[] = {
     {"ProblemCountOutOfRangeIsKept", "2,9,99\r\n", {2, 9, 99}},
     {"ZeroProblemsIsKept", "2,9,0\r\n", {2, 9, 0}},
     {"PlusSign", "+3,+8,+20\r\n", {3, 8, 20}},
+    // As some editors save a UTF-8 file.
+    {"ByteOrderMark",
+     "\xEF\xBB\xBF"
+     "5,12,10\r\n",
+     {5, 12, 10}},
+    {"ByteOrderMarkThenBlanks", "\xEF\xBB\xBF  5,12,10\r\n", {5, 12, 10}},
+    // Only a division needs an operand other than 0, and the generator sees to that.
+    {"ZeroSmallest", "0,9,20\r\n", {0, 9, 20}},
+    {"RangeAcrossZero", "-5,5,20\r\n", {-5, 5, 20}},
+    {"OnlyZero", "0,0,20\r\n", {0, 0, 20}},
+    {"ReversedRangeAcrossZero", "1,-1,50\r\n", {1, -1, 50}},
+    {"ReversedRangeEndingAtZero", "0,-5,50\r\n", {0, -5, 50}},
+    {"WidestRangeAcrossZero", "-46340,46340,50\r\n", {-46340, 46340, 50}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UsableFileTest, ::testing::ValuesIn(usableFiles),
@@ -123,13 +136,23 @@ const ReadCase unusableFiles[] = {
     {"TwoSigns", "+-5,9,50\r\n", {}},
     {"NumberFollowedByText", "4x,9,50\r\n", {}},
     {"BeyondThirtyTwoBits", "99999999999,9,50\r\n", {}},
-    {"ZeroSmallest", "0,9,50\r\n", {}},
-    {"RangeAcrossZero", "-3,5,50\r\n", {}},
-    {"ReversedRangeAcrossZero", "1,-1,50\r\n", {}},
-    {"ReversedRangeEndingAtZero", "0,-5,50\r\n", {}},
     {"ProductCouldOverflow", "2,46341,50\r\n", {}},
     {"NegativeProductCouldOverflow", "-46341,-2,50\r\n", {}},
     {"EmptyFirstLine", "\r\n5,12,10\r\n", {}},
+    {"ProductCouldOverflowAcrossZero", "-46341,5,50\r\n", {}},
+    // Only one byte-order mark, and only before the first value.
+    {"TwoByteOrderMarks",
+     "\xEF\xBB\xBF\xEF\xBB\xBF"
+     "5,12,10\r\n",
+     {}},
+    {"ByteOrderMarkBeforeTheSecondValue",
+     "5,\xEF\xBB\xBF"
+     "12,10\r\n",
+     {}},
+    {"Utf16ByteOrderMark",
+     "\xFF\xFE"
+     "5,12,10\r\n",
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UnusableFileTest, ::testing::ValuesIn(unusableFiles),
@@ -173,13 +196,34 @@ TEST_F(SettingsFileTest, AFileReadFromOnePlaceIsReplacedInTheOther)
     EXPECT_EQ(testing::contentOf(userFile), "1,9,50\r\n");
 }
 
-TEST_F(SettingsFileTest, ASaveThatCannotBeWrittenReportsItAndKeepsTheOldFile)
+TEST_F(SettingsFileTest, ASaveMakesTheFoldersItSavesIn)
 {
-    const SaveOutcome intoNoFolder = saveSessionSettings(folder_ / "no such folder" / "ini", {2, 9, 50});
-    EXPECT_FALSE(intoNoFolder);
-    EXPECT_EQ(intoNoFolder.error, std::errc::no_such_file_or_directory);
+    const fs::path deep = folder_ / "config" / "Quorbel" / "ini";
+    ASSERT_TRUE(saveSessionSettings(deep, {2, 9, 50}));
+    EXPECT_EQ(contentOf(deep), "2,9,50\r\n");
+}
+
+TEST_F(SettingsFileTest, ASaveThatCannotBeWrittenReportsWhyAndKeepsTheOldFile)
+{
+    // A file where a folder should be: its folder cannot be made, nor a file put in it.
+    write("5,12,10\r\n");
+    const struct {
+        fs::path saveTo;
+        std::string reason;
+    } cases[] = {
+        {file_ / "ini", std::make_error_code(std::errc::not_a_directory).message()},
+        {file_ / "Quorbel" / "ini", std::make_error_code(std::errc::not_a_directory).message() + ": the folder " +
+                                        (file_ / "Quorbel").string() + " could not be made"},
+    };
+    for (const auto& c : cases) {
+        const SaveOutcome saved = saveSessionSettings(c.saveTo, {2, 9, 50});
+        EXPECT_FALSE(saved) << c.saveTo;
+        EXPECT_EQ(saved.reason(), c.reason);
+    }
+    EXPECT_EQ(content(), "5,12,10\r\n");
 
     // The settings file's name is taken by a folder: the rename cannot replace it.
+    fs::remove(file_);
     fs::create_directory(file_);
     fs::create_directory(file_ / "kept");
     EXPECT_FALSE(saveSessionSettings(file_, {2, 9, 50}));
@@ -189,11 +233,12 @@ TEST_F(SettingsFileTest, ASaveThatCannotBeWrittenReportsItAndKeepsTheOldFile)
 
 TEST_F(SettingsFileTest, DefaultsThatCannotBeSavedAreStillUsed)
 {
-    const LoadedSettings loaded = loadSessionSettings(folder_ / "no such folder" / "ini");
+    write("");
+    const LoadedSettings loaded = loadSessionSettings({folder_ / "missing", file_ / "ini"});
     EXPECT_EQ(loaded.values, (SessionSettings{1, 9, 50}));
     EXPECT_TRUE(loaded.replacedByDefaults);
     EXPECT_TRUE(loaded.defaultsNotSaved);
-    EXPECT_EQ(loaded.saveFailure, std::make_error_code(std::errc::no_such_file_or_directory).message());
+    EXPECT_EQ(loaded.saveFailure, std::make_error_code(std::errc::not_a_directory).message());
 }
 
 TEST(SettingsText, FormatAndParseAgree)

@@ -1,3 +1,4 @@
+#include "settings/ProgramDirectory.h"
 #include "settings/SettingsFile.h"
 
 #include "TemporaryFolder.h"
@@ -8,6 +9,8 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -18,6 +21,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -241,6 +245,95 @@ TEST(SettingsSaveSafety, OnAFullDiskASaveFailsAndTheOldFileStaysWhole)
     EXPECT_EQ(contentOf(file), newLine);
     EXPECT_FALSE(loadSessionSettings(unusable).defaultsNotSaved);
     EXPECT_EQ(contentOf(unusable), "1,9,50\r\n");
+}
+
+// What a child process writes to `out` before it ends; the text "skip: ..." when it could not set up its case.
+std::string reportOfChild(const std::function<std::string()>& work)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return "skip: no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const std::string report = work();
+        const bool written = ::write(pipeEnds[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string report;
+    char buffer[256];
+    for (ssize_t got = 0; child > 0 && (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeEnds[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    return report;
+}
+
+// The program's folder and the user's configuration folder both on a file system mounted read-only.
+std::string onAReadOnlyFileSystem(const fs::path& folder, const std::function<std::string()>& work)
+{
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("skip: no mount namespace of its own: ") + std::strerror(errno);
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+        return std::string("skip: no tmpfs: ") + std::strerror(errno);
+    fs::create_directories(folder / "program");
+    fs::create_directories(folder / "home" / ".config");
+    if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        return std::string("skip: no read-only remount: ") + std::strerror(errno);
+    return work();
+}
+
+// Both folders without write permission, for a user who is not root (root drops to nobody).
+std::string withoutWritePermission(const fs::path& folder, const std::function<std::string()>& work)
+{
+    fs::create_directories(folder / "program");
+    fs::create_directories(folder / "home" / ".config");
+    for (const fs::path& f : {folder / "program", folder / "home" / ".config"})
+        fs::permissions(f, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+        return std::string("skip: cannot become nobody: ") + std::strerror(errno);
+    if (::access((folder / "program").c_str(), W_OK) == 0)
+        return "skip: permissions are not enforced here";
+    return work();
+}
+
+TEST(SettingsSaveSafety, AConfigurationFolderThatCannotBeMadeIsTheReasonGiven)
+{
+    // A program installed in a folder the user cannot write, and a home whose .config cannot be written either:
+    // the defaults cannot be saved, and the reason is the folder, not the file it would have held.
+    const struct {
+        const char* what;
+        std::string (*setUp)(const fs::path&, const std::function<std::string()>&);
+        std::errc reason;
+    } cases[] = {
+        {"read-only file system", onAReadOnlyFileSystem, std::errc::read_only_file_system},
+        {"permission denied", withoutWritePermission, std::errc::permission_denied},
+    };
+    for (const auto& c : cases) {
+        TemporaryFolder folder;
+        fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                           fs::perms::others_read | fs::perms::others_exec);
+        const fs::path config = folder / "home" / ".config" / "Quorbel";
+        const std::string report = reportOfChild([&] {
+            return c.setUp(folder.path(), [&] {
+                const SettingsFileLocation location = settingsFileLocation((folder / "program").string(), config);
+                if (location.saveTo != config / "ini")
+                    return "saved to " + location.saveTo.string();
+                return loadSessionSettings(location).saveFailure;
+            });
+        });
+        if (report.rfind("skip: ", 0) == 0) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": " << report.substr(6) << '\n';
+            continue;
+        }
+        EXPECT_EQ(report,
+                  std::make_error_code(c.reason).message() + ": the folder " + config.string() + " could not be made")
+            << c.what;
+    }
 }
 
 } // namespace
