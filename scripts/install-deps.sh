@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   dpkg-dev xvfb openbox xdotool x11-utils libxcb1-dev dbus-daemon
-  cups printer-driver-cups-pdf poppler-utils
+  cups libcups2-dev printer-driver-cups-pdf poppler-utils
   python3 libx11-6 libxtst6 gdb
 )
 

@@ -2,9 +2,11 @@
 // module.
 
 #include "app/DeviceModuleSymbols.h"
+#include "results/CupsPrintSystem.h"
 #include "results/SystemCertificatePrinter.h"
 #include "sound/SdlSoundDevice.h"
 
+#include <memory>
 #include <type_traits>
 
 #define QUORBEL_EXPORT extern "C" __attribute__((visibility("default")))
@@ -16,7 +18,7 @@ QUORBEL_EXPORT quorbel::ISoundDevice* quorbel_makeSoundDevice()
 
 QUORBEL_EXPORT quorbel::ICertificatePrinter* quorbel_makeCertificatePrinter(quorbel::IClock& clock)
 {
-    return new quorbel::SystemCertificatePrinter(clock);
+    return new quorbel::SystemCertificatePrinter(clock, std::make_shared<quorbel::CupsPrintSystem>());
 }
 
 static_assert(std::is_same_v<decltype(&quorbel_makeSoundDevice), quorbel::MakeSoundDevice>);

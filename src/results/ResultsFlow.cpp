@@ -141,7 +141,8 @@ void ResultsFlow::tellHowPrintingWent(const PrintOutcome& outcome)
         break;
     case PrintOutcome::Kind::SavedAsPdf:
         dialogs_.showMessage(
-            title, u"No printer is set up, so the certificate has been saved as a PDF file:\n%1"_s.arg(outcome.detail),
+            title,
+            u"%1, so the certificate has been saved as a PDF file:\n%2"_s.arg(outcome.notPrinted, outcome.detail),
             IDialogs::Icon::Information);
         break;
     case PrintOutcome::Kind::Failed:

@@ -1,17 +1,20 @@
 #include "results/SystemCertificatePrinter.h"
 
+#include "forms/WhileServing.h"
 #include "results/CertificateFileName.h"
-#include "results/PagePlacement.h"
+#include "results/CertificatePage.h"
+#include "results/IPrintSystem.h"
+#include "results/PrintAttempt.h"
+#include "results/SaveAsNewFile.h"
 #include "session/IClock.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
-#include <QPainter>
-#include <QPicture>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
-#include <QWidget>
+
+#include <filesystem>
 
 namespace quorbel {
 
@@ -22,58 +25,43 @@ namespace {
 // More certificates than anyone saves in a day; a folder that somehow holds them all is reported, not searched on.
 constexpr int mostFilesADay = 9999;
 
-const QString documentName = u"Quorbel certificate"_s;
-
-void setUpPage(QPrinter& printer, const QWidget& form)
+QString fromStd(const std::string& text)
 {
-    printer.setDocName(documentName);
-    printer.setColorMode(QPrinter::Color);
-    printer.setPageOrientation(form.width() > form.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return QString::fromStdString(text);
 }
 
-// The window's drawing as a list of drawing commands, in the window's own pixels.
-QPicture recordDrawing(QWidget& form)
-{
-    QPicture picture;
-    QPainter recorder(&picture);
-    form.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    recorder.end();
-    return picture;
-}
-
-// Draws the window anew onto the page, so that text and lines are drawn at the printer's resolution instead of
-// being enlarged from the screen's pixels. (Rendering the window straight onto a printer would have Qt draw it into
-// one large picture first.) False when the printer cannot be started or finished.
-bool drawOnPage(QPrinter& printer, QWidget& form)
-{
-    const QPicture drawing = recordDrawing(form);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        return false;
-    }
-    const PagePlacement place = fitCentred(form.width(), form.height(), printer.width(), printer.height());
-    painter.translate(place.left, place.top);
-    // A picture played on a device enlarges itself from its own resolution to the device's: undo that, so the
-    // window's pixels are scaled by the placement alone.
-    painter.scale(place.scale * drawing.logicalDpiX() / printer.logicalDpiX(),
-                  place.scale * drawing.logicalDpiY() / printer.logicalDpiY());
-    painter.drawPicture(QPointF(0, 0), drawing);
-    return painter.end() && printer.printerState() != QPrinter::Error;
-}
+// The busy pointer over the program's windows while it waits for the printer or the disk.
+class BusyPointer {
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
 
 } // namespace
 
-SystemCertificatePrinter::SystemCertificatePrinter(IClock& clock, std::function<QString()> documentsFolder)
-    : clock_(clock), documentsFolder_(std::move(documentsFolder))
+SystemCertificatePrinter::SystemCertificatePrinter(IClock& clock, std::shared_ptr<IPrintSystem> printSystem,
+                                                   std::function<QString()> documentsFolder,
+                                                   std::chrono::milliseconds answerLimit)
+    : clock_(clock), printSystem_(std::move(printSystem)), documentsFolder_(std::move(documentsFolder)),
+      answerLimit_(answerLimit)
 {
 }
 
+// A print still waiting for the print system keeps what it uses; it is left to end on its own.
+SystemCertificatePrinter::~SystemCertificatePrinter() = default;
+
 PrintOutcome SystemCertificatePrinter::print(QWidget& form)
 {
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        return saveAsPdf(form);
-    }
-    return printOnDefaultPrinter(form);
+    const FormDrawing drawing = recordDrawing(form);
+    const BusyPointer busy;
+    return printOrSave(drawing);
+}
+
+bool SystemCertificatePrinter::stillWaitingForThePrintSystem() const
+{
+    return unanswered_ && !unanswered_->hasEnded();
 }
 
 QString SystemCertificatePrinter::userDocumentsFolder()
@@ -82,54 +70,72 @@ QString SystemCertificatePrinter::userDocumentsFolder()
     return documents.isEmpty() ? QDir::homePath() : documents;
 }
 
-PrintOutcome SystemCertificatePrinter::printOnDefaultPrinter(QWidget& form)
+PrintOutcome SystemCertificatePrinter::printOrSave(const FormDrawing& drawing)
 {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    // A printer Qt cannot reach turns itself into a PDF printer with no file: that prints nothing.
-    if (printer.outputFormat() != QPrinter::NativeFormat) {
-        return saveAsPdf(form);
+    if (stillWaitingForThePrintSystem()) {
+        return saveAsPdf(drawing, u"The print system has not yet answered an earlier print"_s);
     }
-    setUpPage(printer, form);
-    if (!drawOnPage(printer, form)) {
-        return PrintOutcome::failed(u"The printer %1 could not print the page."_s.arg(defaultPrinter.printerName()));
+    auto attempt = std::make_shared<PrintAttempt>(
+        printSystem_, certificateTitle.toStdString(),
+        [drawing](const std::optional<Paper>& paper) { return certificatePdf(drawing, paper).toStdString(); });
+    runWhileServing([attempt] { attempt->run(); }, answerLimit_);
+    const PrintAttempt::Result result = attempt->stopWaiting();
+    if (result.ending == PrintAttempt::Ending::Printed) {
+        return PrintOutcome::printed(fromStd(result.queue));
     }
-    return PrintOutcome::printed(defaultPrinter.printerName());
+    if (result.ending == PrintAttempt::Ending::NotAnswered) {
+        unanswered_ = attempt;
+    }
+    return saveAsPdf(drawing, whyNotPrinted(result));
 }
 
-PrintOutcome SystemCertificatePrinter::saveAsPdf(QWidget& form)
+QString SystemCertificatePrinter::whyNotPrinted(const PrintAttempt::Result& result) const
 {
-    const QDir folder(documentsFolder_());
-    if (!folder.mkpath(u"."_s)) {
-        return PrintOutcome::failed(u"The folder %1 could not be made."_s.arg(QDir::toNativeSeparators(folder.path())));
+    const QString printer = fromStd(result.queue);
+    const QString detail = fromStd(result.detail);
+    switch (result.ending) {
+    case PrintAttempt::Ending::NoPrinter:
+        return u"No printer is set up"_s;
+    case PrintAttempt::Ending::NotAccepting:
+        return detail.isEmpty() ? u"The printer %1 does not accept jobs"_s.arg(printer)
+                                : u"The printer %1 does not accept jobs (%2)"_s.arg(printer, detail);
+    case PrintAttempt::Ending::NotAnswered:
+        return printer.isEmpty() ? u"The print system did not answer within %1"_s.arg(answerLimitText())
+                                 : u"The printer %1 did not answer within %2"_s.arg(printer, answerLimitText());
+    case PrintAttempt::Ending::Printed:
+    case PrintAttempt::Ending::NotPrinted:
+        break;
     }
-    // The file is made here, empty, so that no other certificate, saved at the same moment or before, is
-    // overwritten; the PDF is then written into it.
-    QString path;
-    for (int number = 1; number <= mostFilesADay && path.isEmpty(); ++number) {
-        const QString candidate = folder.filePath(QString::fromStdString(certificateFileName(clock_.today(), number)));
-        QFile file(candidate);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            path = candidate;
-        } else if (!file.exists()) {
-            return PrintOutcome::failed(
-                u"The file %1 could not be made: %2"_s.arg(QDir::toNativeSeparators(candidate), file.errorString()));
-        }
-    }
-    if (path.isEmpty()) {
-        return PrintOutcome::failed(
-            u"The folder %1 holds too many certificates of today."_s.arg(QDir::toNativeSeparators(folder.path())));
-    }
+    return u"The printer %1 could not print it (%2)"_s.arg(printer, detail);
+}
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    setUpPage(printer, form);
-    if (!drawOnPage(printer, form)) {
-        QFile::remove(path);
-        return PrintOutcome::failed(u"The file %1 could not be written."_s.arg(QDir::toNativeSeparators(path)));
+PrintOutcome SystemCertificatePrinter::saveAsPdf(const FormDrawing& drawing, const QString& whyNotPrinted)
+{
+    const std::filesystem::path folder = QFile::encodeName(documentsFolder_()).toStdString();
+    const std::chrono::year_month_day today = clock_.today();
+    NewFile saved{{}, "an unexpected failure"};
+    // Drawing the page and waiting for the disk to hold it: the windows go on meanwhile.
+    runWhileServing([&saved, &drawing, &folder, today] {
+        const QByteArray pdf = certificatePdf(drawing, std::nullopt);
+        if (pdf.isEmpty()) {
+            saved = {{}, "the page could not be drawn"};
+            return;
+        }
+        saved = saveAsNewFile(
+            folder, [today](int number) { return certificateFileName(today, number); }, mostFilesADay,
+            std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+    });
+    if (saved.path.empty()) {
+        return PrintOutcome::failed(
+            u"%1, and it could not be saved as a PDF file: %2."_s.arg(whyNotPrinted, fromStd(saved.failure)));
     }
-    return PrintOutcome::savedAsPdf(QDir::toNativeSeparators(path));
+    return PrintOutcome::savedAsPdf(QDir::toNativeSeparators(QFile::decodeName(saved.path.c_str())), whyNotPrinted);
+}
+
+QString SystemCertificatePrinter::answerLimitText() const
+{
+    const double seconds = std::chrono::duration<double>(answerLimit_).count();
+    return seconds == 1.0 ? u"1 second"_s : u"%1 seconds"_s.arg(seconds);
 }
 
 } // namespace quorbel

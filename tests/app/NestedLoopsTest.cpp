@@ -1,9 +1,10 @@
 // Windows closed while a nested event loop runs (a message box, an input box, the loop that serves the windows
-// while a sound plays), with the real dialogs answered as a user would: nothing is deleted under the loop, the code
-// that opened it carries on safely, and the closed windows go once it is over. Meant for the sanitizer build, where
-// a window deleted too early is a reported use after free.
+// while a sound plays or a certificate waits for the printer), with the real dialogs answered as a user would: nothing
+// is deleted under the loop, the code that opened it carries on safely, and the closed windows go once it is over.
+// Meant for the sanitizer build, where a window deleted too early is a reported use after free.
 
 #include "FakeClock.h"
+#include "ScriptedPrintSystem.h"
 
 #include "app/ProgramWindows.h"
 #include "core/ClockSeededRandom.h"
@@ -11,24 +12,32 @@
 #include "forms/Fonts.h"
 #include "forms/FormWindow.h"
 #include "forms/OperationForm.h"
+#include "forms/Panel3D.h"
 #include "forms/PushButton.h"
 #include "forms/QtDialogs.h"
 #include "forms/QuestionForm.h"
+#include "forms/ResultsForm.h"
 #include "forms/StartForm.h"
 #include "forms/WhileServing.h"
 #include "quiz/QuestionFlow.h"
+#include "results/ResultsFlow.h"
+#include "results/SystemCertificatePrinter.h"
 #include "session/SessionState.h"
 #include "sound/IFeedbackSounds.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -151,8 +160,14 @@ struct Fixture {
                                                  question = flow.get();
                                                  return FlowHandle(std::move(flow));
                                              },
-                                         .resultsFlow = {}},
+                                         .resultsFlow =
+                                             [this](ResultsForm& form, IProgramWindows& programWindows) {
+                                                 return FlowHandle(std::make_unique<ResultsFlow>(
+                                                     form, state, random, dialogs, programWindows, clock, *printer));
+                                             }},
                            [this] { ++quits; }};
+    // The results form's printer; set before the results form opens.
+    ICertificatePrinter* printer = nullptr;
 
     void settle() { QCoreApplication::sendPostedEvents(); }
     ~Fixture() { settle(); }
@@ -295,6 +310,69 @@ private Q_SLOTS:
         QCOMPARE(form->windowTitle(), QStringLiteral("after the sound"));
         f.settle();
         QVERIFY(form.isNull());
+    }
+
+    // PRINT, a name, and a print system that does not answer: the results form is closed while its certificate
+    // waits for the printer. The form and its code outlive the wait and the messages after it, and go once they are
+    // over; the user is told, the page is saved as a PDF file, and the print given up ends once the print system
+    // answers again.
+    void theResultsFormClosedWhileThePrinterDoesNotAnswer()
+    {
+        Fixture f;
+        const QTemporaryDir documents;
+        auto printSystem = std::make_shared<ScriptedPrintSystem>();
+        SystemCertificatePrinter printer(
+            f.clock, printSystem, [&documents] { return documents.path(); }, 300ms);
+        f.printer = &printer;
+        f.windows.showStartForm();
+        f.windows.showResultsForm();
+        const QPointer<ResultsForm> form(f.windows.resultsForm());
+        printSystem->holdAt(ScriptedPrintSystem::Call::DefaultQueue);
+        QStringList told;
+        bool formAliveAtTheMessage = false;
+        bool closedBeforeTheMessage = false;
+        whileDialogsOpen([&](QWidget& dialog) -> bool {
+            if (auto* nameBox = qobject_cast<QInputDialog*>(&dialog)) {
+                nameBox->setTextValue(QStringLiteral("Ann Lee"));
+                press(dialog, QDialogButtonBox::Ok);
+                // Posted now, the close is delivered by the next loop that runs: the one that waits for the print
+                // system, once the form has been recorded.
+                QMetaObject::invokeMethod(
+                    form, [form] { form->close(); }, Qt::QueuedConnection);
+                return true;
+            }
+            auto& box = static_cast<QMessageBox&>(dialog);
+            told.append(box.text());
+            if (told.size() == 1) {
+                formAliveAtTheMessage = !form.isNull();
+                closedBeforeTheMessage = !f.windows.resultsForm();
+                press(dialog, QDialogButtonBox::Ok);
+                return true;
+            }
+            press(dialog, QDialogButtonBox::No);
+            return false;
+        });
+        QTest::mouseClick(form->printPanel(), Qt::LeftButton);
+
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told.at(0).startsWith(QStringLiteral("The print system did not answer within 0.3 seconds, so the "
+                                                      "certificate has been saved as a PDF file:\n")),
+                 qPrintable(told.at(0)));
+        QCOMPARE(told.at(1), QStringLiteral("Do you want to run another session?"));
+        QVERIFY(formAliveAtTheMessage);
+        QVERIFY(closedBeforeTheMessage);
+        QVERIFY(QFile::exists(documents.filePath(QStringLiteral("Quorbel certificate 2026-12-22 1.pdf"))));
+        QCOMPARE(f.quits, 1);
+        f.settle();
+        QVERIFY(form.isNull());
+
+        printSystem->release();
+        QElapsedTimer waited;
+        waited.start();
+        while (printer.stillWaitingForThePrintSystem() && waited.elapsed() < 5000)
+            QThread::msleep(10);
+        QVERIFY(!printer.stillWaitingForThePrintSystem());
+        QCOMPARE(printSystem->calls(), std::vector<std::string>{"defaultQueue"});
     }
 
     // Keys still queued for a window that has closed are dropped, and so is every key once the program has ended.

@@ -522,6 +522,12 @@ private Q_SLOTS:
                                       << u"No printer is set up, so the certificate has been saved as a PDF file:\n"
                                          "/home/ann/Documents/Quorbel certificate 2026-12-22 1.pdf"_s
                                       << IDialogs::Icon::Information;
+        QTest::newRow("saved as PDF, not printed for a reason")
+            << PrintOutcome::savedAsPdf(u"/home/ann/Documents/Quorbel certificate 2026-12-22 1.pdf"_s,
+                                        u"The printer PDF does not accept jobs (Out of paper)"_s)
+            << u"The printer PDF does not accept jobs (Out of paper), so the certificate has been saved as a PDF "
+               "file:\n/home/ann/Documents/Quorbel certificate 2026-12-22 1.pdf"_s
+            << IDialogs::Icon::Information;
         QTest::newRow("failed") << PrintOutcome::failed(u"The printer PDF could not print the page."_s)
                                 << u"The certificate could not be printed.\n"
                                    "The printer PDF could not print the page."_s
