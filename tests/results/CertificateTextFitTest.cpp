@@ -6,11 +6,11 @@
 #include "PdfReading.h"
 #include "SampleResults.h"
 
+#include "ScriptedPrintSystem.h"
 #include "forms/Panel3D.h"
 #include "results/SystemCertificatePrinter.h"
 
 #include <QFontInfo>
-#include <QPrinterInfo>
 #include <QTest>
 
 #include <memory>
@@ -48,7 +48,6 @@ class CertificateTextFitTest : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "this test needs a machine without a default printer");
         QVERIFY2(PdfReading::toolsInstalled(), "pdftotext and pdftoppm (poppler-utils) are missing");
     }
 
@@ -74,7 +73,10 @@ private Q_SLOTS:
         QFETCH(QString, name);
         const QString folder = documents->path();
         FakeClock clock;
-        SystemCertificatePrinter printer(clock, [folder] { return folder; });
+        // No printer is set up, so the page is saved as a PDF file.
+        auto noPrinter = std::make_shared<ScriptedPrintSystem>();
+        noPrinter->queue.reset();
+        SystemCertificatePrinter printer(clock, noPrinter, [folder] { return folder; });
         SampleResults sample(printer);
         sample.open();
         ResultsForm& form = sample.form;
