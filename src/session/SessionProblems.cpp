@@ -13,6 +13,7 @@ LoadedSettings generateProblems(SessionState& state, IRandomSource& random, cons
 
 void generateProblems(SessionState& state, IRandomSource& random, const LoadedSettings& loaded)
 {
+    state.settings = loaded.values;
     state.problemsPerSession = loaded.values.problemsPerSession;
     random.reseed();
     resetSessionCounters(state);
