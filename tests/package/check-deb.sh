@@ -72,7 +72,7 @@ done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 display=":$(head -n1 "$work/display")"
 
-"${as_user[@]}" env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME DISPLAY="$display" HOME="$home" SDL_AUDIODRIVER=dummy \
+"${as_user[@]}" env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME DISPLAY="$display" HOME="$home" SDL_AUDIODRIVER=dummy \
   "$root/usr/bin/quorbel" >"$work/program.log" 2>&1 &
 program_pid=$!
 started=$(date +%s%N)
