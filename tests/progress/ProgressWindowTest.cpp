@@ -331,8 +331,7 @@ void ProgressWindowTest::aClassIsGatheredFromSeveralFilesEachSessionOnce()
     rig.dialogs.files = {{QString::fromStdString(other.string()), rig.folder.filePath(u"junk.sqlite"_s)}};
     rig.window->openFiles();
     QCOMPARE(rig.column(SessionTableModel::Name), (QStringList{u"Robin"_s, u"Lee"_s, u"Kim"_s, u"Sam"_s}));
-    // the more complete copy
-
+    // The more complete copy of the shared session.
     QCOMPARE(rig.cell(2, SessionTableModel::Outcome), u"finished"_s);
     QCOMPARE(rig.cell(2, SessionTableModel::Questions), u"12"_s);
     QCOMPARE(rig.dialogs.messages.size(), 1u);
