@@ -10,7 +10,10 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "one or more of the four operations, may set the number range and the length of\n"
        "a session, and answers story problems by picking one of four answers. A results\n"
        "window shows the score, a grade and the time taken, and can be printed as a\n"
-       "certificate.")
+       "certificate.\n"
+       "Every session is kept in the user's own history; Quorbel Progress shows it to\n"
+       "parents and teachers: the sessions, each question and pick, charts of the\n"
+       "progress, CSV files for a spreadsheet and a printed report.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6 qt6-svg-dev
-  libsdl2-dev
+  libsdl2-dev libsqlite3-dev qt6-charts-dev
   pulseaudio pulseaudio-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core

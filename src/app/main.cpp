@@ -10,6 +10,10 @@
 #include "forms/Picture.h"
 #include "forms/QtDialogs.h"
 #include "forms/StartForm.h"
+#include "history/HistoryLocation.h"
+#include "history/HistoryWriter.h"
+#include "history/SessionRecorder.h"
+#include "history/SystemWallClock.h"
 #include "quiz/QuestionFlow.h"
 #include "results/ResultsFlow.h"
 #include "session/SessionState.h"
@@ -22,6 +26,7 @@
 #include <QStandardPaths>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,13 +74,26 @@ int main(int argc, char* argv[])
                                     localPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
     };
 
+    // Every session is recorded in the user's history, written by a thread of the writer's own. Without a home
+    // folder nothing is.
+    const std::filesystem::path historyFile = history::historyFileLocation();
+    std::optional<history::HistoryWriter> historyWriter;
+    history::SystemWallClock wallClock;
+    std::optional<history::SessionRecorder> historyRecorder;
+    ISessionRecorder* recorder = &NullSessionRecorder::instance();
+    if (!historyFile.empty()) {
+        historyWriter.emplace(history::HistoryWriter::Options{.file = historyFile});
+        recorder = &historyRecorder.emplace(*historyWriter, clock, wallClock);
+    }
+
     FlowFactories factories;
     factories.questionFlow = [&](QuestionForm& form, IProgramWindows& windows) {
-        return FlowHandle(
-            std::make_unique<QuestionFlow>(form, state, random, soundEffects, dialogs, windows, clock, settingsFile));
+        return FlowHandle(std::make_unique<QuestionFlow>(form, state, random, soundEffects, dialogs, windows, clock,
+                                                         settingsFile, *recorder));
     };
     factories.resultsFlow = [&](ResultsForm& form, IProgramWindows& windows) {
-        return FlowHandle(std::make_unique<ResultsFlow>(form, state, random, dialogs, windows, clock, printer));
+        return FlowHandle(
+            std::make_unique<ResultsFlow>(form, state, random, dialogs, windows, clock, printer, *recorder));
     };
 
     ProgramWindows windows(ProgramServices{.state = state,

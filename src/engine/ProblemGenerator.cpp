@@ -122,6 +122,9 @@ ProblemDraw drawProblem(const SessionSettings& settings, const OperationFlags& f
     const TemplateValues values{PersonNames[k1], PersonNames[k2], ItemWords[k1], ItemWords[k2], p.a, p.b};
     p.row.text = composeSentence(p.op, p.templateNumber, values);
     p.row.choices = buildAnswerChoices(answer, random);
+    p.row.operation = p.op;
+    p.row.operandA = p.a;
+    p.row.operandB = p.b;
     return p;
 }
 

@@ -82,9 +82,9 @@ bool movesFocus(const QKeyEvent& event)
 
 QuestionFlow::QuestionFlow(QuestionForm& form, SessionState& state, IRandomSource& random, IFeedbackSounds& sounds,
                            IDialogs& dialogs, IProgramWindows& windows, IClock& clock,
-                           std::function<SettingsFileLocation()> settingsFile)
+                           std::function<SettingsFileLocation()> settingsFile, ISessionRecorder& recorder)
     : form_(form), state_(state), random_(random), sounds_(sounds), dialogs_(dialogs), windows_(windows), clock_(clock),
-      settingsFile_(std::move(settingsFile))
+      settingsFile_(std::move(settingsFile)), recorder_(recorder)
 {
     // The fly-in starts with the first question, not when the window is made.
     form_.flyInTimer()->stop();
@@ -93,6 +93,11 @@ QuestionFlow::QuestionFlow(QuestionForm& form, SessionState& state, IRandomSourc
     form_.loudspeaker()->setActsAsButton(ClickableControl::ButtonRole::Toggle);
     form_.ear()->setActsAsButton(ClickableControl::ButtonRole::Toggle);
     connectControls();
+}
+
+QuestionFlow::~QuestionFlow()
+{
+    recorder_.sessionLeft();
 }
 
 void QuestionFlow::connectControls()
@@ -152,6 +157,9 @@ bool QuestionFlow::setUpQuestion()
     form_.rightFace()->hide();
     form_.setKeyPreview(true);
     form_.questionCounter()->setText(fromStd(questionCounterCaption(state_)));
+    if (state_.questionNumber == 1) {
+        recorder_.sessionStarted(state_.settings, state_.operationFlags);
+    }
     chooseUnaskedProblem(state_, random_);
     try {
         showQuestion();
@@ -178,6 +186,7 @@ void QuestionFlow::placeAnswers()
     const PoolRow& row = state_.problemPool.at(static_cast<std::size_t>(state_.poolIndex));
     const AnswerPlacement placement = quorbel::placeAnswers(row.choices, random_);
     state_.correctPosition = placement.correctPosition;
+    recorder_.questionShown(state_.questionNumber, row, placement.shown, placement.correctPosition);
     for (const Answer position : allAnswers) {
         const QString answer = QString::number(placement.at(position));
         form_.answerLabel(position)->setText(answer);
@@ -210,6 +219,7 @@ void QuestionFlow::showFlyIn()
 
 void QuestionFlow::nextQuestion()
 {
+    recorder_.nextQuestionChosen();
     drawRandomFigures();
     if (advanceQuestion(state_)) {
         // The results window closes this one as it opens: nothing here may be touched after this.
@@ -235,6 +245,7 @@ void QuestionFlow::drawRandomFigures()
 
 void QuestionFlow::answerChosen(Answer position)
 {
+    recorder_.answerPicked(position);
     form_.answerButton(position)->setTextColour(toQColor(designColour::lightRed));
     const bool right = isRightPick(state_, position);
     if (!right && state_.soundOn && !playTwice(&IFeedbackSounds::wrongBuzz)) {
@@ -340,6 +351,7 @@ void QuestionFlow::keyPressed(QKeyEvent* event)
 
 void QuestionFlow::endProgram()
 {
+    recorder_.sessionLeft();
     ended_ = true;
     form_.flyInTimer()->stop();
     windows_.endProgram();

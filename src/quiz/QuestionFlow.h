@@ -7,6 +7,8 @@
 #include "session/Answer.h"
 #include "session/IClock.h"
 #include "session/IProgramWindows.h"
+#include "session/ISessionRecorder.h"
+#include "session/NullSessionRecorder.h"
 #include "session/SessionState.h"
 #include "settings/ProgramDirectory.h"
 #include "sound/IFeedbackSounds.h"
@@ -39,7 +41,10 @@ public:
 
     QuestionFlow(QuestionForm& form, SessionState& state, IRandomSource& random, IFeedbackSounds& sounds,
                  IDialogs& dialogs, IProgramWindows& windows, IClock& clock,
-                 std::function<SettingsFileLocation()> settingsFile);
+                 std::function<SettingsFileLocation()> settingsFile,
+                 ISessionRecorder& recorder = NullSessionRecorder::instance());
+    // A session still on screen when the window goes is left.
+    ~QuestionFlow() override;
 
     // Runs as the window opens: the sound icon as the session has it, then the first question (building a new
     // session's problems first when the state asks for that).
@@ -77,6 +82,7 @@ private:
     IProgramWindows& windows_;
     IClock& clock_;
     std::function<SettingsFileLocation()> settingsFile_;
+    ISessionRecorder& recorder_;
 
     FlyIn flyIn_;
     HandlerQueue handlers_;

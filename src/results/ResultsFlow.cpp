@@ -7,6 +7,7 @@
 #include "forms/ResultsForm.h"
 #include "results/ICertificatePrinter.h"
 #include "results/RandomBackground.h"
+#include "results/ResultArithmetic.h"
 #include "results/ResultCaptions.h"
 #include "session/IClock.h"
 #include "session/IProgramWindows.h"
@@ -41,9 +42,10 @@ QString shortDate(std::chrono::year_month_day today)
 } // namespace
 
 ResultsFlow::ResultsFlow(ResultsForm& form, SessionState& state, IRandomSource& random, IDialogs& dialogs,
-                         IProgramWindows& windows, IClock& clock, ICertificatePrinter& printer)
+                         IProgramWindows& windows, IClock& clock, ICertificatePrinter& printer,
+                         ISessionRecorder& recorder)
     : form_(form), state_(state), random_(random), dialogs_(dialogs), windows_(windows), clock_(clock),
-      printer_(printer)
+      printer_(printer), recorder_(recorder)
 {
     connect(&form_, &FormWindow::keyPressPreviewed, this, &ResultsFlow::keyPressed);
     connect(form_.printPanel(), &Panel3D::clicked, this, &ResultsFlow::nameAndPrintByPanel);
@@ -63,13 +65,16 @@ void ResultsFlow::load()
     centreOnScreen(form_);
     form_.setBackgroundColour(toQColor(randomBackground(random_)));
 
+    const auto elapsed = clock_.now() - state_.sessionStartTime;
     const ResultCaptions captions = resultCaptions(
         {
             .correctFirstTry = state_.correctFirstTry,
             .total = total,
-            .elapsed = clock_.now() - state_.sessionStartTime,
+            .elapsed = elapsed,
         },
         programTitle);
+    const double fraction = fractionRight(state_.correctFirstTry, total);
+    recorder_.sessionFinished({total, state_.correctFirstTry, percentageText(fraction), gradeFor(fraction), elapsed});
     form_.percentagePanel()->setText(fromStd(captions.percentage));
     form_.gradePanel()->setText(fromStd(captions.grade));
     form_.namePanel()->setText(QString());
@@ -126,6 +131,9 @@ void ResultsFlow::keyPressed(QKeyEvent* event)
 
 void ResultsFlow::printWithName(const QString& name)
 {
+    if (!name.isEmpty()) {
+        recorder_.nameEntered(name.toStdString());
+    }
     form_.namePanel()->setText(name);
     form_.nextPanel()->hide();
     form_.printPanel()->hide();

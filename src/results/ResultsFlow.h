@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/NullSessionRecorder.h"
+
 #include <QObject>
 
 class QKeyEvent;
@@ -28,7 +30,8 @@ public:
     };
 
     ResultsFlow(ResultsForm& form, SessionState& state, IRandomSource& random, IDialogs& dialogs,
-                IProgramWindows& windows, IClock& clock, ICertificatePrinter& printer);
+                IProgramWindows& windows, IClock& clock, ICertificatePrinter& printer,
+                ISessionRecorder& recorder = NullSessionRecorder::instance());
 
     // The load sequence: works the session's result out once and writes it into the panels.
     void load();
@@ -54,6 +57,7 @@ private:
     IProgramWindows& windows_;
     IClock& clock_;
     ICertificatePrinter& printer_;
+    ISessionRecorder& recorder_;
 };
 
 } // namespace quorbel

@@ -27,6 +27,7 @@ SessionStart generateProblems(SessionState& state, IRandomSource& random, const 
 SessionStart generateProblems(SessionState& state, IRandomSource& random, const LoadedSettings& loaded)
 {
     const SessionStart start = sessionFrom(loaded, state.operationFlags);
+    state.settings = start.used;
     state.problemsPerSession = start.used.problemsPerSession;
     random.reseed();
     resetSessionCounters(state);

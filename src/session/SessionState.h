@@ -3,6 +3,7 @@
 #include "engine/ProblemPool.h"
 #include "session/Answer.h"
 #include "settings/OperationFlags.h"
+#include "settings/SessionSettings.h"
 
 #include <array>
 #include <chrono>
@@ -13,6 +14,7 @@ namespace quorbel {
 struct SessionState {
     OperationFlags operationFlags;
     ProblemPool problemPool;
+    SessionSettings settings;    // what the session's problems were built from
     int problemsPerSession = 50; // problems in a session, as the settings file has it (see questionsInSession)
     int poolIndex = 0;           // row of the problem on screen
     int poolSize = poolRowCount; // rows to draw the next problem from

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a built tree and checks it without installing anything on this machine:
-# the package holds the program, its desktop entry and its icon; apt resolves every dependency it names; and
+# the package holds the program and Quorbel Progress, their desktop entries and the icon; apt resolves every
+# dependency it names; and
 # the program unpacked from it, run by an ordinary user who cannot write to the program's folder, starts on a
 # private X server and shows its start window, writing nothing beside itself.
 # Usage: check-deb.sh BUILD_DIR VERSION
@@ -33,10 +34,11 @@ echo "Depends: $depends"
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for file in ./usr/bin/quorbel ./usr/share/applications/quorbel.desktop \
-  ./usr/share/icons/hicolor/scalable/apps/quorbel.svg; do
+  ./usr/share/icons/hicolor/scalable/apps/quorbel.svg \
+  ./usr/bin/quorbel-progress ./usr/share/applications/quorbel-progress.desktop; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libsqlite3-0 libc6; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends names no $library (dpkg-shlibdeps did not run?)"
 done
 
@@ -72,7 +74,7 @@ done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 display=":$(head -n1 "$work/display")"
 
-"${as_user[@]}" env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME DISPLAY="$display" HOME="$home" SDL_AUDIODRIVER=dummy \
+"${as_user[@]}" env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME DISPLAY="$display" HOME="$home" SDL_AUDIODRIVER=dummy \
   "$root/usr/bin/quorbel" >"$work/program.log" 2>&1 &
 program_pid=$!
 started=$(date +%s%N)
@@ -95,8 +97,8 @@ wait "$program_pid" 2>/dev/null || true
 program_pid=''
 
 # Nothing beside the program; a settings file, once the program has written one, is in the user's folder.
-beside=$(ls -A "$root/usr/bin")
-[ "$beside" = quorbel ] || fail "the program wrote beside itself: $(tr '\n' ' ' <<<"$beside")"
+beside=$(ls -A "$root/usr/bin" | tr '\n' ' ')
+[ "$beside" = "quorbel quorbel-progress " ] || fail "the program wrote beside itself: $(tr '\n' ' ' <<<"$beside")"
 settings="$home/.config/Quorbel/ini"
 if [ -e "$settings" ]; then
   grep -qxE -- '-?[0-9]+,-?[0-9]+,-?[0-9]+'$'\r' "$settings" || fail "$settings holds $(od -c "$settings")"

@@ -1,0 +1,254 @@
+// The history against ten years of daily practice (3,650 sessions of 50 questions):
+// - what recording costs the user-interface thread: each step of a question (shown, picked, NEXT QUESTION) handed to
+//   the recorder while its writer thread writes into a copy of that store; the time of each call, with the longest;
+// - reading the store's sessions, as the progress window does at its start;
+// - the progress window: made, filled from the store and shown; a filter changed and the list shown again;
+// - the CSV export of everything.
+#include "GeneratedHistory.h"
+
+#include "history/HistoryCollection.h"
+#include "history/HistoryExport.h"
+#include "history/HistoryStore.h"
+#include "history/HistoryWriter.h"
+#include "history/SessionRecorder.h"
+#include "history/SystemWallClock.h"
+#include "progress/IProgressDialogs.h"
+#include "progress/IReportPrinter.h"
+#include "progress/ProgressWindow.h"
+
+#include <QApplication>
+#include <QTableView>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace quorbel::history::bench {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+class SteadyClock final : public ISteadyClock {
+public:
+    Clock::time_point now() override { return Clock::now(); }
+};
+
+// A copy of the generated store of the run's own, removed at the end.
+class StoreCopy {
+public:
+    StoreCopy()
+        : folder_(fs::temp_directory_path() /
+                  ("quorbel-bench-history-" + std::to_string(::getpid()) + "-" + std::to_string(++made_)))
+    {
+        fs::create_directories(folder_);
+        fs::copy_file(generatedHistory(), file());
+    }
+    ~StoreCopy() { fs::remove_all(folder_); }
+    StoreCopy(const StoreCopy&) = delete;
+    StoreCopy& operator=(const StoreCopy&) = delete;
+    fs::path file() const { return folder_ / "history.sqlite"; }
+
+private:
+    static inline int made_ = 0;
+    fs::path folder_;
+};
+
+double microseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::micro>(duration).count();
+}
+
+// One question's three steps on the user-interface thread; `which` says the step timed: 0 shown, 1 picked, 2 NEXT.
+void recordingStep(benchmark::State& run, int which)
+{
+    StoreCopy store;
+    SteadyClock steadyClock;
+    SystemWallClock wallClock;
+    HistoryWriter writer({.file = store.file()});
+    SessionRecorder recorder(writer, steadyClock, wallClock);
+    OperationFlags operations;
+    operations[1] = operations[3] = 1;
+    PoolRow row;
+    row.text = "Patty counted 7 lobsters.  Beth counted 3 lobsters.  What is the sum of the  lobsters they counted?";
+    row.choices = {10, 11, 12, 9};
+    double longest = 0;
+    double longestStart = 0;
+    std::vector<double> times;
+    int question = 0;
+    for (auto _ : run) {
+        if (question % 50 == 0) {
+            const auto before = Clock::now();
+            recorder.sessionStarted({1, 9, 50}, operations);
+            // The first one starts the writer thread.
+            const double started = microseconds(Clock::now() - before);
+            longestStart = std::max(longestStart, started);
+        }
+        ++question;
+        const std::array<Clock::time_point, 4> at = [&] {
+            std::array<Clock::time_point, 4> t{};
+            t[0] = Clock::now();
+            recorder.questionShown(question % 50 + 1, row, row.choices, Answer::A);
+            t[1] = Clock::now();
+            recorder.answerPicked(Answer::B);
+            t[2] = Clock::now();
+            recorder.nextQuestionChosen();
+            t[3] = Clock::now();
+            return t;
+        }();
+        const auto index = static_cast<std::size_t>(which);
+        const double spent = microseconds(at.at(index + 1) - at.at(index));
+        run.SetIterationTime(spent / 1e6);
+        times.push_back(spent);
+        longest = std::max(longest, spent);
+        // A child's pace is a pick every few seconds; this keeps the writer busy without letting its queue overflow.
+        if (question % 200 == 0) {
+            writer.waitUntilWritten(std::chrono::seconds(10));
+        }
+    }
+    std::sort(times.begin(), times.end());
+    run.counters["max_us"] = longest;
+    run.counters["session_start_max_us"] = longestStart;
+    run.counters["p99_us"] = times.empty() ? 0 : times[times.size() * 99 / 100];
+    run.counters["dropped"] = static_cast<double>(writer.status().dropped);
+}
+
+void BM_RecordQuestionShown(benchmark::State& run)
+{
+    recordingStep(run, 0);
+}
+void BM_RecordPick(benchmark::State& run)
+{
+    recordingStep(run, 1);
+}
+void BM_RecordNextQuestion(benchmark::State& run)
+{
+    recordingStep(run, 2);
+}
+BENCHMARK(BM_RecordQuestionShown)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordPick)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordNextQuestion)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadSessions(benchmark::State& run)
+{
+    const fs::path file = generatedHistory();
+    for (auto _ : run) {
+        const auto store = HistoryStore::openForReading(file);
+        benchmark::DoNotOptimize(store->sessions());
+    }
+}
+BENCHMARK(BM_ReadSessions)->Unit(benchmark::kMillisecond);
+
+void BM_ExportEverythingAsCsv(benchmark::State& run)
+{
+    HistoryCollection collection;
+    collection.addStore(HistoryStore::openForReading(generatedHistory()));
+    std::vector<const CollectedSession*> all;
+    for (const CollectedSession& session : collection.sessions()) {
+        all.push_back(&session);
+    }
+    const fs::path folder = fs::temp_directory_path() / ("quorbel-bench-export-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::size_t bytes = 0;
+    for (auto _ : run) {
+        std::ofstream sessions(folder / "sessions.csv", std::ios::binary | std::ios::trunc);
+        std::ofstream questions(folder / "questions.csv", std::ios::binary | std::ios::trunc);
+        exportHistoryCsv(collection, all, sessions, questions);
+        sessions.close();
+        questions.close();
+        bytes = fs::file_size(folder / "sessions.csv") + fs::file_size(folder / "questions.csv");
+    }
+    run.counters["MiB"] = static_cast<double>(bytes) / (1 << 20);
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_ExportEverythingAsCsv)->Unit(benchmark::kMillisecond);
+
+class NoDialogs final : public progress::IProgressDialogs {
+public:
+    QStringList chooseHistoryFiles(QWidget*) override { return {}; }
+    QString chooseExportFolder(QWidget*, const QString&) override { return {}; }
+    void showMessage(QWidget*, Icon, const QString&) override {}
+};
+
+class NoPrinter final : public progress::IReportPrinter {
+public:
+    progress::ReportOutcome print(QTextDocument&) override { return {}; }
+};
+
+progress::ProgressWindow::Services services(NoDialogs& dialogs, NoPrinter& printer)
+{
+    return {dialogs, printer, [] { return QString(); }, [] { return QStringLiteral("2026-12-24"); }};
+}
+
+// Until the window has painted what it shows.
+void untilPainted(QWidget& window)
+{
+    window.repaint();
+    QCoreApplication::processEvents();
+}
+
+void BM_ProgressWindowShown(benchmark::State& run)
+{
+    StoreCopy store;
+    NoDialogs dialogs;
+    NoPrinter printer;
+    for (auto _ : run) {
+        progress::ProgressWindow window(services(dialogs, printer));
+        window.openOwnHistory(store.file());
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            run.SkipWithError("the window never showed");
+        }
+        untilPainted(window);
+        benchmark::DoNotOptimize(window.sessionsTable()->model()->rowCount());
+    }
+}
+BENCHMARK(BM_ProgressWindowShown)->Unit(benchmark::kMillisecond);
+
+// A filter of the given kind: 0 a name, 1 a year, 2 an operation; each run alternates with the empty filter, and
+// both are counted.
+void BM_ProgressFilter(benchmark::State& run)
+{
+    StoreCopy store;
+    NoDialogs dialogs;
+    NoPrinter printer;
+    progress::ProgressWindow window(services(dialogs, printer));
+    window.openOwnHistory(store.file());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        run.SkipWithError("the window never showed");
+        return;
+    }
+    untilPainted(window);
+    SessionFilter filter;
+    switch (run.range(0)) {
+    case 0:
+        filter.nameContains = "robin";
+        break;
+    case 1:
+        filter.from = std::chrono::year(2020) / 1 / 1;
+        filter.to = std::chrono::year(2020) / 12 / 31;
+        break;
+    default:
+        filter.operation = Operation::Division;
+        break;
+    }
+    bool filtered = false;
+    for (auto _ : run) {
+        filtered = !filtered;
+        window.setFilter(filtered ? filter : SessionFilter{});
+        untilPainted(window);
+    }
+    run.counters["shown"] = window.sessionsTable()->model()->rowCount();
+}
+BENCHMARK(BM_ProgressFilter)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace quorbel::history::bench

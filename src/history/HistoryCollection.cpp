@@ -1,0 +1,138 @@
+#include "history/HistoryCollection.h"
+
+#include "history/HistoryStore.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace quorbel::history {
+
+namespace {
+
+int outcomeRank(SessionOutcome outcome)
+{
+    switch (outcome) {
+    case SessionOutcome::Finished:
+        return 2;
+    case SessionOutcome::Left:
+        return 1;
+    case SessionOutcome::Running:
+        return 0;
+    }
+    return 0;
+}
+
+bool moreComplete(const SessionRecord& candidate, const SessionRecord& kept)
+{
+    return std::tuple(outcomeRank(candidate.outcome), candidate.questionsRecorded) >
+           std::tuple(outcomeRank(kept.outcome), kept.questionsRecorded);
+}
+
+} // namespace
+
+struct HistoryCollection::Source {
+    std::filesystem::path file;
+    std::unique_ptr<HistoryStore> store;
+    std::unordered_map<std::string, std::vector<QuestionRecord>> questions; // of a CSV export
+};
+
+HistoryCollection::HistoryCollection() = default;
+HistoryCollection::~HistoryCollection() = default;
+HistoryCollection::HistoryCollection(HistoryCollection&&) noexcept = default;
+HistoryCollection& HistoryCollection::operator=(HistoryCollection&&) noexcept = default;
+
+void HistoryCollection::addStore(std::unique_ptr<HistoryStore> store)
+{
+    std::vector<SessionRecord> records = store->sessions();
+    auto source = std::make_unique<Source>();
+    source->file = store->file();
+    source->store = std::move(store);
+    sources_.push_back(std::move(source));
+    merge(sources_.size() - 1, std::move(records));
+}
+
+void HistoryCollection::addSessions(const std::filesystem::path& file, std::vector<SessionWithQuestions> sessions)
+{
+    auto source = std::make_unique<Source>();
+    source->file = file;
+    std::vector<SessionRecord> records;
+    for (SessionWithQuestions& session : sessions) {
+        source->questions[session.session.uuid] = std::move(session.questions);
+        records.push_back(std::move(session.session));
+    }
+    sources_.push_back(std::move(source));
+    merge(sources_.size() - 1, std::move(records));
+}
+
+void HistoryCollection::merge(std::size_t source, std::vector<SessionRecord> records)
+{
+    for (SessionRecord& record : records) {
+        const auto found = byUuid_.find(record.uuid);
+        if (found == byUuid_.end()) {
+            byUuid_.emplace(record.uuid, sessions_.size());
+            sessions_.push_back({std::move(record), source});
+        } else if (moreComplete(record, sessions_[found->second].record)) {
+            sessions_[found->second] = {std::move(record), source};
+        }
+    }
+    std::stable_sort(sessions_.begin(), sessions_.end(), [](const CollectedSession& a, const CollectedSession& b) {
+        return a.record.startedAt > b.record.startedAt;
+    });
+    for (std::size_t i = 0; i < sessions_.size(); ++i) {
+        byUuid_[sessions_[i].record.uuid] = i;
+    }
+}
+
+std::vector<std::filesystem::path> HistoryCollection::files() const
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& source : sources_) {
+        files.push_back(source->file);
+    }
+    return files;
+}
+
+std::vector<QuestionRecord> HistoryCollection::questionsOf(const CollectedSession& session) const
+{
+    const Source& source = *sources_.at(session.source);
+    if (source.store) {
+        return source.store->questionsOf(session.record.uuid);
+    }
+    const auto found = source.questions.find(session.record.uuid);
+    return found == source.questions.end() ? std::vector<QuestionRecord>{} : found->second;
+}
+
+void HistoryCollection::forEachQuestion(const std::function<void(const std::string&, const QuestionRecord&)>& visit,
+                                        const std::function<bool(const std::string&)>& wanted) const
+{
+    for (std::size_t index = 0; index < sources_.size(); ++index) {
+        const auto keptHere = [&](const std::string& uuid) {
+            const auto found = byUuid_.find(uuid);
+            return found != byUuid_.end() && sessions_[found->second].source == index && (!wanted || wanted(uuid));
+        };
+        const Source& source = *sources_[index];
+        if (source.store) {
+            std::string lastUuid;
+            bool lastKept = false;
+            source.store->forEachQuestion([&](const std::string& uuid, const QuestionRecord& question) {
+                if (uuid != lastUuid) {
+                    lastUuid = uuid;
+                    lastKept = keptHere(uuid);
+                }
+                if (lastKept) {
+                    visit(uuid, question);
+                }
+            });
+            continue;
+        }
+        for (const auto& [uuid, questions] : source.questions) {
+            if (keptHere(uuid)) {
+                for (const QuestionRecord& question : questions) {
+                    visit(uuid, question);
+                }
+            }
+        }
+    }
+}
+
+} // namespace quorbel::history

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "history/HistoryRecords.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace quorbel::history {
+
+class HistoryStore;
+
+// A session of the collection, with the file it came from.
+struct CollectedSession {
+    SessionRecord record;
+    std::size_t source = 0;
+};
+
+// Several histories in one view, as a teacher gathers a class's: history files and CSV exports, each session once
+// by its UUID. Where two files hold the same session, the more complete copy is kept (finished before left before
+// unfinished, then the one with more questions, then the one added first).
+class HistoryCollection {
+public:
+    HistoryCollection();
+    ~HistoryCollection();
+    HistoryCollection(HistoryCollection&&) noexcept;
+    HistoryCollection& operator=(HistoryCollection&&) noexcept;
+
+    void addStore(std::unique_ptr<HistoryStore> store);
+    void addSessions(const std::filesystem::path& file, std::vector<SessionWithQuestions> sessions);
+
+    // Newest first.
+    const std::vector<CollectedSession>& sessions() const { return sessions_; }
+    std::vector<std::filesystem::path> files() const;
+
+    std::vector<QuestionRecord> questionsOf(const CollectedSession& session) const;
+    // The questions of the sessions kept, file by file; only those of sessions `wanted` accepts, if it is given.
+    void forEachQuestion(const std::function<void(const std::string& uuid, const QuestionRecord&)>& visit,
+                         const std::function<bool(const std::string& uuid)>& wanted = {}) const;
+
+private:
+    struct Source;
+    void merge(std::size_t source, std::vector<SessionRecord> records);
+
+    std::vector<std::unique_ptr<Source>> sources_;
+    std::vector<CollectedSession> sessions_;
+    std::unordered_map<std::string, std::size_t> byUuid_;
+};
+
+} // namespace quorbel::history

@@ -1,0 +1,408 @@
+#include "history/HistoryStore.h"
+
+#include "history/HistorySchema.h"
+#include "history/Sqlite.h"
+#include "history/StoreFiles.h"
+
+#include <sqlite3.h>
+
+#include <type_traits>
+#include <unordered_map>
+
+namespace quorbel::history {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int operationMask(const OperationFlags& operations)
+{
+    int mask = 0;
+    for (const Operation operation : allOperations) {
+        if (operations.isSelected(operation)) {
+            mask |= 1 << (static_cast<int>(operation) - 1);
+        }
+    }
+    return mask;
+}
+
+OperationFlags operationsOfMask(std::int64_t mask)
+{
+    OperationFlags operations;
+    for (const Operation operation : allOperations) {
+        operations[static_cast<int>(operation)] = (mask >> (static_cast<int>(operation) - 1)) & 1 ? 1 : 0;
+    }
+    return operations;
+}
+
+SessionOutcome outcomeOfText(const std::string& text)
+{
+    if (text == "finished") {
+        return SessionOutcome::Finished;
+    }
+    if (text == "left") {
+        return SessionOutcome::Left;
+    }
+    return SessionOutcome::Running;
+}
+
+Operation operationOfNumber(std::int64_t number)
+{
+    return number >= 1 && number <= 4 ? static_cast<Operation>(number) : Operation::Addition;
+}
+
+void configure(SqliteDatabase& database)
+{
+    database.setBusyTimeout(HistoryStore::busyTimeoutMs);
+    database.execute("PRAGMA foreign_keys = ON");
+}
+
+std::unique_ptr<SqliteDatabase> openAndMigrate(const fs::path& file)
+{
+    prepareStoreFile(file);
+    auto database = std::make_unique<SqliteDatabase>(file, SqliteDatabase::Mode::ReadWrite);
+    configure(*database);
+    // Reading the layout's version reads the file's header: a file that is not a database fails here. A layout
+    // this program does not know is left as it is.
+    if (schemaVersionOf(*database) > currentSchemaVersion) {
+        migrateToCurrent(*database);
+    }
+    database->execute("PRAGMA journal_mode = WAL");
+    // In WAL mode a commit is safe from a crash of the program; only a power cut may lose the last ones.
+    database->execute("PRAGMA synchronous = NORMAL");
+    migrateToCurrent(*database);
+    return database;
+}
+
+} // namespace
+
+struct HistoryStore::Statements {
+    explicit Statements(SqliteDatabase& database)
+        : beginSession(database.prepare(
+              "INSERT OR IGNORE INTO sessions (uuid, started_at, smallest, largest, problems, operations) "
+              "VALUES (?1, ?2, ?3, ?4, ?5, ?6)")),
+          addQuestion(database.prepare(
+              "INSERT OR IGNORE INTO questions (session_id, number, sentence, operation, operand_a, operand_b, "
+              "correct_answer, offered_a, offered_b, offered_c, offered_d, correct_position) "
+              "SELECT id, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12 FROM sessions WHERE uuid = ?1")),
+          addPick(database.prepare(
+              "INSERT OR IGNORE INTO picks (session_id, question_number, pick_order, position, value, right, ms) "
+              "SELECT q.session_id, q.number, ?3, ?4, ?5, ?6, ?7 FROM questions q "
+              "JOIN sessions s ON s.id = q.session_id WHERE s.uuid = ?1 AND q.number = ?2")),
+          setFirstPick(database.prepare("UPDATE questions SET first_pick_right = ?3, first_pick_ms = ?4 "
+                                        "WHERE session_id = (SELECT id FROM sessions WHERE uuid = ?1) AND number = ?2 "
+                                        "AND first_pick_right IS NULL")),
+          moveOn(database.prepare("UPDATE questions SET next_ms = ?3, passed = ?4 "
+                                  "WHERE session_id = (SELECT id FROM sessions WHERE uuid = ?1) AND number = ?2")),
+          finish(database.prepare("UPDATE sessions SET outcome = 'finished', ended_at = ?2, question_count = ?3, "
+                                  "right_first_try = ?4, percentage = ?5, grade = ?6, elapsed_ms = ?7 "
+                                  "WHERE uuid = ?1")),
+          name(database.prepare("UPDATE sessions SET name = ?2 WHERE uuid = ?1")),
+          leave(database.prepare(
+              "UPDATE sessions SET outcome = 'left', ended_at = ?2 WHERE uuid = ?1 AND outcome = 'running'"))
+    {
+    }
+
+    SqliteStatement beginSession;
+    SqliteStatement addQuestion;
+    SqliteStatement addPick;
+    SqliteStatement setFirstPick;
+    SqliteStatement moveOn;
+    SqliteStatement finish;
+    SqliteStatement name;
+    SqliteStatement leave;
+
+    void write(const SessionBegun& event)
+    {
+        beginSession.bind(1, event.uuid)
+            .bind(2, event.at)
+            .bind(3, event.settings.smallest)
+            .bind(4, event.settings.largest)
+            .bind(5, event.settings.problemsPerSession)
+            .bind(6, operationMask(event.operations))
+            .run();
+    }
+    void write(const QuestionAsked& event)
+    {
+        const QuestionRecord& q = event.question;
+        addQuestion.bind(1, event.uuid)
+            .bind(2, q.number)
+            .bind(3, q.sentence)
+            .bind(4, static_cast<int>(q.operation))
+            .bind(5, q.operandA)
+            .bind(6, q.operandB)
+            .bind(7, q.correctAnswer);
+        for (int position = 0; position < 4; ++position) {
+            addQuestion.bind(8 + position, q.offered.at(static_cast<std::size_t>(position)));
+        }
+        addQuestion.bind(12, q.correctPosition).run();
+    }
+    void write(const AnswerPicked& event)
+    {
+        addPick.bind(1, event.uuid)
+            .bind(2, event.questionNumber)
+            .bind(3, event.order)
+            .bind(4, event.pick.position)
+            .bind(5, event.pick.value)
+            .bind(6, event.pick.right ? 1 : 0)
+            .bind(7, event.pick.msSinceShown)
+            .run();
+        if (event.order == 1) {
+            setFirstPick.bind(1, event.uuid)
+                .bind(2, event.questionNumber)
+                .bind(3, event.pick.right ? 1 : 0)
+                .bind(4, event.pick.msSinceShown)
+                .run();
+        }
+    }
+    void write(const NextChosen& event)
+    {
+        moveOn.bind(1, event.uuid)
+            .bind(2, event.questionNumber)
+            .bind(3, event.msSinceShown)
+            .bind(4, event.passed ? 1 : 0)
+            .run();
+    }
+    void write(const ResultsShown& event)
+    {
+        finish.bind(1, event.uuid)
+            .bind(2, event.at)
+            .bind(3, event.questionCount)
+            .bind(4, event.rightFirstTry)
+            .bind(5, event.percentage)
+            .bind(6, event.grade)
+            .bind(7, event.elapsedMs)
+            .run();
+    }
+    void write(const NameGiven& event) { name.bind(1, event.uuid).bind(2, event.name).run(); }
+    void write(const SessionAbandoned& event) { leave.bind(1, event.uuid).bind(2, event.at).run(); }
+};
+
+HistoryStore::HistoryStore(fs::path file, std::unique_ptr<SqliteDatabase> database)
+    : file_(std::move(file)), database_(std::move(database))
+{
+}
+
+HistoryStore::~HistoryStore() = default;
+
+std::unique_ptr<HistoryStore> HistoryStore::openOwn(const fs::path& file, WallTimeMs now,
+                                                    std::optional<fs::path>* movedAside)
+{
+    std::unique_ptr<SqliteDatabase> database;
+    std::optional<fs::path> aside;
+    try {
+        database = openAndMigrate(file);
+    } catch (const SqliteError& failure) {
+        if (!failure.isCorruption()) {
+            throw;
+        }
+        aside = moveStoreAside(file, now);
+        if (!aside) {
+            throw;
+        }
+        database = openAndMigrate(file);
+    }
+    std::unique_ptr<HistoryStore> store(new HistoryStore(file, std::move(database)));
+    if (aside) {
+        store->addNotice(now, "The history file could not be read: it was moved aside as " +
+                                  aside->filename().string() + " and a new one was begun.");
+    }
+    if (movedAside) {
+        *movedAside = aside;
+    }
+    return store;
+}
+
+std::unique_ptr<HistoryStore> HistoryStore::openForReading(const fs::path& file)
+{
+    auto database = std::make_unique<SqliteDatabase>(file, SqliteDatabase::Mode::ReadOnly);
+    configure(*database);
+    int version = 0;
+    try {
+        version = schemaVersionOf(*database);
+    } catch (const SqliteError& failure) {
+        if ((failure.code() & 0xff) != SQLITE_CANTOPEN) {
+            throw;
+        }
+        // A file in write-ahead-log mode on a disk that cannot be written (a copy on a memory stick set read-only):
+        // with no program writing it, it is read as it lies.
+        database = std::make_unique<SqliteDatabase>(file, SqliteDatabase::Mode::Unchanging);
+        configure(*database);
+        version = schemaVersionOf(*database);
+    }
+    if (version != currentSchemaVersion) {
+        // An older copy is read as it is on its own machine: brought up to date there first. Here, a copy of it.
+        throw SqliteError(SQLITE_CANTOPEN, file.string() + ": the history has layout " + std::to_string(version) +
+                                               ", this program reads layout " + std::to_string(currentSchemaVersion));
+    }
+    return std::unique_ptr<HistoryStore>(new HistoryStore(file, std::move(database)));
+}
+
+int HistoryStore::schemaVersion()
+{
+    return schemaVersionOf(*database_);
+}
+
+void HistoryStore::apply(const std::vector<HistoryEvent>& events)
+{
+    if (!statements_) {
+        statements_ = std::make_unique<Statements>(*database_);
+    }
+    SqliteTransaction transaction(*database_);
+    for (const HistoryEvent& event : events) {
+        std::visit([this](const auto& step) { statements_->write(step); }, event);
+    }
+    transaction.commit();
+}
+
+std::vector<SessionRecord> HistoryStore::sessions()
+{
+    // One read transaction, so that the sessions and their questions are of one moment.
+    SqliteTransaction transaction(*database_, false);
+    std::vector<SessionRecord> sessions;
+    std::unordered_map<std::int64_t, std::size_t> byId;
+    SqliteStatement rows = database_->prepare(
+        "SELECT id, uuid, started_at, ended_at, smallest, largest, problems, operations, outcome, name, "
+        "question_count, right_first_try, percentage, grade, elapsed_ms FROM sessions "
+        "ORDER BY started_at DESC, id DESC");
+    while (rows.step()) {
+        SessionRecord session;
+        session.uuid = rows.text(1);
+        session.startedAt = rows.integer(2);
+        session.endedAt = rows.optionalInteger(3);
+        session.settings = {rows.integer32(4), rows.integer32(5), rows.integer32(6)};
+        session.operations = operationsOfMask(rows.integer(7));
+        session.outcome = outcomeOfText(rows.text(8));
+        session.name = rows.text(9);
+        session.questionCount = rows.integer32(10);
+        session.rightFirstTry = rows.integer32(11);
+        session.percentage = rows.text(12);
+        session.grade = rows.text(13);
+        session.elapsedMs = rows.integer(14);
+        byId.emplace(rows.integer(0), sessions.size());
+        sessions.push_back(std::move(session));
+    }
+    SqliteStatement tallies = database_->prepare(
+        "SELECT session_id, operation, count(*), total(first_pick_right), count(first_pick_ms), total(first_pick_ms) "
+        "FROM questions GROUP BY session_id, operation");
+    while (tallies.step()) {
+        const auto found = byId.find(tallies.integer(0));
+        if (found == byId.end()) {
+            continue;
+        }
+        SessionRecord& session = sessions[found->second];
+        OperationTally& tally = tallyOf(session, operationOfNumber(tallies.integer(1)));
+        tally.asked = tallies.integer32(2);
+        tally.firstPickRight = tallies.integer32(3);
+        tally.picked = tallies.integer32(4);
+        tally.firstPickMsSum = tallies.integer(5);
+        session.questionsRecorded += tally.asked;
+    }
+    return sessions;
+}
+
+namespace {
+
+constexpr const char* questionColumns =
+    "q.session_id, q.number, q.sentence, q.operation, q.operand_a, q.operand_b, q.correct_answer, q.offered_a, "
+    "q.offered_b, q.offered_c, q.offered_d, q.correct_position, q.next_ms, q.passed";
+
+QuestionRecord questionOfRow(const SqliteStatement& row)
+{
+    QuestionRecord question;
+    question.number = row.integer32(1);
+    question.sentence = row.text(2);
+    question.operation = operationOfNumber(row.integer(3));
+    question.operandA = row.integer32(4);
+    question.operandB = row.integer32(5);
+    question.correctAnswer = row.integer32(6);
+    for (int position = 0; position < 4; ++position) {
+        question.offered.at(static_cast<std::size_t>(position)) = row.integer32(7 + position);
+    }
+    question.correctPosition = row.integer32(11);
+    question.nextChosenMs = row.optionalInteger(12);
+    question.passed = row.integer(13) != 0;
+    return question;
+}
+
+PickRecord pickOfRow(const SqliteStatement& row, int first)
+{
+    return {row.integer32(first), row.integer32(first + 1), row.integer(first + 2) != 0, row.integer(first + 3)};
+}
+
+} // namespace
+
+std::vector<QuestionRecord> HistoryStore::questionsOf(const std::string& uuid)
+{
+    SqliteTransaction transaction(*database_, false);
+    std::vector<QuestionRecord> questions;
+    SqliteStatement rows = database_->prepare(std::string("SELECT ") + questionColumns +
+                                              " FROM questions q JOIN sessions s ON s.id = q.session_id "
+                                              "WHERE s.uuid = ?1 ORDER BY q.number");
+    rows.bind(1, uuid);
+    std::unordered_map<int, std::size_t> byNumber;
+    while (rows.step()) {
+        byNumber.emplace(rows.integer32(1), questions.size());
+        questions.push_back(questionOfRow(rows));
+    }
+    SqliteStatement picks = database_->prepare(
+        "SELECT p.question_number, p.position, p.value, p.right, p.ms FROM picks p "
+        "JOIN sessions s ON s.id = p.session_id WHERE s.uuid = ?1 ORDER BY p.question_number, p.pick_order");
+    picks.bind(1, uuid);
+    while (picks.step()) {
+        if (const auto found = byNumber.find(picks.integer32(0)); found != byNumber.end()) {
+            questions[found->second].picks.push_back(pickOfRow(picks, 1));
+        }
+    }
+    return questions;
+}
+
+void HistoryStore::forEachQuestion(const std::function<void(const std::string&, const QuestionRecord&)>& visit)
+{
+    SqliteTransaction transaction(*database_, false);
+    std::unordered_map<std::int64_t, std::string> uuids;
+    SqliteStatement sessionRows = database_->prepare("SELECT id, uuid FROM sessions");
+    while (sessionRows.step()) {
+        uuids.emplace(sessionRows.integer(0), sessionRows.text(1));
+    }
+    // Both in key order, walked side by side: each question takes the picks that follow it.
+    SqliteStatement rows = database_->prepare(std::string("SELECT ") + questionColumns +
+                                              " FROM questions q ORDER BY q.session_id, q.number");
+    SqliteStatement picks = database_->prepare("SELECT session_id, question_number, position, value, right, ms "
+                                               "FROM picks ORDER BY session_id, question_number, pick_order");
+    bool pickWaiting = picks.step();
+    while (rows.step()) {
+        QuestionRecord question = questionOfRow(rows);
+        const std::int64_t session = rows.integer(0);
+        while (pickWaiting &&
+               (picks.integer(0) < session || (picks.integer(0) == session && picks.integer32(1) < question.number))) {
+            pickWaiting = picks.step();
+        }
+        while (pickWaiting && picks.integer(0) == session && picks.integer32(1) == question.number) {
+            question.picks.push_back(pickOfRow(picks, 2));
+            pickWaiting = picks.step();
+        }
+        visit(uuids[session], question);
+    }
+}
+
+std::vector<std::string> HistoryStore::takeNotices()
+{
+    SqliteTransaction transaction(*database_);
+    std::vector<std::string> notices;
+    SqliteStatement rows = database_->prepare("SELECT text FROM notices WHERE shown = 0 ORDER BY id");
+    while (rows.step()) {
+        notices.push_back(rows.text(0));
+    }
+    database_->execute("UPDATE notices SET shown = 1 WHERE shown = 0");
+    transaction.commit();
+    return notices;
+}
+
+void HistoryStore::addNotice(WallTimeMs at, const std::string& text)
+{
+    SqliteStatement insert = database_->prepare("INSERT INTO notices (at, text) VALUES (?1, ?2)");
+    insert.bind(1, at).bind(2, text).run();
+}
+
+} // namespace quorbel::history

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "history/HistoryEvent.h"
+#include "history/HistoryRecords.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorbel::history {
+
+class SqliteDatabase;
+
+// A history file: SQLite in write-ahead-log mode, so that readers never wait for a writer and two copies of the
+// program can both record (each waits its turn up to the busy timeout). Every failure throws SqliteError or
+// std::filesystem::filesystem_error.
+class HistoryStore {
+public:
+    // How long a statement waits for another program's transaction before it gives up.
+    static constexpr int busyTimeoutMs = 2000;
+
+    // Opens the user's own history for recording and reading, making it (folder 0700, file 0600) when it is not
+    // there and bringing its layout up to date. A file that is not a database, or is damaged, is moved aside
+    // (`movedAside` then tells where) and a new one begun, with a notice of it.
+    static std::unique_ptr<HistoryStore> openOwn(const std::filesystem::path& file, WallTimeMs now,
+                                                 std::optional<std::filesystem::path>* movedAside = nullptr);
+    // Opens someone's history for reading only, as it is: a class's files, copied from other machines.
+    static std::unique_ptr<HistoryStore> openForReading(const std::filesystem::path& file);
+
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+    int schemaVersion();
+
+    // Writes the steps in one transaction: all of them or, on a failure, none.
+    void apply(const std::vector<HistoryEvent>& events);
+
+    // Every session, newest first, with its questions summed up by operation.
+    std::vector<SessionRecord> sessions();
+    // One session's questions with their picks, in the order asked.
+    std::vector<QuestionRecord> questionsOf(const std::string& uuid);
+    // Every question of every session, session by session in the order they were recorded.
+    void forEachQuestion(const std::function<void(const std::string& uuid, const QuestionRecord&)>& visit);
+
+    // Notices not yet shown to the user (a damaged file moved aside), oldest first; they count as shown from now.
+    std::vector<std::string> takeNotices();
+    void addNotice(WallTimeMs at, const std::string& text);
+
+private:
+    HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteDatabase> database);
+    struct Statements;
+
+    std::filesystem::path file_;
+    std::unique_ptr<SqliteDatabase> database_;
+    std::unique_ptr<Statements> statements_;
+};
+
+} // namespace quorbel::history

@@ -1,0 +1,32 @@
+#include "history/ProgressSeries.h"
+
+#include <algorithm>
+
+namespace quorbel::history {
+
+ProgressSeries progressSeries(const std::vector<const SessionRecord*>& sessions)
+{
+    std::vector<const SessionRecord*> oldestFirst = sessions;
+    std::stable_sort(oldestFirst.begin(), oldestFirst.end(),
+                     [](const SessionRecord* a, const SessionRecord* b) { return a->startedAt < b->startedAt; });
+    ProgressSeries series;
+    for (const SessionRecord* session : oldestFirst) {
+        int picked = 0;
+        std::int64_t msSum = 0;
+        for (std::size_t op = 0; op < 4; ++op) {
+            const OperationTally& tally = session->tallies.at(op);
+            if (tally.asked > 0) {
+                series.firstPickPercent.at(op).push_back(
+                    {session->startedAt, 100.0 * tally.firstPickRight / tally.asked});
+            }
+            picked += tally.picked;
+            msSum += tally.firstPickMsSum;
+        }
+        if (picked > 0) {
+            series.secondsToFirstPick.push_back({session->startedAt, static_cast<double>(msSum) / picked / 1000.0});
+        }
+    }
+    return series;
+}
+
+} // namespace quorbel::history

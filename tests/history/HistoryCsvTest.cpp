@@ -1,0 +1,290 @@
+#include "history/HistoryCsv.h"
+#include "history/Csv.h"
+#include "history/HistoryCollection.h"
+#include "history/HistoryExport.h"
+#include "history/HistoryStore.h"
+#include "history/LocalTime.h"
+#include "history/ProgressSeries.h"
+#include "history/SessionFilter.h"
+
+#include "HistoryTestSupport.h"
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace quorbel::history {
+namespace {
+
+namespace fs = std::filesystem;
+using quorbel::testing::TemporaryFolder;
+
+struct QuotingCase {
+    std::string field;
+    std::string written;
+};
+
+class CsvQuoting : public ::testing::TestWithParam<QuotingCase> {};
+
+TEST_P(CsvQuoting, AFieldIsQuotedOnlyWhenItMustBeAndReadsBack)
+{
+    const QuotingCase& c = GetParam();
+    std::ostringstream out;
+    writeCsvField(out, c.field);
+    EXPECT_EQ(out.str(), c.written);
+    std::ostringstream record;
+    writeCsvRecord(record, {c.field, "next"});
+    std::istringstream in(record.str());
+    EXPECT_EQ(readCsvRecord(in), (std::vector<std::string>{c.field, "next"}));
+    EXPECT_FALSE(readCsvRecord(in)) << "one record, ended by CR LF";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, CsvQuoting,
+                         ::testing::Values(QuotingCase{"plain", "plain"}, QuotingCase{"", ""},
+                                           QuotingCase{"a,b", "\"a,b\""},
+                                           QuotingCase{"say \"hi\"", "\"say \"\"hi\"\"\""},
+                                           QuotingCase{"two\nlines", "\"two\nlines\""},
+                                           QuotingCase{"cr\rhere", "\"cr\rhere\""}, QuotingCase{" spaced ", " spaced "},
+                                           QuotingCase{"Zoë ÷ 3", "Zoë ÷ 3"}));
+
+TEST(CsvRecord, RecordsEndInCrLf)
+{
+    std::ostringstream out;
+    writeCsvRecord(out, {"a", "b"});
+    writeCsvRecord(out, {"c"});
+    EXPECT_EQ(out.str(), "a,b\r\nc\r\n");
+}
+
+// A store with a finished session (its name full of what CSV must quote) and one left early.
+struct TwoSessions {
+    TemporaryFolder folder;
+    fs::path file = folder / "history.sqlite";
+    std::unique_ptr<HistoryStore> store = HistoryStore::openOwn(file, 0);
+
+    TwoSessions()
+    {
+        std::vector<HistoryEvent> finished =
+            testing::wholeSession("11111111-1111-4111-8111-111111111111", 1772442000123, 6, Operation::Division);
+        finished.push_back(NameGiven{"11111111-1111-4111-8111-111111111111", "Zoë \"Z\", the 2nd\nof May"});
+        store->apply(finished);
+        std::vector<HistoryEvent> left =
+            testing::wholeSession("22222222-2222-4222-8222-222222222222", 1772528400000, 3, Operation::Subtraction);
+        left.pop_back();
+        left.push_back(SessionAbandoned{"22222222-2222-4222-8222-222222222222", 1772528460000});
+        left.push_back(
+            QuestionAsked{"22222222-2222-4222-8222-222222222222",
+                          {4, "Never answered", Operation::Subtraction, 9, 4, 5, {5, 6, 7, 8}, 1, {}, {}, false}});
+        store->apply(left);
+    }
+};
+
+std::pair<std::string, std::string> exported(const HistoryCollection& collection)
+{
+    std::vector<const CollectedSession*> all;
+    for (const CollectedSession& session : collection.sessions()) {
+        all.push_back(&session);
+    }
+    std::ostringstream sessions;
+    std::ostringstream questions;
+    exportHistoryCsv(collection, all, sessions, questions);
+    return {sessions.str(), questions.str()};
+}
+
+TEST(HistoryCsv, AnExportReadsBackToTheSameSessionsAndQuestions)
+{
+    TwoSessions history;
+    const std::vector<SessionRecord> stored = history.store->sessions();
+    HistoryCollection collection;
+    collection.addStore(HistoryStore::openForReading(history.file));
+    const auto [sessionsCsv, questionsCsv] = exported(collection);
+
+    std::istringstream sessionsIn(sessionsCsv);
+    std::istringstream questionsIn(questionsCsv);
+    const std::vector<SessionWithQuestions> read = readHistoryCsv(sessionsIn, questionsIn);
+    ASSERT_EQ(read.size(), 2u);
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(read[i].session, stored[i]) << "session " << i;
+        EXPECT_EQ(read[i].questions, history.store->questionsOf(stored[i].uuid)) << "session " << i;
+    }
+}
+
+TEST(HistoryCsv, TheFilesHaveAHeaderRowAndOneRecordASessionOrQuestion)
+{
+    TwoSessions history;
+    HistoryCollection collection;
+    collection.addStore(HistoryStore::openForReading(history.file));
+    const auto [sessionsCsv, questionsCsv] = exported(collection);
+    EXPECT_EQ(sessionsCsv.substr(0, sessionsCsv.find("\r\n")),
+              "Session,Name,Started,Ended,Outcome,Smallest,Largest,Problems,Operations,Questions,"
+              "Right at first pick,Percentage,Grade,Elapsed ms");
+    EXPECT_EQ(questionsCsv.substr(0, questionsCsv.find("\r\n")),
+              "Session,Number,Operation,Operand A,Operand B,Sentence,Correct answer,A,B,C,D,Correct at,Picks,"
+              "First pick right,Next question ms,Passed");
+    std::istringstream in(questionsCsv);
+    std::size_t records = 0;
+    while (readCsvRecord(in)) {
+        ++records;
+    }
+    EXPECT_EQ(records, 1u + 6u + 4u);
+    EXPECT_NE(sessionsCsv.find(",\"Zoë \"\"Z\"\", the 2nd\nof May\","), std::string::npos) << sessionsCsv;
+    EXPECT_NE(sessionsCsv.find(isoTimestamp(1772442000123)), std::string::npos);
+    EXPECT_NE(questionsCsv.find(",B 900 ms; A 1500 ms,no,"), std::string::npos) << "a wrong pick, then the right";
+}
+
+TEST(HistoryCsv, AFileThatIsNotAnExportIsRefusedWithTheLineThatIsWrong)
+{
+    const std::string header = "Session,Name,Started,Ended,Outcome,Smallest,Largest,Problems,Operations,Questions,"
+                               "Right at first pick,Percentage,Grade,Elapsed ms\r\n";
+    const std::string questionsHeader =
+        "Session,Number,Operation,Operand A,Operand B,Sentence,Correct answer,A,B,C,D,Correct at,Picks,"
+        "First pick right,Next question ms,Passed\r\n";
+    const std::string session = "u1,Sam,2026-03-02T10:00:00.000+01:00,,finished,1,9,2,addition,2,1,50.00%,F,900\r\n";
+    struct Case {
+        std::string sessions;
+        std::string questions;
+        std::string said;
+    };
+    const std::vector<Case> cases{
+        {"Name,Session\r\n", questionsHeader, "line 1"},
+        {header + "u1,Sam,yesterday,,finished,1,9,2,addition,2,1,50.00%,F,900\r\n", questionsHeader, "line 2"},
+        {header + session + session, questionsHeader, "comes twice"},
+        {header + session, questionsHeader + "u9,1,addition,1,2,S,3,3,4,5,6,A,,,,no\r\n", "not in the sessions"},
+        {header + session, questionsHeader + "u1,1,addition,1,2,S,3,3,4,5,6,E,,,,no\r\n", "line 2"},
+    };
+    for (const Case& c : cases) {
+        std::istringstream sessions(c.sessions);
+        std::istringstream questions(c.questions);
+        try {
+            readHistoryCsv(sessions, questions);
+            ADD_FAILURE() << "read: " << c.sessions;
+        } catch (const std::runtime_error& failure) {
+            EXPECT_NE(std::string(failure.what()).find(c.said), std::string::npos) << failure.what();
+        }
+    }
+}
+
+TEST(HistoryCollection, SessionsFoundInSeveralFilesAreShownOnceInTheirMostCompleteCopy)
+{
+    TemporaryFolder folder;
+    const std::string shared = "33333333-3333-4333-8333-333333333333";
+    // The same session on two machines' copies: cut short in the first, finished in the second.
+    auto half = testing::wholeSession(shared, 1000, 4);
+    half.resize(1 + 3 * 2);
+    const auto first = HistoryStore::openOwn(folder / "first.sqlite", 0);
+    first->apply(half);
+    first->apply(testing::wholeSession("44444444-4444-4444-8444-444444444444", 3000, 2));
+    const auto second = HistoryStore::openOwn(folder / "second.sqlite", 0);
+    second->apply(testing::wholeSession(shared, 1000, 4));
+    second->apply(testing::wholeSession("55555555-5555-4555-8555-555555555555", 2000, 3));
+
+    HistoryCollection single;
+    single.addStore(HistoryStore::openForReading(folder / "first.sqlite"));
+    const auto [sessionsCsv, questionsCsv] = exported(single);
+    std::istringstream sessionsIn(sessionsCsv);
+    std::istringstream questionsIn(questionsCsv);
+
+    HistoryCollection collection;
+    collection.addStore(HistoryStore::openForReading(folder / "first.sqlite"));
+    collection.addStore(HistoryStore::openForReading(folder / "second.sqlite"));
+    collection.addSessions(folder / "first sessions.csv", readHistoryCsv(sessionsIn, questionsIn));
+
+    ASSERT_EQ(collection.sessions().size(), 3u);
+    std::vector<std::string> order;
+    for (const CollectedSession& session : collection.sessions()) {
+        order.push_back(session.record.uuid);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"44444444-4444-4444-8444-444444444444",
+                                               "55555555-5555-4555-8555-555555555555", shared}))
+        << "newest first";
+    const CollectedSession& kept = collection.sessions()[2];
+    EXPECT_EQ(kept.record.outcome, SessionOutcome::Finished);
+    EXPECT_EQ(kept.source, 1u) << "the second file's copy";
+    EXPECT_EQ(collection.questionsOf(kept).size(), 4u);
+
+    std::map<std::string, int> questions;
+    collection.forEachQuestion([&](const std::string& uuid, const QuestionRecord&) { ++questions[uuid]; });
+    EXPECT_EQ(questions, (std::map<std::string, int>{{"44444444-4444-4444-8444-444444444444", 2},
+                                                     {"55555555-5555-4555-8555-555555555555", 3},
+                                                     {shared, 4}}));
+}
+
+TEST(SessionFilter, TakesByNameDaysAndOperation)
+{
+    SessionRecord session;
+    session.name = "Zoë Baker";
+    session.operations[static_cast<int>(Operation::Division)] = 1;
+    const auto day = std::chrono::year(2026) / 3 / 2;
+    struct Case {
+        SessionFilter filter;
+        bool taken;
+    };
+    const auto named = [](std::string text) {
+        SessionFilter filter;
+        filter.nameContains = std::move(text);
+        return filter;
+    };
+    const auto between = [](std::optional<std::chrono::year_month_day> from,
+                            std::optional<std::chrono::year_month_day> to) {
+        SessionFilter filter;
+        filter.from = from;
+        filter.to = to;
+        return filter;
+    };
+    const auto drilling = [](Operation operation) {
+        SessionFilter filter;
+        filter.operation = operation;
+        return filter;
+    };
+    const std::vector<Case> cases{
+        {{}, true},
+        {named("baker"), true},
+        {named("ZOë"), true},
+        {named("Sam"), false},
+        {between(day, std::nullopt), true},
+        {between(std::nullopt, day), true},
+        {between(std::chrono::year(2026) / 3 / 3, std::nullopt), false},
+        {between(std::nullopt, std::chrono::year(2026) / 3 / 1), false},
+        {drilling(Operation::Division), true},
+        {drilling(Operation::Addition), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.filter.accepts(session, day), c.taken) << c.filter.nameContains;
+    }
+}
+
+TEST(ProgressSeries, EachOperationHasAPointForEverySessionThatAskedIt)
+{
+    SessionRecord older;
+    older.startedAt = 1000;
+    tallyOf(older, Operation::Addition) = {4, 3, 4, 8000};
+    tallyOf(older, Operation::Division) = {2, 0, 1, 3000};
+    SessionRecord newer;
+    newer.startedAt = 5000;
+    tallyOf(newer, Operation::Addition) = {5, 5, 5, 5000};
+    SessionRecord unanswered;
+    unanswered.startedAt = 3000;
+    tallyOf(unanswered, Operation::Addition) = {1, 0, 0, 0};
+
+    const ProgressSeries series = progressSeries({&newer, &unanswered, &older});
+    EXPECT_EQ(series.firstPickPercent[0], (std::vector<ProgressPoint>{{1000, 75.0}, {3000, 0.0}, {5000, 100.0}}));
+    EXPECT_TRUE(series.firstPickPercent[1].empty());
+    EXPECT_EQ(series.firstPickPercent[3], (std::vector<ProgressPoint>{{1000, 0.0}}));
+    // Mean over the questions that had a pick: (8000 + 3000) / 5 ms; the session with none has no point.
+    EXPECT_EQ(series.secondsToFirstPick, (std::vector<ProgressPoint>{{1000, 2.2}, {5000, 1.0}}));
+}
+
+TEST(LocalTime, TimestampsReadBackToTheSameMoment)
+{
+    for (const WallTimeMs at : {WallTimeMs{0}, WallTimeMs{1772442000123}, WallTimeMs{951782400999}}) {
+        EXPECT_EQ(parseIsoTimestamp(isoTimestamp(at)), at) << isoTimestamp(at);
+    }
+    EXPECT_EQ(parseIsoTimestamp("2026-03-02T09:00:00.500Z"), 1772442000500);
+    EXPECT_EQ(parseIsoTimestamp("2026-03-02T10:30:00.000+01:30"), 1772442000000);
+    for (const char* bad : {"", "2026-03-02", "2026-02-30T10:00:00.000Z", "2026-03-02T10:00:00.000+1:00"}) {
+        EXPECT_FALSE(parseIsoTimestamp(bad)) << bad;
+    }
+}
+
+} // namespace
+} // namespace quorbel::history

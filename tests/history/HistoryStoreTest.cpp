@@ -1,0 +1,257 @@
+#include "history/HistoryStore.h"
+
+#include "history/HistorySchema.h"
+#include "history/LocalTime.h"
+#include "history/SessionRecorder.h"
+#include "history/Sqlite.h"
+
+#include "HistoryTestSupport.h"
+#include "TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace quorbel::history {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using quorbel::testing::contentOf;
+using quorbel::testing::TemporaryFolder;
+using quorbel::testing::writeFile;
+using testing::FakeWallClock;
+using testing::ManualSteadyClock;
+using testing::StoreSink;
+
+int modeOf(const fs::path& path)
+{
+    struct stat status {};
+    ::stat(path.c_str(), &status);
+    return static_cast<int>(status.st_mode & 07777);
+}
+
+// A store in a temporary folder, with a recorder that writes each step into it at once.
+struct RecordedStore {
+    TemporaryFolder folder;
+    fs::path file = folder / "data" / "Quorbel" / "history.sqlite";
+    FakeWallClock wallClock;
+    ManualSteadyClock steadyClock;
+    std::unique_ptr<HistoryStore> store = HistoryStore::openOwn(file, wallClock.now());
+    StoreSink sink{*store};
+    SessionRecorder recorder{sink, steadyClock, wallClock};
+};
+
+OperationFlags operations(std::initializer_list<Operation> selected)
+{
+    OperationFlags flags;
+    for (const Operation operation : selected) {
+        flags[static_cast<int>(operation)] = 1;
+    }
+    return flags;
+}
+
+TEST(HistoryStore, ASessionIsRecordedAsItRunsWithEveryQuestionAndPick)
+{
+    RecordedStore s;
+    const WallTimeMs start = s.wallClock.now();
+    s.recorder.sessionStarted({2, 9, 3}, operations({Operation::Addition, Operation::Division}));
+    PoolRow first = testing::problemNumber(1, Operation::Division);
+    // The correct answer at D.
+    s.recorder.questionShown(1, first, {12, 13, 14, 11}, Answer::D);
+    s.steadyClock.advance(1200ms);
+    s.recorder.answerPicked(Answer::A);
+    s.steadyClock.advance(800ms);
+    s.recorder.answerPicked(Answer::D);
+    s.steadyClock.advance(500ms);
+    s.recorder.nextQuestionChosen();
+    s.recorder.questionShown(2, testing::problemNumber(2), {21, 22, 23, 24}, Answer::A);
+    s.steadyClock.advance(3000ms);
+    s.recorder.nextQuestionChosen();
+    s.recorder.questionShown(3, testing::problemNumber(3), {34, 31, 32, 33}, Answer::B);
+    s.steadyClock.advance(700ms);
+    s.recorder.answerPicked(Answer::B);
+    s.recorder.nextQuestionChosen();
+    s.wallClock.advance(9s);
+    s.recorder.sessionFinished({3, 1, "33.33%", 'F', 6200ms});
+    s.recorder.nameEntered("Zoë \"Z\", 7");
+
+    const std::vector<SessionRecord> sessions = s.store->sessions();
+    ASSERT_EQ(sessions.size(), 1u);
+    const SessionRecord& session = sessions.front();
+    EXPECT_TRUE(isUuid(session.uuid)) << session.uuid;
+    EXPECT_EQ(session.uuid, s.recorder.sessionUuid());
+    EXPECT_EQ(session.startedAt, start);
+    EXPECT_EQ(session.endedAt, start + 9000);
+    EXPECT_EQ(session.settings, (SessionSettings{2, 9, 3}));
+    EXPECT_EQ(session.operations, operations({Operation::Addition, Operation::Division}));
+    EXPECT_EQ(session.outcome, SessionOutcome::Finished);
+    EXPECT_EQ(session.name, "Zoë \"Z\", 7");
+    EXPECT_EQ(session.questionCount, 3);
+    EXPECT_EQ(session.rightFirstTry, 1);
+    EXPECT_EQ(session.percentage, "33.33%");
+    EXPECT_EQ(session.grade, "F");
+    EXPECT_EQ(session.elapsedMs, 6200);
+    EXPECT_EQ(session.questionsRecorded, 3);
+    EXPECT_EQ(tallyOf(session, Operation::Division), (OperationTally{1, 0, 1, 1200}));
+    EXPECT_EQ(tallyOf(session, Operation::Addition), (OperationTally{2, 1, 1, 700}));
+
+    const std::vector<QuestionRecord> questions = s.store->questionsOf(session.uuid);
+    ASSERT_EQ(questions.size(), 3u);
+    const QuestionRecord expectedFirst{1,
+                                       first.text,
+                                       Operation::Division,
+                                       1,
+                                       2,
+                                       11,
+                                       {12, 13, 14, 11},
+                                       4,
+                                       {{1, 12, false, 1200}, {4, 11, true, 2000}},
+                                       2500,
+                                       false};
+    EXPECT_EQ(questions[0], expectedFirst);
+    EXPECT_TRUE(questions[1].picks.empty());
+    EXPECT_TRUE(questions[1].passed) << "moved on with NEXT QUESTION and no pick";
+    EXPECT_EQ(questions[1].nextChosenMs, 3000);
+    EXPECT_EQ(questions[2].picks, (std::vector<PickRecord>{{2, 31, true, 700}}));
+    EXPECT_FALSE(questions[2].passed);
+}
+
+TEST(HistoryStore, ASessionLeftBeforeItsResultsIsKeptWithItsQuestionsSoFar)
+{
+    RecordedStore s;
+    s.recorder.sessionStarted({1, 9, 10}, operations({Operation::Subtraction}));
+    s.recorder.questionShown(1, testing::problemNumber(1, Operation::Subtraction), {11, 12, 13, 14}, Answer::A);
+    s.recorder.answerPicked(Answer::C);
+    s.recorder.nextQuestionChosen();
+    s.recorder.questionShown(2, testing::problemNumber(2, Operation::Subtraction), {21, 22, 23, 24}, Answer::A);
+    s.wallClock.advance(40s);
+    s.recorder.sessionLeft();
+    // Nothing more belongs to the session: a second leaving, a late pick, a name.
+    s.wallClock.advance(5s);
+    s.recorder.sessionLeft();
+    s.recorder.answerPicked(Answer::A);
+    s.recorder.nameEntered("Sam");
+
+    const std::vector<SessionRecord> sessions = s.store->sessions();
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].outcome, SessionOutcome::Left);
+    EXPECT_EQ(sessions[0].endedAt, sessions[0].startedAt + 40000);
+    EXPECT_EQ(sessions[0].name, "");
+    EXPECT_EQ(sessions[0].questionCount, 0);
+    const std::vector<QuestionRecord> questions = s.store->questionsOf(sessions[0].uuid);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0].picks.size(), 1u);
+    EXPECT_TRUE(questions[1].picks.empty());
+    EXPECT_FALSE(questions[1].nextChosenMs) << "the session ended on it";
+}
+
+TEST(HistoryStore, ANewSessionBegunWhileOneRunsLeavesThatOne)
+{
+    RecordedStore s;
+    s.recorder.sessionStarted({1, 9, 10}, operations({Operation::Addition}));
+    const std::string first = s.recorder.sessionUuid();
+    s.recorder.sessionStarted({1, 9, 10}, operations({Operation::Addition}));
+    EXPECT_NE(s.recorder.sessionUuid(), first);
+    const std::vector<SessionRecord> sessions = s.store->sessions();
+    ASSERT_EQ(sessions.size(), 2u);
+    for (const SessionRecord& session : sessions) {
+        EXPECT_EQ(session.outcome, session.uuid == first ? SessionOutcome::Left : SessionOutcome::Running);
+    }
+}
+
+TEST(HistoryStore, ANewStoreIsTheUsersAloneInWriteAheadLogModeAtTheCurrentLayout)
+{
+    RecordedStore s;
+    s.store->apply(testing::wholeSession(newUuid(), 0, 2));
+    EXPECT_EQ(modeOf(s.file), 0600);
+    EXPECT_EQ(modeOf(s.file.parent_path()), 0700);
+    EXPECT_EQ(modeOf(s.file.parent_path().parent_path()), 0700);
+    fs::path log = s.file;
+    log += "-wal";
+    ASSERT_TRUE(fs::exists(log));
+    EXPECT_EQ(modeOf(log), 0600);
+    EXPECT_EQ(s.store->schemaVersion(), currentSchemaVersion);
+    SqliteDatabase other(s.file, SqliteDatabase::Mode::ReadOnly);
+    auto mode = other.prepare("PRAGMA journal_mode");
+    ASSERT_TRUE(mode.step());
+    EXPECT_EQ(mode.text(0), "wal");
+}
+
+TEST(HistoryStore, AStoreOfTheFirstLayoutIsBroughtUpToDateWithItsSessionsKept)
+{
+    TemporaryFolder folder;
+    const fs::path file = folder / "history.sqlite";
+    {
+        SqliteDatabase first(file, SqliteDatabase::Mode::ReadWrite);
+        migrateTo(first, 1);
+        ASSERT_EQ(schemaVersionOf(first), 1);
+        first.execute(R"sql(
+            INSERT INTO sessions (id, uuid, started_at, smallest, largest, problems, operations, outcome, name)
+                VALUES (7, 'u-1', 1000, 1, 9, 2, 5, 'left', 'Ann');
+            INSERT INTO questions (session_id, number, sentence, operation, operand_a, operand_b, correct_answer,
+                offered_a, offered_b, offered_c, offered_d, correct_position, next_ms, passed)
+                VALUES (7, 1, 'One', 3, 2, 3, 6, 6, 7, 8, 9, 1, 4000, 0),
+                       (7, 2, 'Two', 1, 2, 3, 5, 6, 7, 8, 5, 4, NULL, 0);
+            INSERT INTO picks (session_id, question_number, pick_order, position, value, right, ms)
+                VALUES (7, 1, 1, 2, 7, 0, 1800), (7, 1, 2, 1, 6, 1, 2600), (7, 2, 1, 4, 5, 1, 900);
+        )sql");
+    }
+    const auto store = HistoryStore::openOwn(file, 0);
+    EXPECT_EQ(store->schemaVersion(), 2);
+    const std::vector<SessionRecord> sessions = store->sessions();
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].name, "Ann");
+    EXPECT_EQ(sessions[0].outcome, SessionOutcome::Left);
+    EXPECT_EQ(sessions[0].operations, operations({Operation::Addition, Operation::Multiplication}));
+    // The first picks, worked out from the picks by the migration.
+    EXPECT_EQ(tallyOf(sessions[0], Operation::Multiplication), (OperationTally{1, 0, 1, 1800}));
+    EXPECT_EQ(tallyOf(sessions[0], Operation::Addition), (OperationTally{1, 1, 1, 900}));
+    const std::vector<QuestionRecord> questions = store->questionsOf("u-1");
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0].picks.size(), 2u);
+    EXPECT_EQ(questions[0].nextChosenMs, 4000);
+    // And the notices of the new layout work.
+    store->addNotice(1, "hello");
+    EXPECT_EQ(store->takeNotices(), std::vector<std::string>{"hello"});
+}
+
+TEST(HistoryStore, AStoreOfALaterLayoutIsRefusedAndLeftAsItIs)
+{
+    TemporaryFolder folder;
+    const fs::path file = folder / "history.sqlite";
+    {
+        SqliteDatabase later(file, SqliteDatabase::Mode::ReadWrite);
+        later.execute("CREATE TABLE future (x); PRAGMA user_version = 3;");
+    }
+    const std::string before = contentOf(file);
+    EXPECT_THROW(HistoryStore::openOwn(file, 0), SqliteError);
+    EXPECT_TRUE(contentOf(file) == before) << "the file was changed";
+    EXPECT_FALSE(fs::exists(folder / ("history.sqlite.broken-" + isoDate(toLocal(0)))));
+}
+
+TEST(HistoryStore, AFileWithADamagedHeaderIsMovedAsideAndANewOneBegunWithANotice)
+{
+    TemporaryFolder folder;
+    const fs::path file = folder / "history.sqlite";
+    const WallTimeMs now = 1772442000000;
+    const std::string date = isoDate(toLocal(now));
+    const std::string damaged = "SQLite formut 3\0" + std::string(4080, 'x');
+    for (const std::string& expected : {"history.sqlite.broken-" + date, "history.sqlite.broken-" + date + "-2"}) {
+        writeFile(file, damaged);
+        std::optional<fs::path> movedAside;
+        const auto store = HistoryStore::openOwn(file, now, &movedAside);
+        ASSERT_TRUE(movedAside);
+        EXPECT_EQ(movedAside->filename().string(), expected);
+        EXPECT_TRUE(contentOf(*movedAside) == damaged) << "the damaged file is kept as it was";
+        store->apply(testing::wholeSession(newUuid(), now, 1));
+        EXPECT_EQ(store->sessions().size(), 1u);
+        EXPECT_EQ(store->takeNotices(),
+                  std::vector<std::string>{"The history file could not be read: it was moved aside as " + expected +
+                                           " and a new one was begun."});
+        EXPECT_TRUE(store->takeNotices().empty()) << "a notice is told once";
+    }
+}
+
+} // namespace
+} // namespace quorbel::history

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "history/HistoryEvent.h"
+#include "history/HistoryStore.h"
+#include "progress/IProgressDialogs.h"
+#include "progress/IReportPrinter.h"
+
+#include <QTextDocument>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace quorbel::progress::testing {
+
+// Answers the window's questions from a script and keeps its messages.
+class ScriptedProgressDialogs final : public IProgressDialogs {
+public:
+    QStringList chooseHistoryFiles(QWidget*) override { return take(files); }
+    QString chooseExportFolder(QWidget*, const QString&) override
+    {
+        return folders.empty() ? QString() : take(folders);
+    }
+    void showMessage(QWidget*, Icon icon, const QString& text) override { messages.push_back({icon, text}); }
+
+    struct Message {
+        Icon icon;
+        QString text;
+    };
+    std::deque<QStringList> files;
+    std::deque<QString> folders;
+    std::vector<Message> messages;
+
+private:
+    template <typename T>
+    static T take(std::deque<T>& queue)
+    {
+        if (queue.empty()) {
+            return {};
+        }
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+// Keeps the text of each report it is asked to print.
+class RecordingReportPrinter final : public IReportPrinter {
+public:
+    ReportOutcome print(QTextDocument& report) override
+    {
+        reports.push_back(report.toPlainText());
+        return outcome;
+    }
+    ReportOutcome outcome{ReportOutcome::Kind::Printed, QStringLiteral("Recorder")};
+    std::vector<QString> reports;
+};
+
+// A session as a list of first picks: 'r' right at once, 'w' wrong then right, '-' no pick and passed. Each first
+// pick comes `ms` after its question; the session is finished unless `left`.
+inline std::vector<history::HistoryEvent> sessionOf(const std::string& uuid, history::WallTimeMs start,
+                                                    const std::string& name, Operation operation,
+                                                    const std::string& picks, std::int64_t ms = 2000, bool left = false)
+{
+    using namespace history;
+    std::vector<HistoryEvent> events;
+    OperationFlags operations;
+    operations[static_cast<int>(operation)] = 1;
+    const int count = static_cast<int>(picks.size());
+    events.push_back(SessionBegun{uuid, start, {1, 12, count}, operations});
+    int right = 0;
+    for (int n = 1; n <= count; ++n) {
+        QuestionRecord question{
+            n, "Question " + std::to_string(n), operation, n, 3, n + 3, {n + 3, n + 4, n + 5, n + 6}, 1, {}, {}, false};
+        events.push_back(QuestionAsked{uuid, question});
+        const char kind = picks[static_cast<std::size_t>(n - 1)];
+        if (kind == 'w') {
+            events.push_back(AnswerPicked{uuid, n, 1, {3, n + 5, false, ms}});
+            events.push_back(AnswerPicked{uuid, n, 2, {1, n + 3, true, ms + 1000}});
+        } else if (kind == 'r') {
+            events.push_back(AnswerPicked{uuid, n, 1, {1, n + 3, true, ms}});
+            ++right;
+        }
+        events.push_back(NextChosen{uuid, n, ms + 2000, kind == '-'});
+    }
+    if (left) {
+        events.push_back(SessionAbandoned{uuid, start + 60000});
+    } else {
+        char percentage[16];
+        std::snprintf(percentage, sizeof percentage, "%.2f%%", 100.0 * right / count);
+        events.push_back(
+            ResultsShown{uuid, start + 60000, count, right, percentage, right == count ? "A" : "F", 59000});
+        events.push_back(NameGiven{uuid, name});
+    }
+    return events;
+}
+
+} // namespace quorbel::progress::testing

@@ -1,0 +1,347 @@
+// The progress window offscreen, on stores made by the test: the list, its sorting and filters, a session opened,
+// the charts' values, a damaged store, the CSV export, the report, and a class gathered from several files.
+#include "progress/ProgressWindow.h"
+
+#include "history/HistoryCsv.h"
+#include "history/LocalTime.h"
+#include "progress/FilePublishing.h"
+#include "progress/ProgressCharts.h"
+#include "progress/SessionTableModel.h"
+#include "progress/SystemReportPrinter.h"
+
+#include "ProgressTestSupport.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+namespace quorbel::progress {
+
+using namespace Qt::StringLiterals;
+namespace fs = std::filesystem;
+using testing::sessionOf;
+
+namespace {
+
+constexpr history::WallTimeMs march1 = 1772359200000; // 2026-03-01 10:00 UTC
+constexpr history::WallTimeMs day = 86400000;
+
+fs::path localPath(const QString& path)
+{
+    return fs::path(path.toStdString());
+}
+
+// Three sessions in the user's own history: Sam adding (3 of 4 right first), Robin dividing (wrong first, passed,
+// right), and a session of subtraction left early after eleven questions all right, so with no name.
+struct Rig {
+    QTemporaryDir folder;
+    fs::path own = localPath(folder.filePath(u"data/Quorbel/history.sqlite"_s));
+    testing::ScriptedProgressDialogs dialogs;
+    testing::RecordingReportPrinter printer;
+    std::unique_ptr<ProgressWindow> window;
+
+    Rig()
+    {
+        {
+            const auto store = history::HistoryStore::openOwn(own, 0);
+            store->apply(sessionOf("a", march1, "Sam", Operation::Addition, "rrwr", 2000));
+            store->apply(sessionOf("b", march1 + 4 * day, "Robin", Operation::Division, "w-r", 4000));
+            store->apply(sessionOf("c", march1 + day, "", Operation::Subtraction, "rrrrrrrrrrr", 1000, true));
+        }
+        open();
+    }
+
+    void open()
+    {
+        window = std::make_unique<ProgressWindow>(ProgressWindow::Services{
+            dialogs, printer, [this] { return folder.path(); }, [] { return u"2026-12-24"_s; }});
+        window->openOwnHistory(own);
+        window->show();
+    }
+
+    QAbstractItemModel* sessions() const { return window->sessionsTable()->model(); }
+    QString cell(int row, int column) const { return sessions()->index(row, column).data().toString(); }
+    QStringList column(int column) const
+    {
+        QStringList texts;
+        for (int row = 0; row < sessions()->rowCount(); ++row) {
+            texts << cell(row, column);
+        }
+        return texts;
+    }
+    QAbstractItemModel* questions() const { return window->questionsTable()->model(); }
+};
+
+QList<QPointF> pointsOf(QLineSeries* series)
+{
+    return series->points();
+}
+
+} // namespace
+
+class ProgressWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // The local times below are of this zone.
+        qputenv("TZ", "UTC");
+    }
+
+    void theSessionsAreListedNewestFirst();
+    void everyColumnSortsByItsValue_data();
+    void everyColumnSortsByItsValue();
+    void theFiltersTakeNameDatesAndOperation();
+    void anOpenedSessionShowsItsQuestionsWithMistakesMarked();
+    void theChartsShowTheSessionsShown();
+    void aDamagedHistoryIsMovedAsideWithAMessage();
+    void theExportWritesTheSessionsShownIntoTwoNewFiles();
+    void theReportHoldsTheSessionsShown();
+    void withoutAPrinterTheReportBecomesANewPdf();
+    void aClassIsGatheredFromSeveralFilesEachSessionOnce();
+};
+
+void ProgressWindowTest::theSessionsAreListedNewestFirst()
+{
+    Rig rig;
+    QCOMPARE(rig.sessions()->rowCount(), 3);
+    QCOMPARE(rig.column(SessionTableModel::Name), (QStringList{u"Robin"_s, QString(), u"Sam"_s}));
+    QCOMPARE(rig.column(SessionTableModel::Started),
+             (QStringList{u"2026-03-05 10:00"_s, u"2026-03-02 10:00"_s, u"2026-03-01 10:00"_s}));
+    QCOMPARE(rig.column(SessionTableModel::Operations), (QStringList{u"\u00f7"_s, u"\u2212"_s, u"+"_s}));
+    QCOMPARE(rig.column(SessionTableModel::Questions), (QStringList{u"3"_s, u"11"_s, u"4"_s}));
+    QCOMPARE(rig.column(SessionTableModel::RightFirstTry), (QStringList{u"1"_s, u"11"_s, u"3"_s}));
+    QCOMPARE(rig.column(SessionTableModel::Percentage), (QStringList{u"33.33%"_s, u"100.00%"_s, u"75.00%"_s}));
+    QCOMPARE(rig.column(SessionTableModel::Outcome), (QStringList{u"finished"_s, u"left early"_s, u"finished"_s}));
+    QCOMPARE(rig.column(SessionTableModel::Range), (QStringList{u"1 to 12"_s, u"1 to 12"_s, u"1 to 12"_s}));
+    QCOMPARE(rig.column(SessionTableModel::Time), (QStringList{u"00:00:59"_s, QString(), u"00:00:59"_s}));
+    QVERIFY(rig.dialogs.messages.empty());
+}
+
+void ProgressWindowTest::everyColumnSortsByItsValue_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("ascending"); // the names in the order the column sorts them
+    // 100% after 75% (as text, "100.00%" comes first); 11 questions after 4 (as text, "11" comes first).
+    QTest::newRow("percentage") << int(SessionTableModel::Percentage) << QStringList{u"Robin"_s, u"Sam"_s, QString()};
+    QTest::newRow("questions") << int(SessionTableModel::Questions) << QStringList{u"Robin"_s, u"Sam"_s, QString()};
+    QTest::newRow("started") << int(SessionTableModel::Started) << QStringList{u"Sam"_s, QString(), u"Robin"_s};
+    QTest::newRow("name") << int(SessionTableModel::Name) << QStringList{QString(), u"Robin"_s, u"Sam"_s};
+}
+
+void ProgressWindowTest::everyColumnSortsByItsValue()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, ascending);
+    Rig rig;
+    rig.window->sessionsTable()->sortByColumn(column, Qt::AscendingOrder);
+    QCOMPARE(rig.column(SessionTableModel::Name), ascending);
+    if (column == SessionTableModel::Percentage) {
+        QCOMPARE(rig.column(column), (QStringList{u"33.33%"_s, u"75.00%"_s, u"100.00%"_s}));
+    }
+    if (column == SessionTableModel::Questions) {
+        QCOMPARE(rig.column(column), (QStringList{u"3"_s, u"4"_s, u"11"_s}));
+    }
+}
+
+void ProgressWindowTest::theFiltersTakeNameDatesAndOperation()
+{
+    Rig rig;
+    QTest::keyClicks(rig.window->nameFilter(), u"sA"_s);
+    QCOMPARE(rig.column(SessionTableModel::Name), QStringList{u"Sam"_s});
+    rig.window->nameFilter()->clear();
+    rig.window->operationFilter()->setCurrentIndex(rig.window->operationFilter()->findData(2));
+    QCOMPARE(rig.column(SessionTableModel::Started), QStringList{u"2026-03-02 10:00"_s});
+    rig.window->operationFilter()->setCurrentIndex(0);
+    QCOMPARE(rig.sessions()->rowCount(), 3);
+
+    history::SessionFilter days;
+    days.from = std::chrono::year(2026) / 3 / 2;
+    days.to = std::chrono::year(2026) / 3 / 4;
+    rig.window->setFilter(days);
+    QCOMPARE(rig.column(SessionTableModel::Started), QStringList{u"2026-03-02 10:00"_s});
+    days.to.reset();
+    rig.window->setFilter(days);
+    QCOMPARE(rig.sessions()->rowCount(), 2);
+}
+
+void ProgressWindowTest::anOpenedSessionShowsItsQuestionsWithMistakesMarked()
+{
+    Rig rig;
+    rig.window->openSession(0); // Robin's: wrong then right, passed, right
+    QAbstractItemModel* questions = rig.questions();
+    QCOMPARE(questions->rowCount(), 3);
+    QStringList marks;
+    QStringList picks;
+    for (int row = 0; row < 3; ++row) {
+        marks << questions->index(row, 1).data().toString();
+        picks << questions->index(row, 6).data().toString();
+    }
+    QCOMPARE(marks, (QStringList{u"\u2717 wrong first"_s, u"\u2717 passed"_s, u"\u2713 right"_s}));
+    QCOMPARE(picks, (QStringList{u"C 6 \u2717 after 4.0 s, A 4 \u2713 after 5.0 s"_s, QString(),
+                                 u"A 6 \u2713 after 4.0 s"_s}));
+    QCOMPARE(questions->index(0, 4).data().toString(), u"4 (A)"_s);
+    QCOMPARE(questions->index(1, 2).data().toString(), u"Question 2"_s);
+    // Mistakes stand out; a right first pick does not.
+    QVERIFY(questions->index(0, 2).data(Qt::BackgroundRole).isValid());
+    QVERIFY(questions->index(1, 2).data(Qt::BackgroundRole).isValid());
+    QVERIFY(!questions->index(2, 2).data(Qt::BackgroundRole).isValid());
+}
+
+void ProgressWindowTest::theChartsShowTheSessionsShown()
+{
+    Rig rig;
+    rig.window->updateCharts();
+    ProgressCharts* charts = rig.window->charts();
+    QCOMPARE(pointsOf(charts->firstPickSeries(Operation::Addition)), (QList<QPointF>{{march1, 75.0}}));
+    QCOMPARE(pointsOf(charts->firstPickSeries(Operation::Subtraction)), (QList<QPointF>{{march1 + day, 100.0}}));
+    QCOMPARE(pointsOf(charts->firstPickSeries(Operation::Division)), (QList<QPointF>{{march1 + 4 * day, 100.0 / 3.0}}));
+    QVERIFY(pointsOf(charts->firstPickSeries(Operation::Multiplication)).isEmpty());
+    QVERIFY(!charts->firstPickSeries(Operation::Multiplication)->isVisible());
+    // Seconds to the first pick: 2, 1 and 4 (Robin's passed question has no pick).
+    QCOMPARE(pointsOf(charts->timeSeries()),
+             (QList<QPointF>{{march1, 2.0}, {march1 + day, 1.0}, {march1 + 4 * day, 4.0}}));
+
+    QTest::keyClicks(rig.window->nameFilter(), u"Robin"_s);
+    rig.window->updateCharts();
+    QVERIFY(pointsOf(charts->firstPickSeries(Operation::Addition)).isEmpty());
+    QCOMPARE(pointsOf(charts->timeSeries()), (QList<QPointF>{{march1 + 4 * day, 4.0}}));
+}
+
+void ProgressWindowTest::aDamagedHistoryIsMovedAsideWithAMessage()
+{
+    Rig rig;
+    rig.window.reset();
+    std::ofstream(rig.own, std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+    rig.open();
+    QCOMPARE(rig.sessions()->rowCount(), 0);
+    // nothing is said before the window is on the screen
+
+    QVERIFY(rig.dialogs.messages.empty());
+    rig.window->showPendingMessages();
+    QCOMPARE(rig.dialogs.messages.size(), 1u);
+    const std::string broken = "history.sqlite.broken-" + history::isoDate(history::toLocal(history::wallTimeNow()));
+    QCOMPARE(rig.dialogs.messages[0].text,
+             QString::fromStdString("The history file could not be read: it was moved aside as " + broken +
+                                    " and a new one was begun."));
+    QVERIFY(fs::exists(rig.own.parent_path() / broken));
+    // The new one records and shows sessions again.
+    history::HistoryStore::openOwn(rig.own, 0)->apply(sessionOf("d", march1, "Kim", Operation::Addition, "r"));
+    rig.window.reset();
+    rig.open();
+    rig.window->showPendingMessages();
+    QCOMPARE(rig.column(SessionTableModel::Name), QStringList{u"Kim"_s});
+    // the notice is told once
+
+    QCOMPARE(rig.dialogs.messages.size(), 1u);
+}
+
+void ProgressWindowTest::theExportWritesTheSessionsShownIntoTwoNewFiles()
+{
+    Rig rig;
+    const QString out = rig.folder.filePath(u"out"_s);
+    QVERIFY(QDir().mkpath(out));
+    history::SessionFilter fromMarch2;
+    fromMarch2.from = std::chrono::year(2026) / 3 / 2;
+    rig.window->setFilter(fromMarch2);
+    rig.dialogs.folders = {out, out};
+    rig.window->exportCsv();
+    rig.window->exportCsv();
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{u"Quorbel questions 2026-12-24 1.csv"_s, u"Quorbel questions 2026-12-24 2.csv"_s,
+                          u"Quorbel sessions 2026-12-24 1.csv"_s, u"Quorbel sessions 2026-12-24 2.csv"_s}));
+    QCOMPARE(rig.dialogs.messages.size(), 2u);
+    QVERIFY(rig.dialogs.messages[0].text.startsWith(u"2 sessions were exported:\n"_s));
+
+    std::ifstream sessionsIn(localPath(out + u"/Quorbel sessions 2026-12-24 1.csv"_s), std::ios::binary);
+    std::ifstream questionsIn(localPath(out + u"/Quorbel questions 2026-12-24 1.csv"_s), std::ios::binary);
+    const auto read = history::readHistoryCsv(sessionsIn, questionsIn);
+    QCOMPARE(read.size(), 2u);
+    QCOMPARE(read[0].session.uuid, "b");
+    QCOMPARE(read[0].questions.size(), 3u);
+    QCOMPARE(read[1].session.uuid, "c");
+    QCOMPARE(read[1].questions.size(), 11u);
+
+    // Cancelled: nothing written, nothing said.
+    rig.window->exportCsv();
+    QCOMPARE(rig.dialogs.messages.size(), 2u);
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
+void ProgressWindowTest::theReportHoldsTheSessionsShown()
+{
+    Rig rig;
+    rig.window->operationFilter()->setCurrentIndex(rig.window->operationFilter()->findData(4));
+    rig.window->printReport();
+    QCOMPARE(rig.printer.reports.size(), 1u);
+    const QString& report = rig.printer.reports[0];
+    QVERIFY(report.contains(u"Quorbel progress report"_s));
+    QVERIFY(report.contains(u"Robin"_s));
+    QVERIFY(!report.contains(u"Sam"_s));
+    QVERIFY(report.contains(u"1 of 3 sessions"_s));
+    // printed: nothing to say
+
+    QVERIFY(rig.dialogs.messages.empty());
+
+    rig.printer.outcome = {ReportOutcome::Kind::Failed, u"paper jam"_s};
+    rig.window->printReport();
+    QCOMPARE(rig.dialogs.messages.size(), 1u);
+    QCOMPARE(rig.dialogs.messages[0].text, u"The report could not be printed.\npaper jam"_s);
+}
+
+void ProgressWindowTest::withoutAPrinterTheReportBecomesANewPdf()
+{
+    QTemporaryDir documents;
+    SystemReportPrinter printer([&] { return documents.filePath(u"Documents"_s); }, [] { return u"2026-12-24"_s; });
+    QTextDocument report;
+    report.setHtml(u"<h1>Quorbel progress report</h1><p>Sam</p>"_s);
+    for (int number : {1, 2}) {
+        const ReportOutcome outcome = printer.print(report);
+        QCOMPARE(outcome.kind, ReportOutcome::Kind::SavedAsPdf);
+        const QString expected =
+            documents.filePath(u"Documents/Quorbel progress report 2026-12-24 %1.pdf"_s.arg(number));
+        QCOMPARE(outcome.detail, expected);
+        QVERIFY(isWholePdf(localPath(expected)));
+    }
+    // no temporary file is left
+
+    QCOMPARE(QDir(documents.filePath(u"Documents"_s)).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void ProgressWindowTest::aClassIsGatheredFromSeveralFilesEachSessionOnce()
+{
+    Rig rig;
+    // Another machine, whose copy holds the session left early here, finished there and named.
+    const fs::path other = localPath(rig.folder.filePath(u"other.sqlite"_s));
+    {
+        const auto store = history::HistoryStore::openOwn(other, 0);
+        store->apply(sessionOf("c", march1 + day, "Kim", Operation::Subtraction, "rrrrrrrrrrrr", 1000));
+        store->apply(sessionOf("e", march1 + 2 * day, "Lee", Operation::Multiplication, "rw"));
+    }
+    std::ofstream(localPath(rig.folder.filePath(u"junk.sqlite"_s))) << "not a history";
+    rig.dialogs.files = {{QString::fromStdString(other.string()), rig.folder.filePath(u"junk.sqlite"_s)}};
+    rig.window->openFiles();
+    QCOMPARE(rig.column(SessionTableModel::Name), (QStringList{u"Robin"_s, u"Lee"_s, u"Kim"_s, u"Sam"_s}));
+    // The more complete copy of the shared session.
+    QCOMPARE(rig.cell(2, SessionTableModel::Outcome), u"finished"_s);
+    QCOMPARE(rig.cell(2, SessionTableModel::Questions), u"12"_s);
+    QCOMPARE(rig.dialogs.messages.size(), 1u);
+    QVERIFY(rig.dialogs.messages[0].text.startsWith(u"These files could not be added:"_s));
+    QVERIFY(rig.dialogs.messages[0].text.contains(u"junk.sqlite"_s));
+    rig.window->openSession(1);
+    QCOMPARE(rig.questions()->rowCount(), 2);
+}
+
+} // namespace quorbel::progress
+
+QTEST_MAIN(quorbel::progress::ProgressWindowTest)
+#include "ProgressWindowTest.moc"
