@@ -16,6 +16,7 @@ packages=(
   cups printer-driver-cups-pdf poppler-utils
   python3 libx11-6 libxtst6 gdb
   weston xwayland qt6-wayland dbus-daemon
+  lintian desktop-file-utils appstream
 )
 
 missing=()
