@@ -1,5 +1,6 @@
-# A Debian package of the program, its desktop entry and its icon: `cpack -G DEB` in the build folder makes
-# quorbel_<version>_amd64.deb. Installed for all users, under /usr.
+# A Debian package of the program with its desktop entry, icon, software-centre description, manual page, changelog
+# and copyright notice: `cpack -G DEB` in the build folder makes quorbel_<version>_amd64.deb. Installed for all
+# users, under /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorbel)
 set(CPACK_PACKAGE_VENDOR "Quorbel")
@@ -17,8 +18,14 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
-set(QUORBEL_PACKAGE_MAINTAINER "Quorbel developers <quorbel@invalid>"
+# The default lies under quorbel.invalid, a name that cannot belong to anyone else; lintian takes a bare "@invalid"
+# for a host that is not a domain. Build folders made before keep the old default in their cache: it is replaced.
+set(QUORBEL_PACKAGE_MAINTAINER "Quorbel developers <developers@quorbel.invalid>"
     CACHE STRING "The Maintainer field of the Debian package")
+if(QUORBEL_PACKAGE_MAINTAINER STREQUAL "Quorbel developers <quorbel@invalid>")
+  set(QUORBEL_PACKAGE_MAINTAINER "Quorbel developers <developers@quorbel.invalid>"
+      CACHE STRING "The Maintainer field of the Debian package" FORCE)
+endif()
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORBEL_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
@@ -27,5 +34,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # with (Liberation has the metrics of the fonts they were designed in).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
+# In a Wayland session the program runs on XWayland; only without it does it need Qt's Wayland platform to start.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

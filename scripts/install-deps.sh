@@ -15,6 +15,8 @@ packages=(
   dpkg-dev xvfb openbox xdotool x11-utils libxcb1-dev dbus-daemon
   cups libcups2-dev printer-driver-cups-pdf poppler-utils
   python3 libx11-6 libxtst6 gdb
+  weston xwayland qt6-wayland dbus-daemon
+  lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -44,12 +44,27 @@ std::vector<std::filesystem::path> devicesModulePaths(const std::filesystem::pat
     return {folder / QUORBEL_DEVICES_MODULE, folder / QUORBEL_DEVICES_MODULE_FROM_PROGRAM / QUORBEL_DEVICES_MODULE};
 }
 
+// The program places its windows: each one centred on the screen, the backdrop at its own place behind the start
+// form. On native Wayland no program can place a window; the compositor does (weston puts each one somewhere else
+// at every start), and Qt draws a title bar on every window, the backdrop's too. On XWayland, which Wayland
+// sessions run beside the compositor, the windows are X windows the program places, as on an X desktop. So when
+// an X display is at hand the program asks Qt for X first and for native Wayland only if X cannot be reached:
+// Qt's own order in a Wayland session is the reverse once its Wayland platform (qt6-wayland) is installed.
+// A platform the user chose, by QT_QPA_PLATFORM or by -platform (which Qt lets win over the variable), is kept.
+void preferX11ToNativeWayland()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     using namespace quorbel;
 
+    preferX11ToNativeWayland();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorbel"));
     // The program ends through its windows (ProgramWindows), never because one was hidden or closed.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package from a built tree and checks it without installing anything on this machine:
-# the package holds the program and Quorbel Progress, their desktop entries and the icon; apt resolves every
-# dependency it names; and
+# the package holds the program and Quorbel Progress, their desktop entries, the icon, the software-centre
+# description, the manual page, changelog and copyright notice; apt resolves every dependency it names; and
 # the program unpacked from it, run by an ordinary user who cannot write to the program's folder, starts on a
 # private X server and shows its start window, writing nothing beside itself.
 # Usage: check-deb.sh BUILD_DIR VERSION
@@ -34,10 +34,12 @@ echo "Depends: $depends"
 
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for file in ./usr/bin/quorbel ./usr/share/applications/quorbel.desktop \
-  ./usr/share/icons/hicolor/scalable/apps/quorbel.svg \
+  ./usr/share/icons/hicolor/scalable/apps/quorbel.svg ./usr/share/metainfo/invalid.quorbel.quorbel.metainfo.xml \
+  ./usr/share/man/man1/quorbel.1.gz ./usr/share/doc/quorbel/copyright ./usr/share/doc/quorbel/changelog.gz \
   ./usr/bin/quorbel-progress ./usr/share/applications/quorbel-progress.desktop; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libsqlite3-0 libc6; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends names no $library (dpkg-shlibdeps did not run?)"
 done
