@@ -35,7 +35,7 @@ echo "Depends: $depends"
 contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for file in ./usr/bin/quorbel ./usr/share/applications/quorbel.desktop \
   ./usr/share/icons/hicolor/scalable/apps/quorbel.svg ./usr/share/metainfo/invalid.quorbel.quorbel.metainfo.xml \
-  ./usr/share/man/man1/quorbel.1.gz ./usr/share/doc/quorbel/copyright ./usr/share/doc/quorbel/changelog.gz \
+  ./usr/share/man/man1/quorbel.1.gz ./usr/share/man/man1/quorbel-progress.1.gz ./usr/share/doc/quorbel/copyright ./usr/share/doc/quorbel/changelog.gz \
   ./usr/bin/quorbel-progress ./usr/share/applications/quorbel-progress.desktop; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
