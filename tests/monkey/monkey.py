@@ -276,6 +276,8 @@ class MonkeyRun:
         if now - self.last_useful_at < self.arguments.dead_end_seconds:
             return False
         shown = ", ".join(w.label for w in seen) or "no window"
+        # The debugger stops the program while it looks: no ping may count that as a gap of the program's.
+        self.ping.watch((), False)
         where = self._main_thread_stack()
         if self.arguments.dead_end_fails:
             self.details = ["events while something was still shown:", *self.last_useful_events, *where]
@@ -324,20 +326,34 @@ class MonkeyRun:
     def _hang(self):
         ping = self.ping
         number, sent_at, targets = ping.hang
-        # Let the gap run on for a while, to see how long it lasts.
+        # Where the threads stand while the gap is still open: the debugger stops the program as it attaches, so the
+        # user-interface thread is caught where the gap holds it, not where it goes once the gap is over.
+        sampled_from = time.monotonic()
+        stacks = self._backtrace()
+        sampled_until = time.monotonic()
+        # Then let the gap run on for a while, to see how long it lasts.
         waited_until = time.monotonic() + 4
-        while time.monotonic() < waited_until and ping.outstanding_since() is not None:
+        while time.monotonic() < waited_until and ping.hang_answered_at is None:
             if self.run.exit_status() is not None:
                 break
             time.sleep(0.05)
-        answered = ping.outstanding_since() is None or ping.outstanding_since() > sent_at
-        gap = ping.hang_gap
-        state = "answered after" if answered else "still unanswered after"
+        answered_at = ping.hang_answered_at
+        gap = ping.hang_gap if answered_at is not None else time.monotonic() - sent_at
+        if answered_at is None:
+            state = f"still unanswered after {gap:.3f} s"
+        else:
+            state = f"answered after {gap:.3f} s"
+        if stacks:
+            held = sampled_until - sampled_from
+            into = sampled_from - sent_at
+            state += f" (gdb sampled the threads {into:.1f} s into the gap, holding them {held:.1f} s)"
+            if answered_at is not None and answered_at < sampled_until:
+                stacks[0] += " (the gap ended while gdb attached: this may be where the thread went on to)"
         self.details = ["windows on screen: " + ", ".join(w.label for w in self.on_screen)]
         self.details += ["latest events:"] + list(self.log.recent)[-25:]
-        self.details += self._backtrace()
+        self.details += stacks
         raise Failure(
-            f"the program stopped answering the display: ping round {number} {state} {gap:.3f} s "
+            f"the program stopped answering the display: ping round {number} {state} "
             f"(sent {sent_at - self.started:.3f} s into the run; limit {self.arguments.max_gap:g} s)"
         )
 

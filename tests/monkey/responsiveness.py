@@ -40,6 +40,7 @@ class PingWatch(threading.Thread):
         self.longest_at = None
         self.hang = None  # (round, sent at, windows) of the first round unanswered for longer than the limit
         self.hang_gap = 0.0
+        self.hang_answered_at = None  # when that round was answered
         self.ready = threading.Event()
         self.error = None
 
@@ -107,6 +108,7 @@ class PingWatch(threading.Thread):
                 self._note_gap(latency, sent_at)
                 if self.hang is not None and self.hang[0] == pending:
                     self.hang_gap = max(self.hang_gap, latency)
+                    self.hang_answered_at = now
                 self.answered += 1
 
     def _note_gap(self, gap, sent_at):
