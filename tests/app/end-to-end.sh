@@ -64,6 +64,11 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
 # On the X server, whatever platform the tests around it run on.
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+# A session bus address that fails at once (no such socket): with none, libdbus forks to start a bus for the display,
+# and in a sanitizer build that child can deadlock on the allocator's lock and outlive the test. Qt's accessibility
+# bridge and platform theme then go without a bus; with AT_SPI_BUS_ADDRESS unset the bridge reads no other address.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+unset AT_SPI_BUS_ADDRESS
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Openbox runs its start-up command once it manages windows; windows mapped before that may never show.
