@@ -4,8 +4,9 @@ for a bounded time, answering its message and input boxes with random text.
 
 The run fails when the program crashes (ends by a signal or with a non-zero status), when it prints a sanitizer
 report, when it leaves files beside itself or a torn settings file, and when its event loop leaves a
-_NET_WM_PING unanswered for longer than --max-gap seconds (its start-up, before its first window maps, is not
-timed). The program's own ways out (Exit, EXIT, key E, No to another session, closing the start form) end it
+_NET_WM_PING unanswered for longer than --max-gap seconds of its own (time its user-interface thread spent ready to
+run while the processors served others does not count, so the limit holds on a loaded machine; its start-up,
+before its first window maps, is not timed). The program's own ways out (Exit, EXIT, key E, No to another session, closing the start form) end it
 with status 0: it is then started again, from the same folder, and the run goes on until its time is up. A
 program left showing nothing to act on (its backdrop alone, or no window) is a dead end: it is reported and
 started again, or fails the run with --dead-end-fails.
@@ -45,7 +46,12 @@ def parse_arguments():
     parser.add_argument("--seconds", type=float, default=30.0, help="length of the run (default: %(default)s)")
     parser.add_argument("--seed", type=int, help="seed of the random events (default: from the clock)")
     parser.add_argument("--max-events", type=int, default=0, help="stop after this many events (0: no cap)")
-    parser.add_argument("--max-gap", type=float, default=1.0, help="longest allowed ping answer time, seconds")
+    parser.add_argument(
+        "--max-gap",
+        type=float,
+        default=1.0,
+        help="longest allowed ping answer time, seconds, not counting waits for a processor (default: %(default)s)",
+    )
     parser.add_argument("--ping-interval", type=float, default=0.1, help="seconds between pings (at most 0.2)")
     parser.add_argument("--startup-timeout", type=float, default=30.0, help="seconds to wait for a first window")
     parser.add_argument(
@@ -177,7 +183,9 @@ class MonkeyRun:
                 raise Failure(f"the window manager {self.box.window_manager_state()}: the run cannot go on")
             seen, iconified = scanner.scan(None if arguments.any_process else self.run.pid)
             self._note_windows(seen)
-            self.ping.watch([w.window for w in seen if not w.popup], True)
+            # Through a debugger (--any-process) the process is not the program's: the clock alone counts then.
+            pid = None if arguments.any_process else self.run.pid
+            self.ping.watch([w.window for w in seen if not w.popup], True, pid)
             if self.first_window_at is None:
                 self._await_first_window()
                 continue
@@ -343,6 +351,7 @@ class MonkeyRun:
             state = f"still unanswered after {gap:.3f} s"
         else:
             state = f"answered after {gap:.3f} s"
+        state += f", {ping.hang_waited:.3f} s of it waiting for a processor"
         if stacks:
             held = sampled_until - sampled_from
             into = sampled_from - sent_at
@@ -414,7 +423,12 @@ class MonkeyRun:
         ping = self.ping
         latencies = sorted(ping.latencies)
         median = latencies[len(latencies) // 2] if latencies else 0.0
-        at = f" (ping sent {ping.longest_at - self.started:.1f} s into the run)" if ping.longest_at else ""
+        at = ""
+        if ping.longest_at:
+            at = (
+                f" (ping sent {ping.longest_at - self.started:.1f} s into the run; besides, its thread waited "
+                f"{ping.longest_waited:.3f} s for a processor)"
+            )
         say(
             f"pings: {ping.answered} rounds answered, median {median * 1000:.1f} ms, "
             f"longest unresponsive gap {ping.longest:.3f} s{at}"
