@@ -4,12 +4,13 @@ for a bounded time, answering its message and input boxes with random text.
 
 The run fails when the program crashes (ends by a signal or with a non-zero status), when it prints a sanitizer
 report, when it leaves files beside itself or a torn settings file, and when its event loop leaves a
-_NET_WM_PING unanswered for longer than --max-gap seconds of its own (time its user-interface thread spent ready to
-run while the processors served others does not count, so the limit holds on a loaded machine; its start-up,
-before its first window maps, is not timed). The program's own ways out (Exit, EXIT, key E, No to another session, closing the start form) end it
-with status 0: it is then started again, from the same folder, and the run goes on until its time is up. A
-program left showing nothing to act on (its backdrop alone, or no window) is a dead end: it is reported and
-started again, or fails the run with --dead-end-fails.
+_NET_WM_PING unanswered for longer than --max-gap seconds of its own (time its user-interface thread spent ready
+to run while the processors served others does not count, so the limit holds on a loaded machine; its start-up,
+before its first window maps, is not timed); the threads' stacks are then sampled while the gap lasts. The
+program's own ways out (Exit, EXIT, key E, No to another session, closing the start form) end it with status 0:
+it is then started again, from the same folder, and the run goes on until its time is up. A program left showing
+nothing to act on (its backdrop alone, or no window) is a dead end: it is reported and started again, or fails
+the run with --dead-end-fails.
 
 Only the Python standard library is used; X is reached through ctypes (libX11, libXtst)."""
 
