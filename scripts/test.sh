@@ -3,15 +3,27 @@
 # program is built for use, and once more in build-sanitize/, built by clang with the address and
 # undefined-behaviour sanitizers, where any finding (a leak included) fails its test; there the fuzz targets
 # also run for a short while each.
+# After each run of the tests no process they started may be left running, whatever their result: every process
+# they start inherits a mark of this run in its environment, and scripts/check-test-processes.sh looks for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mark="test.sh-$$-$(date +%s%N)"
+
+# Runs ctest in a build folder with the mark, then looks for the processes left behind.
+run_tests() {
+  local folder=$1 status=0
+  QUORBEL_TEST_RUN=$mark ctest --test-dir "$folder" --output-on-failure --parallel "$(nproc)" --timeout 120 ||
+    status=$?
+  scripts/check-test-processes.sh "$mark" "the tests in $folder/" || status=1
+  return "$status"
+}
+
 scripts/install-deps.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 120
+run_tests build
 
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_WERROR=ON \
   -DQUORBEL_SANITIZE=ON -DQUORBEL_FUZZ=ON -DQUORBEL_BENCHMARKS=OFF
 cmake --build build-sanitize --parallel "$(nproc)"
-ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" --timeout 120
+ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 run_tests build-sanitize

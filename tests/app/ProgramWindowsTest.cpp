@@ -167,8 +167,9 @@ private Q_SLOTS:
         deleteClosedWindows();
         QVERIFY(closed.isNull());
 
+        // A new box, whatever address it gets: the first one is gone (closed stays null).
         f.windows.startForm()->aboutAction()->trigger();
-        QVERIFY(f.windows.aboutBox() && f.windows.aboutBox() != box);
+        QVERIFY(f.windows.aboutBox() && closed.isNull());
         QVERIFY(QTest::qWaitForWindowExposed(f.windows.aboutBox()));
         QTRY_COMPARE(f.windows.aboutBox()->frameGeometry().topLeft(), centredFramePosition(*f.windows.aboutBox()));
     }

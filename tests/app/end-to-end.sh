@@ -57,6 +57,7 @@ done
 printf '2,9,3\r\n' >"$settings"
 
 # --- An X server and a window manager of our own ---------------------------------------------------------------
+# Each starts in well under a second, loaded or not; the bounds (5 s, 10 s) only stop a server that never starts.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
@@ -64,6 +65,11 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
 # On the X server, whatever platform the tests around it run on.
 export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+# A session bus address that fails at once (no such socket): with none, libdbus forks to start a bus for the display,
+# and in a sanitizer build that child can deadlock on the allocator's lock and outlive the test. Qt's accessibility
+# bridge and platform theme then go without a bus; with AT_SPI_BUS_ADDRESS unset the bridge reads no other address.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+unset AT_SPI_BUS_ADDRESS
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # Openbox runs its start-up command once it manages windows; windows mapped before that may never show.
@@ -81,11 +87,16 @@ role_of() {
     xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p'
 }
 
+# A menu or tooltip: a window the window manager does not manage, which also has a caption and no role.
+is_popup() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'
+}
+
 # The visible window of the program with this role ("" for a dialog), or nothing.
 window_with_role() {
     local wanted=$1 id
     for id in $(xdotool search --onlyvisible --class quorbel 2>/dev/null); do
-        if [ "$(role_of "$id")" = "$wanted" ] && [ -n "$(xdotool getwindowname "$id")" ]; then
+        if [ "$(role_of "$id")" = "$wanted" ] && [ -n "$(xdotool getwindowname "$id")" ] && ! is_popup "$id"; then
             echo "$id"
             return 0
         fi
@@ -93,7 +104,10 @@ window_with_role() {
     return 0
 }
 
-# Waits for the window with this role, up to 5 s (or the given number of seconds).
+# Waits for the window with this role, up to 5 s (or the given number of seconds). The bounds of this test only
+# keep a broken program from holding it until ctest's timeout: each counts tries, and a try takes longer on a
+# loaded machine, so a bound only grows with the load. On two cores busy with four other processes the sanitizer
+# build opens a window in at most 0.7 s, its start form in 1 s.
 wait_for_window() {
     local role=$1 id=""
     for _ in $(seq $((${2:-5} * 20))); do
@@ -134,6 +148,7 @@ frame_of() {
 }
 
 # The frame stands in the middle of the 1024 x 768 screen (to a pixel, for odd sizes).
+# The window manager frames a window and the program centres it again by its frame at its first expose: 2 s at least.
 expect_centred() {
     local id=$1 what=$2 left top width height
     for _ in $(seq 40); do
@@ -152,6 +167,20 @@ expect_centred() {
 activate() {
     xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
     sleep 0.1
+}
+
+# Clicks a caption of the start form's menu bar and waits for its menu to be on the screen, so that the keys sent
+# next go to the menu however long the menu takes to open.
+open_menu() {
+    click_at "$start" "$1" "$menu_y"
+    local id
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --class quorbel 2>/dev/null); do
+            is_popup "$id" && return 0
+        done
+        sleep 0.05
+    done
+    fail "no menu opened under the caption at x = $1"
 }
 
 # Clicks at a point of the window's client area.
@@ -195,6 +224,8 @@ program_running() {
     kill -0 "$program_pid" 2>/dev/null
 }
 
+# The program ends within 0.2 s of its last window on a loaded two-core machine, sanitizer build (and its leak check)
+# included; 5 s stops one that does not end.
 wait_for_program_end() {
     for _ in $(seq 100); do
         program_running || break
@@ -222,10 +253,10 @@ step "start, Continue, About, then Exit"
 start_program
 click_at "$start" "$continue_x" "$menu_y"
 wait_for_window Form6 >/dev/null
-click_at "$start" "$help_x" "$menu_y"
+open_menu "$help_x"
 xdotool key Down Down Return
 wait_for_window AboutBox >/dev/null
-click_at "$start" "$exit_x" "$menu_y"
+open_menu "$exit_x"
 xdotool key Down Return
 wait_for_program_end
 expect_settings '2,9,3\r\n'
@@ -239,7 +270,7 @@ expect_centred "$start" "start form"
 shot start-form
 
 step "Help, Contents"
-click_at "$start" "$help_x" "$menu_y"
+open_menu "$help_x"
 xdotool key Down Return
 help=$(wait_for_window "")
 expect_caption "$help" "Quorbel"
@@ -248,7 +279,7 @@ keys "$help" Return
 wait_until_gone ""
 
 step "Help, About"
-click_at "$start" "$help_x" "$menu_y"
+open_menu "$help_x"
 xdotool key Down Down Return
 about=$(wait_for_window AboutBox)
 expect_caption "$about" "About"
@@ -292,6 +323,7 @@ for number in 1 2; do
     shot "question-$number"
     keys "$question" n
 done
+# The session plays its sounds in real time, some 14 s of them, loaded or not.
 results=$(wait_for_window Form3 30)
 # The results form closes the question form as it loads.
 wait_until_gone Form1

@@ -4,11 +4,13 @@ for a bounded time, answering its message and input boxes with random text.
 
 The run fails when the program crashes (ends by a signal or with a non-zero status), when it prints a sanitizer
 report, when it leaves files beside itself or a torn settings file, and when its event loop leaves a
-_NET_WM_PING unanswered for longer than --max-gap seconds (its start-up, before its first window maps, is not
-timed). The program's own ways out (Exit, EXIT, key E, No to another session, closing the start form) end it
-with status 0: it is then started again, from the same folder, and the run goes on until its time is up. A
-program left showing nothing to act on (its backdrop alone, or no window) is a dead end: it is reported and
-started again, or fails the run with --dead-end-fails.
+_NET_WM_PING unanswered for longer than --max-gap seconds of its own (time its user-interface thread spent ready
+to run while the processors served others does not count, so the limit holds on a loaded machine; its start-up,
+before its first window maps, is not timed); the threads' stacks are then sampled while the gap lasts. The
+program's own ways out (Exit, EXIT, key E, No to another session, closing the start form) end it with status 0:
+it is then started again, from the same folder, and the run goes on until its time is up. A program left showing
+nothing to act on (its backdrop alone, or no window) is a dead end: it is reported and started again, or fails
+the run with --dead-end-fails.
 
 Only the Python standard library is used; X is reached through ctypes (libX11, libXtst)."""
 
@@ -45,7 +47,12 @@ def parse_arguments():
     parser.add_argument("--seconds", type=float, default=30.0, help="length of the run (default: %(default)s)")
     parser.add_argument("--seed", type=int, help="seed of the random events (default: from the clock)")
     parser.add_argument("--max-events", type=int, default=0, help="stop after this many events (0: no cap)")
-    parser.add_argument("--max-gap", type=float, default=1.0, help="longest allowed ping answer time, seconds")
+    parser.add_argument(
+        "--max-gap",
+        type=float,
+        default=1.0,
+        help="longest allowed ping answer time, seconds, not counting waits for a processor (default: %(default)s)",
+    )
     parser.add_argument("--ping-interval", type=float, default=0.1, help="seconds between pings (at most 0.2)")
     parser.add_argument("--startup-timeout", type=float, default=30.0, help="seconds to wait for a first window")
     parser.add_argument(
@@ -177,7 +184,9 @@ class MonkeyRun:
                 raise Failure(f"the window manager {self.box.window_manager_state()}: the run cannot go on")
             seen, iconified = scanner.scan(None if arguments.any_process else self.run.pid)
             self._note_windows(seen)
-            self.ping.watch([w.window for w in seen if not w.popup], True)
+            # Through a debugger (--any-process) the process is not the program's: the clock alone counts then.
+            pid = None if arguments.any_process else self.run.pid
+            self.ping.watch([w.window for w in seen if not w.popup], True, pid)
             if self.first_window_at is None:
                 self._await_first_window()
                 continue
@@ -276,6 +285,8 @@ class MonkeyRun:
         if now - self.last_useful_at < self.arguments.dead_end_seconds:
             return False
         shown = ", ".join(w.label for w in seen) or "no window"
+        # The debugger stops the program while it looks: no ping may count that as a gap of the program's.
+        self.ping.watch((), False)
         where = self._main_thread_stack()
         if self.arguments.dead_end_fails:
             self.details = ["events while something was still shown:", *self.last_useful_events, *where]
@@ -324,20 +335,35 @@ class MonkeyRun:
     def _hang(self):
         ping = self.ping
         number, sent_at, targets = ping.hang
-        # Let the gap run on for a while, to see how long it lasts.
+        # Where the threads stand while the gap is still open: the debugger stops the program as it attaches, so the
+        # user-interface thread is caught where the gap holds it, not where it goes once the gap is over.
+        sampled_from = time.monotonic()
+        stacks = self._backtrace()
+        sampled_until = time.monotonic()
+        # Then let the gap run on for a while, to see how long it lasts.
         waited_until = time.monotonic() + 4
-        while time.monotonic() < waited_until and ping.outstanding_since() is not None:
+        while time.monotonic() < waited_until and ping.hang_answered_at is None:
             if self.run.exit_status() is not None:
                 break
             time.sleep(0.05)
-        answered = ping.outstanding_since() is None or ping.outstanding_since() > sent_at
-        gap = ping.hang_gap
-        state = "answered after" if answered else "still unanswered after"
+        answered_at = ping.hang_answered_at
+        gap = ping.hang_gap if answered_at is not None else time.monotonic() - sent_at
+        if answered_at is None:
+            state = f"still unanswered after {gap:.3f} s"
+        else:
+            state = f"answered after {gap:.3f} s"
+        state += f", {ping.hang_waited:.3f} s of it waiting for a processor"
+        if stacks:
+            held = sampled_until - sampled_from
+            into = sampled_from - sent_at
+            state += f" (gdb sampled the threads {into:.1f} s into the gap, holding them {held:.1f} s)"
+            if answered_at is not None and answered_at < sampled_until:
+                stacks[0] += " (the gap ended while gdb attached: this may be where the thread went on to)"
         self.details = ["windows on screen: " + ", ".join(w.label for w in self.on_screen)]
         self.details += ["latest events:"] + list(self.log.recent)[-25:]
-        self.details += self._backtrace()
+        self.details += stacks
         raise Failure(
-            f"the program stopped answering the display: ping round {number} {state} {gap:.3f} s "
+            f"the program stopped answering the display: ping round {number} {state} "
             f"(sent {sent_at - self.started:.3f} s into the run; limit {self.arguments.max_gap:g} s)"
         )
 
@@ -398,7 +424,12 @@ class MonkeyRun:
         ping = self.ping
         latencies = sorted(ping.latencies)
         median = latencies[len(latencies) // 2] if latencies else 0.0
-        at = f" (ping sent {ping.longest_at - self.started:.1f} s into the run)" if ping.longest_at else ""
+        at = ""
+        if ping.longest_at:
+            at = (
+                f" (ping sent {ping.longest_at - self.started:.1f} s into the run; besides, its thread waited "
+                f"{ping.longest_waited:.3f} s for a processor)"
+            )
         say(
             f"pings: {ping.answered} rounds answered, median {median * 1000:.1f} ms, "
             f"longest unresponsive gap {ping.longest:.3f} s{at}"

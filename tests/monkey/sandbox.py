@@ -154,7 +154,13 @@ class Sandbox:
 
     def program_environment(self):
         environment = dict(os.environ)
-        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"):
+        for name in (
+            "QT_QPA_PLATFORM",
+            "WAYLAND_DISPLAY",
+            "SDL_DISKAUDIOFILE",
+            "SDL_DISKAUDIODELAY",
+            "AT_SPI_BUS_ADDRESS",
+        ):
             environment.pop(name, None)
         environment.update(
             DISPLAY=self.display_name,
@@ -165,6 +171,11 @@ class Sandbox:
             XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
             XDG_DATA_HOME=os.path.join(self.home, ".local", "share"),
             XDG_RUNTIME_DIR=self.runtime,
+            # A session bus address that fails at once (no such socket). With none at all, libdbus forks to start a
+            # bus for the display (dbus-launch), and in a sanitizer build that child can deadlock on the
+            # allocator's lock and outlive the run. Qt's accessibility bridge and platform theme then find no
+            # session bus and go without; AT_SPI_BUS_ADDRESS stays unset, so the bridge reads no other address.
+            DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(self.folder, "no-session-bus"),
         )
         # A sanitizer build stops at its first finding and looks for leaks when the program ends.
         environment.setdefault("ASAN_OPTIONS", "halt_on_error=1:detect_leaks=1")

@@ -76,7 +76,10 @@ done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 display=":$(head -n1 "$work/display")"
 
-"${as_user[@]}" env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME DISPLAY="$display" HOME="$home" SDL_AUDIODRIVER=dummy \
+# A session bus address that fails at once: with none, libdbus would start a bus for the display (dbus-launch, where
+# installed) that outlives the test.
+"${as_user[@]}" env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u AT_SPI_BUS_ADDRESS DISPLAY="$display" HOME="$home" \
+  SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus" \
   "$root/usr/bin/quorbel" >"$work/program.log" 2>&1 &
 program_pid=$!
 started=$(date +%s%N)

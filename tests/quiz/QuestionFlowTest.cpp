@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEventLoop>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QStandardPaths>
@@ -25,13 +26,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 namespace quorbel::testing {
 
@@ -161,7 +165,8 @@ private Q_SLOTS:
     void lettersActWhateverTheModifiers();
     void focusedControlsNeverActOnKeys_data();
     void focusedControlsNeverActOnKeys();
-    void tabStillMovesTheFocus();
+    void onlyTabAndShiftTabMoveTheFocus_data();
+    void onlyTabAndShiftTabMoveTheFocus();
     void aKeyHeldDownPicksOnce();
     void exitEndsTheProgramAndNothingRunsAfter();
     void failedSetUpIsShownThenEndsTheProgram_data();
@@ -420,14 +425,42 @@ void QuestionFlowTest::focusedControlsNeverActOnKeys()
     QCOMPARE(QApplication::focusWidget(), control);
 }
 
-void QuestionFlowTest::tabStillMovesTheFocus()
+void QuestionFlowTest::onlyTabAndShiftTabMoveTheFocus_data()
 {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    // Tab goes from EXIT to answer A, Shift+Tab (Backtab) back; with Ctrl, Alt or Meta held, Tab does nothing.
+    const QString exit = u"Command3D6"_s;
+    const QString a = u"Command3D1"_s;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << exit << a;
+    QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << a << exit;
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << exit << exit;
+    QTest::newRow("Alt+Tab") << int(Qt::Key_Tab) << int(Qt::AltModifier) << exit << exit;
+    QTest::newRow("Meta+Tab") << int(Qt::Key_Tab) << int(Qt::MetaModifier) << exit << exit;
+    QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << a << a;
+    QTest::newRow("Alt+Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::AltModifier | Qt::ShiftModifier) << a << a;
+}
+
+void QuestionFlowTest::onlyTabAndShiftTabMoveTheFocus()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
     Rig rig;
     rig.load(3, 0);
-    QCOMPARE(QApplication::focusWidget(), rig.form.exitButton());
-    rig.press(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), rig.form.answerButton(Answer::A));
+    auto* start = rig.form.findChild<QWidget*>(from);
+    QVERIFY(start);
+    start->setFocus();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    QApplication::sendEvent(start, &press);
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    // Whatever it did, the key went no further: the focused control and the window never act on it.
+    QVERIFY(press.isAccepted());
     QVERIFY(!rig.anythingPicked());
+    QCOMPARE(rig.state.questionNumber, 1);
 }
 
 // A key held down repeats: only its first press is a pick, so a held key cannot queue a sound for every repeat.
@@ -675,14 +708,24 @@ void QuestionFlowTest::nextQuestionRestoresTheButtons()
 void QuestionFlowTest::answersFlyInAndRestInYellow()
 {
     Rig rig;
+    // When each step has moved the answers, from the start of the fly-in (this connection comes after the flow's).
+    QElapsedTimer clock;
+    clock.start();
     rig.load(2, 0);
-    QCOMPARE(rig.form.flyInTimer()->intervalAsDuration(), QuestionFlow::flyInStepPeriod);
     QVERIFY(rig.form.flyInTimer()->isActive());
+    Label* a = rig.form.answerLabel(Answer::A);
+    std::vector<double> stepsAt; // milliseconds
+    QPoint lastPlace = a->pos();
+    connect(rig.form.flyInTimer(), &QTimer::timeout, &rig.form, [&] {
+        if (a->pos() != lastPlace) {
+            stepsAt.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+            lastPlace = a->pos();
+        }
+    });
     const QSize designed = rig.form.answerLabel(Answer::C)->size();
     for (const Answer position : allAnswers) {
         QCOMPARE(rig.form.answerLabel(position)->pos(), (placeOf(FlyIn::startPlaces(), position)));
     }
-    Label* a = rig.form.answerLabel(Answer::A);
     QTRY_VERIFY(a->pos() != pixels(FlyIn::startPlaces()[0]));
     for (const Answer position : allAnswers) {
         QVERIFY(isPaletteColour(rig.form.answerLabel(position)->backgroundColour()));
@@ -695,6 +738,20 @@ void QuestionFlowTest::answersFlyInAndRestInYellow()
     }
     QCOMPARE(rig.form.answerLabel(Answer::C)->size(), designed);
     QCOMPARE(rig.random.reseeds(), 1 + FlyIn::stepCount); // the problem's draw, then once a step
+
+    // Twenty steps a second, the answers in place after 750 ms. A timer may fire a few per cent early but keeps to
+    // its schedule, so the steps come no faster than 45 ms apart on average; a loaded machine only delays them, and
+    // the step it delays least is under 75 ms (half a period of room) after the one before unless the period is
+    // longer.
+    QCOMPARE(static_cast<int>(stepsAt.size()), FlyIn::stepCount);
+    std::vector<double> gaps(stepsAt.size());
+    std::adjacent_difference(stepsAt.begin(), stepsAt.end(), gaps.begin());
+    const double average = stepsAt.back() / static_cast<double>(FlyIn::stepCount);
+    const double shortest = *std::min_element(gaps.begin(), gaps.end());
+    const QByteArray measured = "steps " + QByteArray::number(average, 'f', 1) + " ms apart on average, " +
+                                QByteArray::number(shortest, 'f', 1) + " ms at the shortest";
+    QVERIFY2(average >= 45.0, measured);
+    QVERIFY2(shortest <= 75.0, measured);
 }
 
 void QuestionFlowTest::nextQuestionDuringTheFlyInRestartsIt()
