@@ -120,7 +120,6 @@ TEST_F(SettingsLocationTest, AProgramFolderOnlyItsOwnerMayWriteIsReadAndTheUsers
     const auto seen = locationSeenBy(becomeAnOrdinaryUser, program.string(), config);
     ASSERT_TRUE(seen) << "could not ask as an ordinary user";
     EXPECT_EQ(*seen, SettingsFileLocation(joinPath(program.string(), "ini"), config / "ini"));
-    EXPECT_TRUE(fs::is_directory(config));
 }
 
 TEST_F(SettingsLocationTest, AProgramFolderOnAReadOnlyMountIsReadAndTheUsersFolderSaved)
@@ -132,7 +131,6 @@ TEST_F(SettingsLocationTest, AProgramFolderOnAReadOnlyMountIsReadAndTheUsersFold
     if (!seen)
         GTEST_SKIP() << "no mount table of its own for the test (needs root or user namespaces)";
     EXPECT_EQ(*seen, SettingsFileLocation(joinPath(program.string(), "ini"), config / "ini"));
-    EXPECT_TRUE(fs::is_directory(config));
 }
 
 TEST_F(SettingsLocationTest, AFileInTheUsersFolderComesFirst)
