@@ -6,7 +6,7 @@
 
 #include "ChildProcess.h"
 #include "HistoryTestSupport.h"
-#include "PrivateDisk.h"
+#include "SmallDisk.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +19,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using quorbel::testing::ChildProcess;
+using quorbel::testing::SmallDisk;
 using quorbel::testing::TemporaryFolder;
 using quorbel::testing::writeFile;
 using testing::FakeWallClock;
 using testing::ManualSteadyClock;
-using testing::PrivateDisk;
 
 // Plenty on a loaded two-core machine for the writer thread to write a few sessions.
 constexpr auto writingTime = 20s;
@@ -209,7 +209,7 @@ TEST(HistoryFaults, AWriterKilledMidTransactionLeavesNoHalfSession)
 TEST(HistoryFaults, ARecordingOnAReadOnlyDiskWaitsAndIsWrittenOnceTheDiskCanBeWrittenAgain)
 {
     TemporaryFolder folder;
-    const PrivateDisk disk(folder.path(), "4m");
+    const SmallDisk disk(folder.path(), "4m");
     if (!disk.mounted()) {
         GTEST_SKIP() << "No disk of the test's own: " << disk.failure();
     }
@@ -235,7 +235,7 @@ TEST(HistoryFaults, ARecordingOnAReadOnlyDiskWaitsAndIsWrittenOnceTheDiskCanBeWr
 TEST(HistoryFaults, ARecordingOnAFullDiskLeavesTheStoreWholeAndIsWrittenOnceThereIsRoom)
 {
     TemporaryFolder folder;
-    const PrivateDisk disk(folder.path(), "512k");
+    const SmallDisk disk(folder.path(), "512k");
     if (!disk.mounted()) {
         GTEST_SKIP() << "No disk of the test's own: " << disk.failure();
     }

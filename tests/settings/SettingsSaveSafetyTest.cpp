@@ -1,6 +1,7 @@
 #include "settings/ProgramDirectory.h"
 #include "settings/SettingsFile.h"
 
+#include "SmallDisk.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -161,58 +162,7 @@ TEST(SettingsSaveSafety, ASaveRemovesOnlyTheTemporaryFilesOfProcessesThatHaveEnd
     EXPECT_EQ(left, expected);
 }
 
-// A memory file system of 64 KiB mounted on a folder, in a mount namespace of this test's own so that nothing
-// outside the test sees it. Needs root (CAP_SYS_ADMIN).
-class SmallDisk {
-public:
-    explicit SmallDisk(const fs::path& folder) : folder_(folder)
-    {
-        if (::unshare(CLONE_NEWNS) != 0) {
-            failure_ = std::string("a mount namespace of its own is not permitted: ") + std::strerror(errno);
-            return;
-        }
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
-            failure_ = std::string("mounts cannot be made private: ") + std::strerror(errno);
-            return;
-        }
-        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0) {
-            failure_ = std::string("mounting a tmpfs is not permitted: ") + std::strerror(errno);
-            return;
-        }
-        mounted_ = true;
-    }
-    ~SmallDisk()
-    {
-        if (mounted_)
-            ::umount(folder_.c_str());
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool mounted() const { return mounted_; }
-    const std::string& failure() const { return failure_; }
-
-    // Writes a file until the disk is full, first in pages and then byte by byte.
-    bool fillUp(const fs::path& filler) const
-    {
-        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0)
-            return false;
-        const std::vector<char> page(4096, 'x');
-        while (::write(fd, page.data(), page.size()) > 0) {
-        }
-        while (::write(fd, page.data(), 1) > 0) {
-        }
-        const bool full = errno == ENOSPC;
-        ::close(fd);
-        return full;
-    }
-
-private:
-    fs::path folder_;
-    std::string failure_;
-    bool mounted_ = false;
-};
+using testing::SmallDisk;
 
 TEST(SettingsSaveSafety, OnAFullDiskASaveFailsAndTheOldFileStaysWhole)
 {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -13,11 +14,13 @@
 
 namespace quorbel::testing {
 
-// A memory file system of 64 KiB mounted on a folder, in a mount namespace of the test process's own, so that
-// nothing outside the test sees it. Needs root (CAP_SYS_ADMIN); mounted() says whether it could be made.
+// A small memory file system (64 KiB unless told) mounted on a folder, in a mount namespace of the test process's
+// own, so that nothing outside the test sees it; it can be made read-only and filled up. Needs root
+// (CAP_SYS_ADMIN); mounted() says whether it could be made.
 class SmallDisk {
 public:
-    explicit SmallDisk(const std::filesystem::path& folder) : folder_(folder)
+    explicit SmallDisk(const std::filesystem::path& folder, std::string size = "64k")
+        : folder_(folder), size_(std::move(size))
     {
         if (::unshare(CLONE_NEWNS) != 0) {
             failure_ = std::string("a mount namespace of its own is not permitted: ") + std::strerror(errno);
@@ -27,7 +30,7 @@ public:
             failure_ = std::string("mounts cannot be made private: ") + std::strerror(errno);
             return;
         }
-        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=64k,mode=0700") != 0) {
+        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, options().c_str()) != 0) {
             failure_ = std::string("mounting a tmpfs is not permitted: ") + std::strerror(errno);
             return;
         }
@@ -36,7 +39,7 @@ public:
     ~SmallDisk()
     {
         if (mounted_) {
-            ::umount(folder_.c_str());
+            ::umount2(folder_.c_str(), MNT_DETACH);
         }
     }
     SmallDisk(const SmallDisk&) = delete;
@@ -44,6 +47,12 @@ public:
 
     bool mounted() const { return mounted_; }
     const std::string& failure() const { return failure_; }
+
+    bool setReadOnly(bool readOnly) const
+    {
+        const unsigned long flags = readOnly ? MS_REMOUNT | MS_RDONLY : static_cast<unsigned long>(MS_REMOUNT);
+        return ::mount("tmpfs", folder_.c_str(), "tmpfs", flags, options().c_str()) == 0;
+    }
 
     // Writes the file `filler` until the disk is full, then gives back `leftFree` bytes of it.
     bool fillUp(const std::filesystem::path& filler, off_t leftFree = 0) const
@@ -67,7 +76,10 @@ public:
     }
 
 private:
+    std::string options() const { return "size=" + size_ + ",mode=0700"; }
+
     std::filesystem::path folder_;
+    std::string size_;
     std::string failure_;
     bool mounted_ = false;
 };
