@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 120
+# Two tests more than cores: most tests spend their time waiting on timers, X servers and real-time sound.
+jobs=$(($(nproc) + 2))
+ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 120
 
 # Line tables are all the debug information a sanitizer report or a backtrace needs (file, line, function), and
 # compile in less time than full debug information.
@@ -17,4 +19,4 @@ CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebI
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
 cmake --build build-sanitize --parallel "$(nproc)"
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" --timeout 120
+  ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs" --timeout 120
