@@ -135,7 +135,7 @@ public:
     // connections are asked, and never by a blocking call: the program's bridge joins the accessibility bus only
     // once this test's launcher has told it where the bus is, which it does from the event loop, and one of the
     // program's connections never answers at all (the one SDL opens to the session bus as it starts the sound,
-    // and never reads). Each connection is asked once at a time; a question that fails or finds no tree yet is
+    // and never reads). Each connection has one question out at a time; one that fails or finds no tree yet is
     // asked again. Starting takes a second or two on a loaded two-core machine: the bound only stops a program
     // whose tree never comes.
     bool waitUntilOnTheBus()
