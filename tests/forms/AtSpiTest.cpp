@@ -11,12 +11,14 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCall>
 #include <QDBusVariant>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -129,21 +131,50 @@ public:
         }
     }
 
-    // Waits for the program's accessible tree to be on the bus; false if it never comes.
+    // Waits for the program's accessible tree to be on the bus; false if it never comes. Only the program's own
+    // connections are asked, and never by a blocking call: the program's bridge joins the accessibility bus only
+    // once this test's launcher has told it where the bus is, which it does from the event loop, and one of the
+    // program's connections never answers at all (the one SDL opens to the session bus as it starts the sound,
+    // and never reads). Each connection has one question out at a time; one that fails or finds no tree yet is
+    // asked again. Starting takes a second or two on a loaded two-core machine: the bound only stops a program
+    // whose tree never comes.
     bool waitUntilOnTheBus()
     {
+        std::map<QString, QDBusPendingCall> asked;
         const auto deadline = std::chrono::steady_clock::now() + 30s;
         while (std::chrono::steady_clock::now() < deadline) {
-            for (const QString& name : session_.connection().interface()->registeredServiceNames().value()) {
-                if (name.startsWith(u':') && name != session_.connection().baseService() &&
-                    !children(name, rootPath).isEmpty()) {
-                    service_ = name;
+            for (const QString& name : ownConnections()) {
+                if (!asked.contains(name)) {
+                    asked.emplace(name, session_.connection().asyncCall(QDBusMessage::createMethodCall(
+                                            name, rootPath, accessibleInterface, u"GetChildren"_s)));
+                }
+            }
+            for (auto question = asked.begin(); question != asked.end();) {
+                if (!question->second.isFinished()) {
+                    ++question;
+                } else if (!childPaths(question->second.reply()).isEmpty()) {
+                    service_ = question->first;
                     return true;
+                } else {
+                    question = asked.erase(question);
                 }
             }
             QTest::qWait(50);
         }
         return false;
+    }
+
+    // Whether the program still runs, and what it has written, for a failure's message.
+    QByteArray state()
+    {
+        const auto status = program_.waitForExit(0ms);
+        std::string text = status ? "the program has ended with wait status " + std::to_string(*status)
+                                  : std::string("the program runs");
+        text += "; its output:";
+        while (const auto line = program_.readLine(100ms)) {
+            text += "\n" + *line;
+        }
+        return QByteArray::fromStdString(text);
     }
 
     // Every object of the tree, depth first.
@@ -192,7 +223,11 @@ private:
 
     QStringList children(const QString& service, const QString& path) const
     {
-        const QDBusMessage reply = call(service, path, accessibleInterface, u"GetChildren"_s);
+        return childPaths(call(service, path, accessibleInterface, u"GetChildren"_s));
+    }
+
+    static QStringList childPaths(const QDBusMessage& reply)
+    {
         QStringList paths;
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
             return paths;
@@ -209,6 +244,19 @@ private:
         }
         list.endArray();
         return paths;
+    }
+
+    // The unique names on the bus of this program's connections; the bus daemon itself answers for their process.
+    QStringList ownConnections() const
+    {
+        QDBusConnectionInterface* bus = session_.connection().interface();
+        QStringList names;
+        for (const QString& name : bus->registeredServiceNames().value()) {
+            if (name.startsWith(u':') && bus->servicePid(name).value() == static_cast<uint>(program_.pid())) {
+                names.append(name);
+            }
+        }
+        return names;
     }
 
     QString firstString(const QDBusMessage& reply) const
@@ -315,7 +363,9 @@ private Q_SLOTS:
             arguments.push_back(argument.toStdString());
         }
         AccessibleProgram program(*session, arguments);
-        QVERIFY2(program.waitUntilOnTheBus(), "the program's accessible objects never came on the bus");
+        if (!program.waitUntilOnTheBus()) {
+            QFAIL(program.state().constData());
+        }
         const std::optional<AtSpiObject> object = program.find(name);
         QVERIFY2(object, qPrintable(name));
         QCOMPARE(object->role, role);
@@ -327,7 +377,9 @@ private Q_SLOTS:
     {
         const QString name = QString(u"Alexandra Montgomery-Smith "_s).repeated(19).trimmed();
         AccessibleProgram program(*session, {preview("QUORBEL_RESULTS_PREVIEW"), "--student", name.toStdString()});
-        QVERIFY(program.waitUntilOnTheBus());
+        if (!program.waitUntilOnTheBus()) {
+            QFAIL(program.state().constData());
+        }
         const std::optional<AtSpiObject> line = program.find(name);
         QVERIFY2(line, "no object reads the whole name");
         QCOMPARE(line->role, u"label"_s);
@@ -338,7 +390,9 @@ private Q_SLOTS:
     void markersSayWhetherThePickWasRight()
     {
         AccessibleProgram program(*session, {preview("QUORBEL_QUIZ_PREVIEW")});
-        QVERIFY(program.waitUntilOnTheBus());
+        if (!program.waitUntilOnTheBus()) {
+            QFAIL(program.state().constData());
+        }
         for (const char* letter : {"A", "B", "C", "D"}) {
             const std::optional<AtSpiObject> button = program.find(u"Answer "_s + QLatin1String(letter));
             QVERIFY2(button, letter);
