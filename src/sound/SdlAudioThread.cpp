@@ -94,7 +94,9 @@ struct SdlAudioThread::Shared {
     std::chrono::steady_clock::time_point busySince{};
     bool opening = false;
     bool finished = false;
+    // An output opened, or handed back, and not taken since readySince.
     std::optional<SdlOutput> ready;
+    std::chrono::steady_clock::time_point readySince{};
     bool everOpened = false;
     bool refusedForGood = false;
     int attempts = 0;
@@ -166,9 +168,20 @@ void SdlAudioThread::run(const std::shared_ptr<Shared>& shared)
     Shared& s = *shared;
     std::unique_lock lock(s.mutex);
     for (;;) {
-        s.changed.wait(lock, [&] { return s.abandoned || s.finishWanted || s.openWanted || !s.toClose.empty(); });
         if (s.abandoned)
             return;
+        if (!s.finishWanted && !s.openWanted && s.toClose.empty()) {
+            if (!s.ready) {
+                s.changed.wait(lock);
+                continue;
+            }
+            const auto idleEnd = s.readySince + idleClose;
+            if (std::chrono::steady_clock::now() < idleEnd) {
+                s.changed.wait_until(lock, idleEnd);
+                continue;
+            }
+            s.toClose.push_back(std::exchange(s.ready, std::nullopt)->id);
+        }
         const std::vector<std::uint32_t> closing = std::exchange(s.toClose, {});
         const bool finishing = s.finishWanted;
         const bool opening = !finishing && std::exchange(s.openWanted, false);
@@ -202,6 +215,7 @@ void SdlAudioThread::run(const std::shared_ptr<Shared>& shared)
             ++s.attempts;
             if (opened) {
                 s.ready = opened;
+                s.readySince = std::chrono::steady_clock::now();
                 s.everOpened = true;
             } else if (!s.everOpened && s.attempts == 1 && quickly) {
                 s.refusedForGood = true;
@@ -227,6 +241,16 @@ std::optional<SdlOutput> SdlAudioThread::takeReady()
 {
     const std::lock_guard lock(shared_->mutex);
     return std::exchange(shared_->ready, std::nullopt);
+}
+
+void SdlAudioThread::park(SdlOutput output)
+{
+    const std::lock_guard lock(shared_->mutex);
+    if (shared_->ready) // one output is enough
+        shared_->toClose.push_back(shared_->ready->id);
+    shared_->ready = output;
+    shared_->readySince = std::chrono::steady_clock::now();
+    shared_->changed.notify_all();
 }
 
 void SdlAudioThread::retire(SdlOutput output)

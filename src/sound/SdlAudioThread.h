@@ -16,6 +16,11 @@ namespace quorbel {
 // The thread starts SDL's audio and opens the default output as soon as it is made. When SDL refuses
 // that first attempt within refusalTime (no sound server, no sound card), there is no audio output to
 // be had and nothing is tried again; any other failed attempt may be asked for again.
+//
+// An output nobody has taken for idleClose is closed on the thread: an open output keeps SDL's audio
+// thread and the sound server working even while it is paused (about a hundred wake-ups a second in the
+// program, several hundred in the server, and a sink that cannot suspend). The next request opens
+// another, which costs a few milliseconds.
 class SdlAudioThread {
 public:
     // How quickly SDL refuses when there is no audio output at all (no sound server, no sound card: a
@@ -27,6 +32,10 @@ public:
     static constexpr std::chrono::milliseconds promptWork{250};
     // How long the end waits for the thread to close the output and stop SDL's audio.
     static constexpr std::chrono::milliseconds finishWait{1000};
+    // How long an output that no effect uses is kept open: the passes of an effect and the two effects
+    // of a pick follow one another on the same output, while a program that waits for the student's
+    // next pick soon costs nothing.
+    static constexpr std::chrono::seconds idleClose{3};
 
     SdlAudioThread();
     // Leaves the thread to finish on its own; see finish.
@@ -40,6 +49,10 @@ public:
 
     // An output that has been opened and not taken yet, without asking or waiting.
     std::optional<SdlOutput> takeReady();
+
+    // Hands back an output to be kept open for the caller's next pass: acquire and takeReady give it
+    // back until it has been idle for idleClose; then the thread closes it.
+    void park(SdlOutput output);
 
     // Hands an output back to be closed on the thread; the caller uses it no more.
     void retire(SdlOutput output);

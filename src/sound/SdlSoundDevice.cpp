@@ -37,6 +37,10 @@ SdlSoundDevice::~SdlSoundDevice()
 {
     // Closing an output waits for SDL's audio thread, which an output that no longer plays (given up,
     // or on a sound server that stopped answering since) keeps blocked: such an output is left open.
+    if (!output_) {
+        if (const std::optional<SdlOutput> kept = audio_.takeReady())
+            output_ = kept;
+    }
     const bool mayHang = output_ && (givenUp_ || !outputResponds());
     audio_.finish(mayHang ? std::nullopt : output_, mayHang);
 }
@@ -70,21 +74,29 @@ void SdlSoundDevice::beginEffect()
 {
     mayTry_ = true;
     progress_.beginEffect();
-    if (output_ && (givenUp_ || SDL_GetAudioDeviceStatus(output_->id) == SDL_AUDIO_STOPPED))
+    if (output_) // given up in an earlier effect
         retireOutput();
     ensureOutput();
 }
 
-// Takes an output that has been opened meanwhile; the first time in an effect it also asks for one and
-// waits for it a little.
+// Takes the output kept since the last pass, or one opened meanwhile; the first time in an effect it
+// also asks for one, and waits for it a little, when there is none or the one kept went away (a headset
+// unplugged).
 void SdlSoundDevice::ensureOutput()
 {
     if (output_)
         return;
-    std::optional<SdlOutput> opened = mayTry_ ? audio_.acquire(readyWait) : audio_.takeReady();
+    std::optional<SdlOutput> output = audio_.takeReady();
+    if (output && SDL_GetAudioDeviceStatus(output->id) == SDL_AUDIO_STOPPED) {
+        audio_.retire(*output);
+        output.reset();
+    }
+    if (!output && mayTry_)
+        output = audio_.acquire(readyWait);
     mayTry_ = false;
-    if (opened)
-        useOutput(*opened);
+    available_ = output.has_value();
+    if (output)
+        useOutput(*output);
 }
 
 void SdlSoundDevice::useOutput(SdlOutput output)
@@ -92,6 +104,9 @@ void SdlSoundDevice::useOutput(SdlOutput output)
     output_ = output;
     outputId_ = output.id;
     givenUp_ = false;
+    if (output.id == lastOutputId_)
+        return;
+    lastOutputId_ = output.id;
     synthesizer_ = ToneSynthesizer(output.sampleRate);
     progress_ = OutputProgress({wakeAllowance, stallLimit, wakeBuffers * output.bufferBytes});
 }
@@ -104,6 +119,13 @@ void SdlSoundDevice::retireOutput()
     givenUp_ = false;
 }
 
+void SdlSoundDevice::parkOutput()
+{
+    outputId_ = 0;
+    audio_.park(*output_);
+    output_.reset();
+}
+
 void SdlSoundDevice::openSound()
 {
     if (open_)
@@ -114,6 +136,7 @@ void SdlSoundDevice::openSound()
     if (SDL_GetAudioDeviceStatus(output_->id) == SDL_AUDIO_STOPPED) {
         // The output went away (a headset unplugged, say): silent until the next effect opens another.
         givenUp_ = true;
+        available_ = false;
         return;
     }
     synthesizer_.restart();
@@ -220,6 +243,7 @@ void SdlSoundDevice::giveUpOutput()
     SDL_PauseAudioDevice(output_->id, 1);
     SDL_ClearQueuedAudio(output_->id);
     givenUp_ = true;
+    available_ = false;
     ++outputsGivenUp_;
     open_ = false;
     playing_ = false;
@@ -272,6 +296,7 @@ void SdlSoundDevice::endPass()
     SDL_ClearQueuedAudio(output_->id);
     playing_ = false;
     open_ = false;
+    parkOutput();
 }
 
 } // namespace quorbel

@@ -18,9 +18,11 @@ namespace quorbel {
 //
 // SDL's audio is started and the default output opened on a thread of their own as soon as the device
 // is made, so neither the program's start nor an effect waits for the system's sound server; an
-// effect that comes before the output is ready waits at most readyWait and then plays silently. The
-// output stays open from effect to effect (closeSound pauses it and empties its queue), because opening
-// it costs about 25 ms. Nothing is ever printed; SDL's log and the ALSA library's error messages are
+// effect that comes before the output is ready waits at most readyWait and then plays silently. At the
+// end of each pass the output is paused, emptied and handed back to that thread, which keeps it open
+// for the next pass or effect and closes it once it has been idle for SdlAudioThread::idleClose, so
+// that a program waiting for a pick costs nothing; the next effect then opens another (a few
+// milliseconds). Nothing is ever printed; SDL's log and the ALSA library's error messages are
 // silenced.
 //
 // Tones set on voice 1 are turned into samples by startSound and queued on the output; each pass fades
@@ -62,8 +64,9 @@ public:
     int waitSoundState(int state) override;
     void closeSound() override;
 
-    // True while an output is open and not given up.
-    bool isAvailable() const { return output_.has_value() && !givenUp_; }
+    // True when the device has an output to play on: the last effect found one and did not give it up
+    // (it may since have been closed for idleness; the next effect opens another).
+    bool isAvailable() const { return available_; }
     // How many outputs were given up because they never woke or stopped playing.
     int outputsGivenUp() const { return outputsGivenUp_; }
     // How often SDL's audio output was opened or tried.
@@ -86,6 +89,7 @@ private:
     void ensureOutput();
     void useOutput(SdlOutput output);
     void retireOutput();
+    void parkOutput();
     void play();
     std::uint32_t reserveBytes() const;
     void queueSamples(const std::int16_t* samples, std::size_t count);
@@ -95,8 +99,13 @@ private:
     void endPass();
 
     SdlAudioThread audio_;
+    // The output in use during a pass, or one given up until the next effect; between passes it is kept
+    // by audio_.
     std::optional<SdlOutput> output_;
+    // The output last used: one that comes back from audio_ goes on where it left off.
+    std::uint32_t lastOutputId_ = 0;
     std::atomic<std::uint32_t> outputId_{0};
+    bool available_ = false;
     // This effect may still try to get an output, and wait for it.
     bool mayTry_ = true;
     // The output never woke or stopped playing, or went away: it plays nothing more, and the next

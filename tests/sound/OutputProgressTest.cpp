@@ -102,6 +102,21 @@ TEST(OutputProgress, CountsWhatIsQueuedWhilePlaying)
     EXPECT_TRUE(progress.hasWoken());
 }
 
+// An effect of several passes on an output that never wakes is held for one wake allowance in all, not one
+// per pass: the allowance runs from the effect's first request to play.
+TEST(OutputProgress, GivesAnEffectOfSeveralPassesOneWakeAllowance)
+{
+    const auto start = OutputProgress::Clock::time_point{} + 1h;
+    OutputProgress progress{limits};
+    progress.beginEffect();
+    progress.beginPlaying(start, full);
+    ASSERT_EQ(progress.check(start + 1s, full), State::Waking);
+    const auto secondPass = start + 1500ms;
+    progress.beginPlaying(secondPass, full);
+    EXPECT_EQ(progress.check(start + 2499ms, full), State::Waking);
+    EXPECT_EQ(progress.check(start + 2500ms, full), State::NeverWoke);
+}
+
 // The output that woke in one pass plays the next pass at once; the stall limit runs from the pass's
 // start. A new effect waits for it to wake again.
 TEST(OutputProgress, WakesOncePerEffect)

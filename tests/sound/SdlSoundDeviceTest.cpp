@@ -307,6 +307,58 @@ TEST_F(SdlDeviceTest, StartsSdlAudioInTheBackgroundAtOnce)
     EXPECT_TRUE(device.isAvailable());
 }
 
+// Whether SDL's audio thread for an opened output runs in this process: it wakes a hundred times a second, and on a
+// sound server it keeps the server busy and its sink from suspending, even while the output is paused.
+bool sdlOutputThreadRuns()
+{
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (testing::contentOf(task.path() / "comm").starts_with("SDLAudioP"))
+            return true;
+    }
+    return false;
+}
+
+// The output is kept open from pass to pass and from effect to effect, and closed once no effect has used it for
+// SdlAudioThread::idleClose; the next effect opens another and plays in full on it. (The disk driver starts its
+// file anew when it opens: the file holds what the new output played.)
+TEST_F(SdlDeviceTest, AnIdleOutputIsClosedAndTheNextEffectPlaysInFullOnANewOne)
+{
+    const auto file = useDiskDriver();
+    int rate = 0;
+    {
+        SdlSoundDevice device;
+        waitForOutput(device);
+        SoundEffects effects{device, random, clock};
+        effects.wrongBuzz();
+        effects.wrongBuzz();
+        EXPECT_EQ(device.openAttempts(), 1) << "an output was opened anew between passes or effects";
+        EXPECT_TRUE(sdlOutputThreadRuns()) << "the output was closed right after an effect";
+
+        // The close is due idleClose after the last pass; on a busy machine it may come a little later.
+        const auto due = std::chrono::steady_clock::now() + SdlAudioThread::idleClose;
+        while (sdlOutputThreadRuns() && std::chrono::steady_clock::now() < due + std::chrono::seconds(10))
+            SDL_Delay(20);
+        EXPECT_FALSE(sdlOutputThreadRuns()) << "the idle output was not closed";
+
+        effects.wrongBuzz();
+        EXPECT_EQ(device.openAttempts(), 2);
+        EXPECT_TRUE(device.isAvailable());
+        rate = device.sampleRate();
+    }
+    // Read once the device has closed the output: the driver has written its last buffer then.
+    const std::vector<std::int16_t> samples = samplesIn(file);
+    const std::vector<testing::SoundStretch> passes =
+        testing::splitPasses(samples, testing::soundStretches(samples, static_cast<std::size_t>(rate / 1000)),
+                             static_cast<std::size_t>(rate * 34 / 100));
+    std::vector<MeasuredTone> found;
+    for (const testing::SoundStretch& pass : passes) {
+        const std::vector<MeasuredTone> tones = testing::measureTones(samples, pass, rate, 0.01);
+        found.insert(found.end(), tones.begin(), tones.end());
+    }
+    expectTones(found, {{200, 0, 150}, {100, 0, 100}, {80, 0, 90}, {200, 0, 150}, {100, 0, 100}, {80, 0, 90}}, 0.01,
+                1.0);
+}
+
 TEST_F(SdlDeviceTest, OpeningTwiceIsHarmlessAndOnlyStartedTonesOfVoice1Play)
 {
     useDiskDriver();

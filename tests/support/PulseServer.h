@@ -16,17 +16,46 @@
 
 namespace quorbel::testing {
 
-// A PulseAudio server of the test's own: a private runtime folder, one null sink `nullsink` (48 kHz,
-// mono, the format the sound device plays, so nothing is resampled) as the default output, and a
-// socket that lets any client in. It is stopped by its pid when the test is done with it, even if the
-// test froze it.
+// Runs pactl against the PulseAudio protocol at `address` ("unix:PATH"); its exit code, and what it printed into
+// *output.
+inline int pactlAt(const std::string& address, const std::string& arguments, std::string* output = nullptr)
+{
+    const std::string command = "PULSE_SERVER='" + address + "' pactl " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return -1;
+    std::string text;
+    char chunk[256];
+    while (std::fgets(chunk, sizeof chunk, pipe) != nullptr)
+        text += chunk;
+    if (output != nullptr)
+        *output = text;
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The null sink the tests play on: 48 kHz, mono, the format the sound device plays, so nothing is resampled.
+// Without rewinds: after a moment in which a stream ran dry on a busy machine, PulseAudio rewrites what the sink
+// has rendered ahead, and what its monitor had already recorded of that is lost to the recording; a sound card
+// would play all of it.
+inline std::string nullSinkModule(const std::string& name, bool rewinds = false)
+{
+    return "module-null-sink sink_name=" + name + " rate=48000 channels=1 format=s16le" +
+           (rewinds ? "" : " norewinds=1");
+}
+
+// A PulseAudio server of the test's own: a private runtime folder, one null sink `nullsink` as the default
+// output, and a socket that lets any client in. It is stopped by its pid when the test is done with it, even if
+// the test froze it.
 class PulseServer {
 public:
     static constexpr const char* program = "/usr/bin/pulseaudio";
 
     static bool installed() { return std::filesystem::exists(program) && std::filesystem::exists("/usr/bin/pactl"); }
 
-    PulseServer()
+    // With `likeADesktop` the sink is as a desktop's server has it: it rewinds, and it suspends 5 s after its
+    // last stream ended.
+    explicit PulseServer(bool likeADesktop = false)
     {
         char pattern[] = "/tmp/quorbel-pulse-XXXXXX"; // short: the socket's path must fit 108 bytes
         if (mkdtemp(pattern) == nullptr)
@@ -34,10 +63,12 @@ public:
         folder_ = pattern;
         {
             std::ofstream script{folder_ / "server.pa"};
-            script << "load-module module-null-sink sink_name=nullsink rate=48000 channels=1 format=s16le\n"
+            script << "load-module " << nullSinkModule("nullsink", likeADesktop) << "\n"
                    << "load-module module-native-protocol-unix socket=" << (folder_ / "native").string()
                    << " auth-anonymous=1\n"
                    << "set-default-sink nullsink\n";
+            if (likeADesktop)
+                script << "load-module module-suspend-on-idle timeout=5\n";
         }
         // As root the server only warns; its own HOME keeps it out of the real user's files.
         server_.emplace(std::vector<std::string>{program, "-n", "-F", (folder_ / "server.pa").string(),
@@ -88,18 +119,7 @@ public:
     // Runs pactl on this server; its exit code, and what it printed into *output.
     int pactl(const std::string& arguments, std::string* output = nullptr) const
     {
-        const std::string command = "PULSE_SERVER='" + address() + "' pactl " + arguments + " 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr)
-            return -1;
-        std::string text;
-        char chunk[256];
-        while (std::fgets(chunk, sizeof chunk, pipe) != nullptr)
-            text += chunk;
-        if (output != nullptr)
-            *output = text;
-        const int status = pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return pactlAt(address(), arguments, output);
     }
 
     // SIGSTOP: the server answers nothing until it is thawed.
@@ -112,13 +132,14 @@ private:
     bool ready_ = false;
 };
 
-// Records what a sink plays from its monitor, as 48 kHz mono 16-bit samples, into a file.
+// Records what a sink plays from its monitor, as 48 kHz mono 16-bit samples, into a file, through the PulseAudio
+// protocol at `address` (a PulseAudio server, or pipewire-pulse).
 class SinkRecording {
 public:
-    SinkRecording(const PulseServer& server, const std::string& sink, const std::filesystem::path& file)
+    SinkRecording(const std::string& address, const std::string& sink, const std::filesystem::path& file)
         : file_(file), recorder_({"/usr/bin/parec", "--device=" + sink + ".monitor", "--format=s16le", "--rate=48000",
                                   "--channels=1", "--latency-msec=20", "--raw"},
-                                 {{"PULSE_SERVER", server.address()}}, file)
+                                 {{"PULSE_SERVER", address}}, file)
     {
     }
 
