@@ -219,6 +219,9 @@ print)
 frozen)
   # Stopped before the print, the server never answers: its socket takes the connection and nothing more.
   kill -STOP "$cupsdPid"
+  # The probe ends, as the program does, while the print it gave up still runs on its thread; what that thread holds
+  # at the exit is not lost memory, so a sanitizer build checks these runs for every fault but leaks.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
   # 60 s: far beyond the bound and the PDF file, yet far short of what a print that waits for the server takes.
   status=0
   started=$(date +%s%N)
