@@ -237,8 +237,13 @@ answer_input_box() {
 }
 
 # The settings file holds exactly these bytes (printf's notation).
+# The save runs beside the windows, so the file may take a moment after the last box has closed.
 expect_settings() {
-    cmp -s "$settings" <(printf "$1") || fail "the settings file holds:$(od -An -c "$settings" | tr -s ' ')"
+    for _ in $(seq 100); do
+        cmp -s "$settings" <(printf "$1") && return 0
+        sleep 0.05
+    done
+    fail "the settings file holds:$(od -An -c "$settings" | tr -s ' ')"
 }
 
 program_running() {
