@@ -94,6 +94,10 @@ public:
     std::filesystem::path folder() const { return pulse_ ? pulse_->folder() : pipewire_->folder(); }
     std::string pulseAddress() const { return pulse_ ? pulse_->address() : pipewire_->pulseAddress(); }
     bool isPipeWire() const { return setup_ != ServerSetup::PulseAudio; }
+    std::string failure() const
+    {
+        return pulse_ ? "see " + pulse_->folder().string() : pipewire_ ? pipewire_->failure() : "not installed";
+    }
 
     ChildProcess::Environment clientEnvironment() const
     {
@@ -206,7 +210,7 @@ protected:
         ASSERT_TRUE(server.installed())
             << "the sound server tests need pulseaudio, pulseaudio-utils, pipewire, pipewire-pulse, wireplumber and "
                "dbus-daemon (scripts/install-deps.sh)";
-        ASSERT_TRUE(server.isReady()) << "the sound server did not start; see " << server.folder();
+        ASSERT_TRUE(server.isReady()) << "the sound server did not start: " << server.failure();
     }
 
     // The probe, once it has made its device: that must never wait for the server. Unless told not to, this waits

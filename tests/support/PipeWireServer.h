@@ -55,22 +55,35 @@ public:
                                                     {"PIPEWIRE_RUNTIME_DIR", folder_.string()}};
         bus_.emplace(std::vector<std::string>{"/usr/bin/dbus-daemon", "--session", "--address=" + bus, "--nofork"},
                      environment, folder_ / "dbus.log");
-        if (!waitFor([&] { return std::filesystem::exists(folder_ / "bus"); }))
+        if (!waitFor([&] { return std::filesystem::exists(folder_ / "bus"); })) {
+            failure_ = "the session bus did not start";
             return;
+        }
         pipewire_.emplace(std::vector<std::string>{"/usr/bin/pipewire"}, environment, folder_ / "pipewire.log");
-        if (!waitFor([&] { return std::filesystem::exists(folder_ / "pipewire-0"); }))
+        if (!waitFor([&] { return std::filesystem::exists(folder_ / "pipewire-0"); })) {
+            failure_ = "pipewire did not start";
             return;
+        }
         if (manager == Manager::WirePlumber)
             manager_.emplace(std::vector<std::string>{"/usr/bin/wireplumber"}, environment,
                              folder_ / "wireplumber.log");
         pulse_.emplace(std::vector<std::string>{"/usr/bin/pipewire-pulse"}, environment,
                        folder_ / "pipewire-pulse.log");
-        if (!waitFor([&] { return pactl("info") == 0; }))
+        if (!waitFor([&] { return pactl("info") == 0; })) {
+            failure_ = "pipewire-pulse does not answer";
             return;
-        // Without a session manager there is no default sink to set.
-        ready_ = pactl("load-module " + nullSinkModule("nullsink")) == 0 &&
-                 (manager == Manager::None ||
-                  (pactl("set-default-sink nullsink") == 0 && waitFor([&] { return defaultSinkIs("nullsink"); })));
+        }
+        std::string said;
+        if (pactl("load-module " + nullSinkModule("nullsink"), &said) != 0) {
+            failure_ = "the null sink was not loaded: " + said;
+            return;
+        }
+        // Without a session manager there is no default sink to set. With one, the new sink may take a moment to
+        // be known to it.
+        ready_ = manager == Manager::None ||
+                 waitFor([&] { return pactl("set-default-sink nullsink") == 0 && defaultSinkIs("nullsink"); });
+        if (!ready_)
+            failure_ = "the null sink did not become the default";
     }
 
     ~PipeWireServer()
@@ -93,6 +106,8 @@ public:
     PipeWireServer& operator=(const PipeWireServer&) = delete;
 
     bool isReady() const { return ready_; }
+    // What went wrong when it is not ready.
+    const std::string& failure() const { return failure_; }
     const std::filesystem::path& folder() const { return folder_; }
     // The PulseAudio protocol of pipewire-pulse, for pactl and parec and for programs that play through it.
     std::string pulseAddress() const { return "unix:" + (folder_ / "pulse" / "native").string(); }
@@ -144,6 +159,7 @@ private:
     std::optional<ChildProcess> manager_;
     std::optional<ChildProcess> pulse_;
     bool ready_ = false;
+    std::string failure_;
 };
 
 } // namespace quorbel::testing
