@@ -9,6 +9,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mark="test.sh-$$-$(date +%s%N)"
 
+# Runs one phase of the command and says how long it took, so that a slow machine shows where its time goes.
+phase() {
+  local name=$1 start=$SECONDS status=0
+  shift
+  "$@" || status=$?
+  echo "test.sh: $name took $((SECONDS - start)) s" >&2
+  return "$status"
+}
+
 # Runs ctest in a build folder with the mark, then looks for the processes left behind.
 run_tests() {
   local folder=$1 status=0
@@ -18,15 +27,19 @@ run_tests() {
   return "$status"
 }
 
-scripts/install-deps.sh
-scripts/build.sh
+phase "installing the packages" scripts/install-deps.sh
+phase "the build in build/" scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-run_tests build
+phase "the tests in build/" run_tests build
 
 # Line tables are all the debug information a sanitizer report or a backtrace needs (file, line, function), and
 # compile in less time than full debug information.
-CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_WERROR=ON \
-  -DQUORBEL_SANITIZE=ON -DQUORBEL_FUZZ=ON -DQUORBEL_BENCHMARKS=OFF \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
-cmake --build build-sanitize --parallel "$(nproc)"
-ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 run_tests build-sanitize
+sanitizer_build() {
+  CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_WERROR=ON \
+    -DQUORBEL_SANITIZE=ON -DQUORBEL_FUZZ=ON -DQUORBEL_BENCHMARKS=OFF \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
+  cmake --build build-sanitize --parallel "$(nproc)"
+}
+phase "the build in build-sanitize/" sanitizer_build
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+phase "the tests in build-sanitize/" run_tests build-sanitize
