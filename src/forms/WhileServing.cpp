@@ -74,8 +74,17 @@ void runWhileServing(const std::function<void()>& work)
 bool runWhileServing(std::function<void()> work, std::chrono::milliseconds limit)
 {
     auto waiting = std::make_shared<Waiting>();
-    std::thread([work = std::move(work), waiting] { runAndTell(work, *waiting); }).detach();
-    return serveUntilEnded(*waiting, std::max(limit, std::chrono::milliseconds(0)));
+    std::thread worker([work = std::move(work), waiting] { runAndTell(work, *waiting); });
+    const bool ended = serveUntilEnded(*waiting, std::max(limit, std::chrono::milliseconds(0)));
+    // Work that has ended leaves only the worker's own end: it is waited for, so that what the thread keeps for
+    // itself (Qt's font caches of a thread that drew) is gone before the caller goes on and perhaps the program ends.
+    // Work given up is left to end on its own.
+    if (ended) {
+        worker.join();
+    } else {
+        worker.detach();
+    }
+    return ended;
 }
 
 } // namespace quorbel

@@ -467,6 +467,24 @@ private Q_SLOTS:
         QCOMPARE(f.quits, 1);
         QVERIFY(f.windows.hasEnded());
     }
+
+    // A bounded wait (the printer's) whose work ended in time returns only once the worker thread has ended too:
+    // what the thread keeps for itself (Qt's font caches, after drawing a page) must not outlive the call, or a
+    // program that ends right after a print loses it half torn down.
+    void aBoundedWaitReturnsOnceTheWorkersThreadHasEnded()
+    {
+        struct ThreadEnd {
+            std::atomic<bool>* ended = nullptr;
+            ~ThreadEnd()
+            {
+                std::this_thread::sleep_for(200ms);
+                ended->store(true);
+            }
+        };
+        static std::atomic<bool> threadEnded{false};
+        QVERIFY(runWhileServing([] { thread_local ThreadEnd end{&threadEnded}; }, 10s));
+        QVERIFY(threadEnded.load());
+    }
 };
 
 QTEST_MAIN(NestedLoopsTest)
