@@ -18,10 +18,14 @@ phase() {
   return "$status"
 }
 
+# Most tests spend their time waiting (on their timers, a sound, the servers they start), not computing: three a
+# processor keep the processors busy without starving the tests that measure time.
+parallel_tests=$((3 * $(nproc)))
+
 # Runs ctest in a build folder with the mark, then looks for the processes left behind.
 run_tests() {
   local folder=$1 status=0
-  QUORBEL_TEST_RUN=$mark ctest --test-dir "$folder" --output-on-failure --parallel "$(nproc)" --timeout 120 ||
+  QUORBEL_TEST_RUN=$mark ctest --test-dir "$folder" --output-on-failure --parallel "$parallel_tests" --timeout 120 ||
     status=$?
   scripts/check-test-processes.sh "$mark" "the tests in $folder/" || status=1
   return "$status"
@@ -30,7 +34,6 @@ run_tests() {
 phase "installing the packages" scripts/install-deps.sh
 phase "the build in build/" scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
-phase "the tests in build/" run_tests build
 
 # Line tables are all the debug information a sanitizer report or a backtrace needs (file, line, function), and
 # compile in less time than full debug information.
@@ -40,6 +43,20 @@ sanitizer_build() {
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
   cmake --build build-sanitize --parallel "$(nproc)"
 }
-phase "the build in build-sanitize/" sanitizer_build
+
+# The sanitizer build runs beside the tests in build/, at the lowest priority: it takes the processors while those
+# tests wait, and gives them back at once when a test has work to do, so that time bounds see the machine as without
+# it. Its output is shown once it is done.
+sanitizer_log=$(mktemp "${TMPDIR:-/tmp}/quorbel-sanitizer-build.XXXXXX")
+trap 'rm -f "$sanitizer_log"' EXIT
+(renice -n 19 "$BASHPID" >/dev/null && sanitizer_build) >"$sanitizer_log" 2>&1 &
+sanitizer_pid=$!
+tests_status=0
+phase "the tests in build/ (the build in build-sanitize/ beside them)" run_tests build || tests_status=$?
+build_status=0
+phase "the rest of the build in build-sanitize/" wait "$sanitizer_pid" || build_status=$?
+cat "$sanitizer_log"
+[ "$tests_status" -eq 0 ] || exit "$tests_status"
+[ "$build_status" -eq 0 ] || exit "$build_status"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 phase "the tests in build-sanitize/" run_tests build-sanitize
