@@ -239,24 +239,10 @@ expect_centred "$question" "question form"
 shot question-form
 
 step "a session of two questions, answered by key"
-for number in 1 2; do
-    # Every pick after the first is judged too, so one of A to D is right; N goes on.
-    keys "$question" a b c d
-    shot "question-$number"
-    keys "$question" n
-done
-results=$(wait_for_window Form3 30)
-wait_until_gone Form1
-expect_caption "$results" "Quorbel"
-expect_centred "$results" "results form"
-shot results-form
+finish_session_by_key "$question" 2
 
 step "NEXT on the results form, No to another session: the program ends"
-# The NEXT panel: (7440, 5520) twips, 1815 x 855, in the client area; its middle in pixels.
-click_at "$results" 556 396
-another=$(wait_for_window "")
-expect_caption "$another" "Quorbel"
-shot another-session
+ask_for_another_session
 # Escape answers No.
 keys "$another" Escape
 wait_for_program_end

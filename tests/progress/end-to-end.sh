@@ -35,11 +35,7 @@ click_at "$start" 106 8
 operation=$(wait_for_window Form6)
 keys "$operation" space
 question=$(wait_for_window Form1)
-for number in 1 2; do
-    keys "$question" a b c d
-    shot "question-$number"
-    keys "$question" n
-done
+answer_questions_by_key "$question" 2
 results=$(wait_for_window Form3 30)
 
 step "F2, a name, the certificate saved, no other session"

@@ -263,6 +263,39 @@ shot() {
     if [ -n "$shots" ]; then import -window root "$shots/$1.png" 2>/dev/null || true; fi
 }
 
+# --- Steps through the program's windows ---------------------------------------------------------------------------
+# Answers COUNT questions on the question form by key: A to D, of which one is right since every pick after the
+# first is judged too, then N for the next.
+answer_questions_by_key() {
+    local question=$1 count=$2 number
+    for ((number = 1; number <= count; number++)); do
+        keys "$question" a b c d
+        shot "question-$number"
+        keys "$question" n
+    done
+}
+
+# Answers the session's COUNT questions by key, waits for the results form, which closes the question form as it
+# loads, and checks its caption and its place by the test's expect_centred ID WHAT; sets results to its id.
+finish_session_by_key() {
+    answer_questions_by_key "$@"
+    # The session plays its sounds in real time, some 14 s of them for two questions, loaded or not.
+    results=$(wait_for_window Form3 30)
+    wait_until_gone Form1
+    expect_caption "$results" "Quorbel"
+    expect_centred "$results" "results form"
+    shot results-form
+}
+
+# NEXT on the results form: the program asks whether to play another session; sets another to the question's id.
+ask_for_another_session() {
+    # The NEXT panel: (7440, 5520) twips, 1815 x 855, in the client area; its middle in pixels.
+    click_at "$results" 556 396
+    another=$(wait_for_window "")
+    expect_caption "$another" "Quorbel"
+    shot another-session
+}
+
 # --- The program ---------------------------------------------------------------------------------------------------
 # Starts the program in the background, its output added to $work/program.log: its environment changed by the
 # arguments before "--" as env takes them (-u NAME first, then NAME=VALUE), and the arguments after it its own.
