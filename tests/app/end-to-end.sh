@@ -8,132 +8,28 @@
 # Usage: end-to-end.sh PROGRAM [SCREENSHOT_FOLDER]
 # With a screenshot folder, a picture of the screen is saved there at each step.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../support/desktop-session.sh
+source "$(dirname "$0")/../support/desktop-session.sh"
 
 program=$(realpath "$1")
-# In a sanitizer build, leaks of the system's libraries under Qt are not the program's.
-export LSAN_OPTIONS="suppressions=$(realpath "$(dirname "$0")")/system-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 shots=${2:-}
-settings="$(dirname "$program")/ini"
-work=$(mktemp -d)
-pids=()
+use_leak_suppressions "$(dirname "$0")/system-leaks.supp"
+show_on_failure program "$work/program.log"
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/program.log" ] && sed 's/^/   program: /' "$work/program.log" >&2
+list_program_windows() {
     local id
     for id in $(xdotool search --class quorbel 2>/dev/null); do
         echo "   window $id role '$(role_of "$id")' caption '$(xdotool getwindowname "$id")'" \
-            "$(xwininfo -id "$id" | grep -o 'Map State: .*')" >&2
+            "$(xwininfo -id "$id" | grep -o 'Map State: .*')"
     done
-    exit 1
 }
+on_failure+=(list_program_windows)
 
-step() {
-    echo "-- $*"
-}
-
-cleanup() {
-    local status=$?
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    if [ -e "$work/ini.saved" ]; then
-        mv -f "$work/ini.saved" "$settings"
-    else
-        rm -f "$settings"
-    fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-
-for tool in Xvfb openbox xdotool xprop xwininfo; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
-done
-
-# The settings file beside the program: kept aside and put back at the end.
-[ -e "$settings" ] && cp -p "$settings" "$work/ini.saved"
-printf '2,9,3\r\n' >"$settings"
-
-# --- An X server and a window manager of our own ---------------------------------------------------------------
-# Each starts in well under a second, loaded or not; the bounds (5 s, 10 s) only stop a server that never starts.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-# On the X server, whatever platform the tests around it run on.
-export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
-# A session bus address that fails at once (no such socket): with none, libdbus forks to start a bus for the display,
-# and in a sanitizer build that child can deadlock on the allocator's lock and outlive the test. Qt's accessibility
-# bridge and platform theme then go without a bus; with AT_SPI_BUS_ADDRESS unset the bridge reads no other address.
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
-unset AT_SPI_BUS_ADDRESS
-mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# Openbox runs its start-up command once it manages windows; windows mapped before that may never show.
-openbox --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [ -e "$work/wm-ready" ] && break; sleep 0.05; done
-[ -e "$work/wm-ready" ] || fail "openbox did not start: $(cat "$work/openbox.log")"
+require_tools Xvfb openbox xdotool xprop xwininfo
+use_settings 2,9,3
+start_x_desktop 1024x768
 
 # --- Helpers -----------------------------------------------------------------------------------------------------
-shot() {
-    [ -n "$shots" ] && import -window root "$shots/$1.png" 2>/dev/null || true
-}
-
-role_of() {
-    xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p'
-}
-
-# A menu or tooltip: a window the window manager does not manage, which also has a caption and no role.
-is_popup() {
-    xwininfo -id "$1" 2>/dev/null | grep -q 'Override Redirect State: yes'
-}
-
-# The visible window of the program with this role ("" for a dialog), or nothing.
-window_with_role() {
-    local wanted=$1 id
-    for id in $(xdotool search --onlyvisible --class quorbel 2>/dev/null); do
-        if [ "$(role_of "$id")" = "$wanted" ] && [ -n "$(xdotool getwindowname "$id")" ] && ! is_popup "$id"; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 0
-}
-
-# Waits for the window with this role, up to 5 s (or the given number of seconds). The bounds of this test only
-# keep a broken program from holding it until ctest's timeout: each counts tries, and a try takes longer on a
-# loaded machine, so a bound only grows with the load. On two cores busy with four other processes the sanitizer
-# build opens a window in at most 0.7 s, its start form in 1 s.
-wait_for_window() {
-    local role=$1 id=""
-    for _ in $(seq $((${2:-5} * 20))); do
-        id=$(window_with_role "$role")
-        [ -n "$id" ] && break
-        sleep 0.05
-    done
-    [ -n "$id" ] || fail "no window with role '$role' appeared"
-    echo "$id"
-}
-
-wait_until_gone() {
-    local role=$1
-    for _ in $(seq 100); do
-        [ -z "$(window_with_role "$role")" ] && return 0
-        sleep 0.05
-    done
-    fail "the window with role '$role' is still open"
-}
-
-expect_caption() {
-    local name
-    name=$(xdotool getwindowname "$1")
-    [ "$name" = "$2" ] || fail "caption '$name', expected '$2'"
-}
-
 # Left, top, width and height of the window's frame.
 frame_of() {
     local id=$1 x y w h extents l r t b
@@ -164,38 +60,19 @@ expect_centred() {
     fail "$what not centred: frame $width x $height at $left,$top ($((768 - top - height)) px from the bottom)"
 }
 
-activate() {
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
-    sleep 0.1
+menu_is_open() {
+    local id
+    for id in $(xdotool search --onlyvisible --class quorbel 2>/dev/null); do
+        is_popup "$id" && return 0
+    done
+    return 1
 }
 
 # Clicks a caption of the start form's menu bar and waits for its menu to be on the screen, so that the keys sent
 # next go to the menu however long the menu takes to open.
 open_menu() {
     click_at "$start" "$1" "$menu_y"
-    local id
-    for _ in $(seq 100); do
-        for id in $(xdotool search --onlyvisible --class quorbel 2>/dev/null); do
-            is_popup "$id" && return 0
-        done
-        sleep 0.05
-    done
-    fail "no menu opened under the caption at x = $1"
-}
-
-# Clicks at a point of the window's client area.
-click_at() {
-    activate "$1"
-    xdotool mousemove --window "$1" "$2" "$3" click 1
-    sleep 0.2
-}
-
-keys() {
-    local id=$1
-    shift
-    activate "$id"
-    xdotool key --delay 60 "$@"
-    sleep 0.2
+    await 5 menu_is_open || fail "no menu opened under the caption at x = $1"
 }
 
 # Activates the window and waits until it has the keyboard focus, up to 5 s. Keys go to the window that has the X
@@ -229,42 +106,21 @@ answer_input_box() {
     done
     shot "input-box-$1"
     xdotool key Return
-    for _ in $(seq 100); do
-        [ "$(window_with_role "")" != "$box" ] && return 0
-        sleep 0.05
-    done
-    fail "the input box did not close"
+    wait_until_dialog_closed "$box"
 }
 
-# The settings file holds exactly these bytes (printf's notation).
+# The settings file holds exactly this line (smallest,largest,problems) and its CR LF.
 # The save runs beside the windows, so the file may take a moment after the last box has closed.
 expect_settings() {
     for _ in $(seq 100); do
-        cmp -s "$settings" <(printf "$1") && return 0
+        cmp -s "$settings" <(printf '%s\r\n' "$1") && return 0
         sleep 0.05
     done
     fail "the settings file holds:$(od -An -c "$settings" | tr -s ' ')"
 }
 
-program_running() {
-    kill -0 "$program_pid" 2>/dev/null
-}
-
-# The program ends within 0.2 s of its last window on a loaded two-core machine, sanitizer build (and its leak check)
-# included; 5 s stops one that does not end.
-wait_for_program_end() {
-    for _ in $(seq 100); do
-        program_running || break
-        sleep 0.05
-    done
-    program_running && fail "the program did not end"
-    wait "$program_pid" || fail "the program ended with status $?"
-}
-
 start_program() {
-    SDL_AUDIODRIVER=dummy "$program" >>"$work/program.log" 2>&1 &
-    program_pid=$!
-    pids+=("$program_pid")
+    launch_program SDL_AUDIODRIVER=dummy
     start=$(wait_for_window startfrm 20)
 }
 
@@ -285,7 +141,7 @@ wait_for_window AboutBox >/dev/null
 open_menu "$exit_x"
 xdotool key Down Return
 wait_for_program_end
-expect_settings '2,9,3\r\n'
+expect_settings 2,9,3
 
 # --- Start -------------------------------------------------------------------------------------------------------
 step "start"
@@ -329,7 +185,7 @@ keys "$operation" Tab Tab Tab Tab Tab space
 answer_input_box 12
 answer_input_box 3
 answer_input_box 2
-expect_settings '3,12,2\r\n'
+expect_settings 3,12,2
 
 step "Subtraction ticked too, NEXT"
 keys "$operation" shift+Tab shift+Tab shift+Tab space shift+Tab shift+Tab space
@@ -343,26 +199,10 @@ wait_until_gone startfrm
 
 step "a session of two questions, answered by key"
 expect_centred "$question" "question form"
-for number in 1 2; do
-    # Every pick after the first is judged too, so one of A to D is right; N goes on.
-    keys "$question" a b c d
-    shot "question-$number"
-    keys "$question" n
-done
-# The session plays its sounds in real time, some 14 s of them, loaded or not.
-results=$(wait_for_window Form3 30)
-# The results form closes the question form as it loads.
-wait_until_gone Form1
-expect_caption "$results" "Quorbel"
-expect_centred "$results" "results form"
-shot results-form
+finish_session_by_key "$question" 2
 
 step "NEXT on the results form, Yes to another session"
-# The NEXT panel: (7440, 5520) twips, 1815 x 855, in the client area; its middle in pixels.
-click_at "$results" 556 396
-another=$(wait_for_window "")
-expect_caption "$another" "Quorbel"
-shot another-session
+ask_for_another_session
 # Yes is the default button.
 keys "$another" Return
 wait_until_gone ""
@@ -376,7 +216,7 @@ shot new-session
 step "E ends the program"
 keys "$question" e
 wait_for_program_end
-expect_settings '3,12,2\r\n'
+expect_settings 3,12,2
 
 step "the About box left open, a session's window closed by its close box, then OK in the About box: the end"
 start_program

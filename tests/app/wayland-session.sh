@@ -15,23 +15,19 @@
 # With a screenshot folder, weston's picture of its screen is saved there at each step.
 # Exits with 77 (skipped) only when weston cannot start here.
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../support/desktop-session.sh
+source "$(dirname "$0")/../support/desktop-session.sh"
 
 program=$(realpath "$1")
 here=$(realpath "$(dirname "$0")")
 shots=${2:+$(realpath "$2")}
-export LSAN_OPTIONS="suppressions=$here/system-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-settings="$(dirname "$program")/ini"
-work=$(mktemp -d)
+use_leak_suppressions "$here/system-leaks.supp"
+show_on_failure program "$work/program.log" 40
+show_on_failure weston "$work/weston.log" 20
 screen_width=1280 screen_height=800
 socket=quorbel-test
-xvfb_pid='' weston_pid='' bus_pid='' program_pid=''
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/program.log" ] && tail -n 40 "$work/program.log" | sed 's/^/   program: /' >&2
-    [ -s "$work/weston.log" ] && tail -n 20 "$work/weston.log" | sed 's/^/   weston: /' >&2
-    exit 1
-}
+# Windows are awaited to appear and to close, and the program to end, up to 10 s in this session.
+wait_seconds=10
 
 skip() {
     echo "SKIP: $*"
@@ -39,63 +35,23 @@ skip() {
     exit 77
 }
 
-step() {
-    echo "-- $*"
-}
-
-# Ends a process that this script started and waits for it, up to 5 s (or the given number of seconds).
-stop() {
-    local pid=$1
-    [ -n "$pid" ] || return 0
-    kill -TERM "$pid" 2>/dev/null || true
-    for _ in $(seq $((${2:-5} * 20))); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-}
-
-cleanup() {
-    local status=$?
-    stop "$program_pid"
-    # The reaper ends weston with XWayland and weston's shell clients, and waits for them all.
-    stop "$weston_pid" 10
-    stop "$xvfb_pid"
-    stop "$bus_pid"
-    if [ -e "$work/ini.saved" ]; then
-        mv -f "$work/ini.saved" "$settings"
-    else
-        rm -f "$settings"
-    fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-
-for tool in weston Xwayland Xvfb dbus-daemon xdotool xprop xwininfo; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
-done
-
-# The settings file beside the program, kept aside and put back at the end: sessions of two problems.
-[ -e "$settings" ] && cp -p "$settings" "$work/ini.saved"
-printf '2,9,2\r\n' >"$settings"
+require_tools weston Xwayland Xvfb dbus-daemon xdotool xprop xwininfo
+# Sessions of two problems.
+use_settings 2,9,2
 
 # --- The session: runtime folder, session bus, weston's screen, weston with XWayland ----------------------------
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_SESSION_TYPE=wayland
+# The session the test plays is kept in a history of its own, not in the user's.
+export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    XDG_SESSION_TYPE=wayland
 mkdir -m 700 "$XDG_RUNTIME_DIR" && mkdir "$XDG_CONFIG_HOME"
 # Without a bus of its own, anything asking for the session bus could start one that outlives the test.
 dbus-daemon --session --address="unix:path=$XDG_RUNTIME_DIR/bus" --nofork --nopidfile >"$work/bus.log" 2>&1 &
-bus_pid=$!
+stop_at_exit $!
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
-for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/bus" ] && break; sleep 0.05; done
-[ -S "$XDG_RUNTIME_DIR/bus" ] || fail "the session bus did not start: $(cat "$work/bus.log")"
+await 10 test -S "$XDG_RUNTIME_DIR/bus" || fail "the session bus did not start: $(cat "$work/bus.log")"
 
-Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp 3>"$work/screen" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do [ -s "$work/screen" ] && break; sleep 0.05; done
-[ -s "$work/screen" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-screen=":$(head -n1 "$work/screen")"
+start_xvfb "${screen_width}x${screen_height}" 10
+screen=$x_display
 
 # Drawn with pixman, so that the screen can be photographed; no idle time, so the shell never locks the screen.
 weston_options=(--backend=x11-backend.so --use-pixman --xwayland "--socket=$socket"
@@ -103,6 +59,8 @@ weston_options=(--backend=x11-backend.so --use-pixman --xwayland "--socket=$sock
 [ -n "$shots" ] && weston_options+=(--debug)
 DISPLAY=$screen python3 "$here/reaper.py" weston "${weston_options[@]}" >"$work/weston.out" 2>&1 &
 weston_pid=$!
+# The reaper ends weston with XWayland and weston's shell clients, and waits for them all.
+stop_at_exit "$weston_pid" 10
 display=''
 for _ in $(seq 400); do
     kill -0 "$weston_pid" 2>/dev/null || skip "weston ended at its start: $(tail -n 5 "$work/weston.out")"
@@ -128,55 +86,13 @@ done
 DISPLAY=$screen xdotool mousemove $((screen_width - 1)) $((screen_height - 1))
 
 # --- Helpers -----------------------------------------------------------------------------------------------------
+# Weston's own picture of its screen (of XWayland's windows and its own frames); it takes the place of the X
+# desktop's screenshot.
 shot() {
     [ -n "$shots" ] || return 0
     mkdir -p "$shots"
     (cd "$shots" && rm -f wayland-screenshot-*.png && timeout 10 weston-screenshooter >/dev/null 2>&1 &&
         mv wayland-screenshot-*.png "wayland-$1.png") || echo "   (no screenshot $1)"
-}
-
-role_of() {
-    xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p'
-}
-
-# The visible X window of the program with this role ("" for a dialog), or nothing.
-window_with_role() {
-    local wanted=$1 id
-    for id in $(xdotool search --onlyvisible --class quorbel 2>/dev/null); do
-        if [ "$(role_of "$id")" = "$wanted" ] && [ -n "$(xdotool getwindowname "$id" 2>/dev/null)" ]; then
-            echo "$id"
-            return 0
-        fi
-    done
-    return 0
-}
-
-# Waits for the window with this role, up to 10 s (or the given number of seconds).
-wait_for_window() {
-    local role=$1 id=""
-    for _ in $(seq $((${2:-10} * 20))); do
-        id=$(window_with_role "$role")
-        [ -n "$id" ] && break
-        program_running || fail "the program ended while waiting for the window with role '$role'"
-        sleep 0.05
-    done
-    [ -n "$id" ] || fail "no X window with role '$role' appeared"
-    echo "$id"
-}
-
-wait_until_gone() {
-    local role=$1
-    for _ in $(seq 200); do
-        [ -z "$(window_with_role "$role")" ] && return 0
-        sleep 0.05
-    done
-    fail "the window with role '$role' is still open"
-}
-
-expect_caption() {
-    local name
-    name=$(xdotool getwindowname "$1")
-    [ "$name" = "$2" ] || fail "caption '$name', expected '$2'"
 }
 
 # Left, top, width and height of the window's client area on the screen.
@@ -205,7 +121,8 @@ expect_centred() {
         [ "$down_by" -le "$frame_top" ] || fail "the $what is not centred"
 }
 
-# Input goes to weston's screen; weston gives it to the window under the pointer or to the active one.
+# Input goes to weston's screen; weston gives it to the window under the pointer or to the active one. The three
+# functions below take the place of the X desktop's.
 on_screen() {
     DISPLAY=$screen xdotool "$@"
 }
@@ -238,12 +155,9 @@ keys() {
     sleep 0.2
 }
 
-program_running() {
-    kill -0 "$program_pid" 2>/dev/null
-}
-
 # Runs the program in the session, with its environment changed by the arguments before the program's own
-# (NAME=VALUE, or -u NAME to remove one); the platform is left to the program unless they choose one.
+# (NAME=VALUE, or -u NAME to remove one); the platform is left to the program unless they choose one. Its log is
+# begun anew, to hold this run alone.
 start_program() {
     local removed=(-u QT_QPA_PLATFORM) assigned=(SDL_AUDIODRIVER=dummy)
     while [ $# -gt 0 ] && [ "$1" != -- ]; do
@@ -256,20 +170,8 @@ start_program() {
         shift
     done
     shift
-    env "${removed[@]}" "${assigned[@]}" "$program" "$@" >"$work/program.log" 2>&1 &
-    program_pid=$!
-}
-
-wait_for_program_end() {
-    for _ in $(seq 200); do
-        program_running || break
-        sleep 0.05
-    done
-    program_running && fail "the program did not end"
-    local status=0
-    wait "$program_pid" || status=$?
-    program_pid=''
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    : >"$work/program.log"
+    launch_program "${removed[@]}" "${assigned[@]}" -- "$@"
 }
 
 # --- The user's choice of the native platform, and a session without XWayland ------------------------------------
@@ -337,24 +239,10 @@ expect_centred "$question" "question form"
 shot question-form
 
 step "a session of two questions, answered by key"
-for number in 1 2; do
-    # Every pick after the first is judged too, so one of A to D is right; N goes on.
-    keys "$question" a b c d
-    shot "question-$number"
-    keys "$question" n
-done
-results=$(wait_for_window Form3 30)
-wait_until_gone Form1
-expect_caption "$results" "Quorbel"
-expect_centred "$results" "results form"
-shot results-form
+finish_session_by_key "$question" 2
 
 step "NEXT on the results form, No to another session: the program ends"
-# The NEXT panel: (7440, 5520) twips, 1815 x 855, in the client area; its middle in pixels.
-click_at "$results" 556 396
-another=$(wait_for_window "")
-expect_caption "$another" "Quorbel"
-shot another-session
+ask_for_another_session
 # Escape answers No.
 keys "$another" Escape
 wait_for_program_end

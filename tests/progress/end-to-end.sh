@@ -6,111 +6,36 @@
 #
 # Usage: end-to-end.sh PROGRAM PROGRESS CHECKER [SCREENSHOT_FOLDER]
 set -euo pipefail
+# shellcheck source=SCRIPTDIR/../support/desktop-session.sh
+source "$(dirname "$0")/../support/desktop-session.sh"
 
 program=$(realpath "$1")
 progress=$(realpath "$2")
 checker=$(realpath "$3")
 shots=${4:-}
-export LSAN_OPTIONS="suppressions=$(realpath "$(dirname "$0")")/../app/system-leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-settings="$(dirname "$program")/ini"
-work=$(mktemp -d)
-pids=()
+use_leak_suppressions "$(dirname "$0")/../app/system-leaks.supp"
+show_on_failure program "$work/program.log"
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/program.log" ] && sed 's/^/   program: /' "$work/program.log" >&2
-    exit 1
-}
-step() { echo "-- $*"; }
-cleanup() {
-    local status=$?
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    if [ -e "$work/ini.saved" ]; then mv -f "$work/ini.saved" "$settings"; else rm -f "$settings"; fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-
-for tool in Xvfb openbox xdotool xprop; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh installs it)"
-done
-[ -e "$settings" ] && cp -p "$settings" "$work/ini.saved"
-printf '1,9,2\r\n' >"$settings"
-
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+require_tools Xvfb openbox xdotool xprop
+use_settings 1,9,2
 # Everything the programs write stays in the test's folder; no printer can answer.
-export QT_QPA_PLATFORM=xcb HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-    XDG_RUNTIME_DIR="$work/runtime" CUPS_SERVER="$work/no-cups.sock" SDL_AUDIODRIVER=dummy
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+export HOME="$work/home" CUPS_SERVER="$work/no-cups.sock" SDL_AUDIODRIVER=dummy
+mkdir -p "$HOME"
+start_x_desktop 1280x900
 history="$XDG_DATA_HOME/Quorbel/history.sqlite"
 
-openbox --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do [ -e "$work/wm-ready" ] && break; sleep 0.05; done
-[ -e "$work/wm-ready" ] || fail "openbox did not start"
-
-shot() { [ -n "$shots" ] && import -window root "$shots/$1.png" 2>/dev/null || true; }
-role_of() { xprop -id "$1" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/^WM_WINDOW_ROLE(STRING) = "\(.*\)"$/\1/p'; }
-window_with_role() {
-    local id
-    for id in $(xdotool search --onlyvisible --class quorbel 2>/dev/null); do
-        if [ "$(role_of "$id")" = "$1" ] && [ -n "$(xdotool getwindowname "$id")" ]; then
-            echo "$id"
-            return 0
-        fi
-    done
-}
-wait_for_window() {
-    local id=""
-    for _ in $(seq $((${2:-5} * 20))); do
-        id=$(window_with_role "$1")
-        [ -n "$id" ] && break
-        sleep 0.05
-    done
-    [ -n "$id" ] || fail "no window with role '$1' appeared"
-    echo "$id"
-}
-wait_until_gone() {
-    for _ in $(seq 100); do
-        [ -z "$(window_with_role "$1")" ] && return 0
-        sleep 0.05
-    done
-    fail "the window with role '$1' is still open"
-}
-activate() {
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
-    sleep 0.1
-}
-keys() {
-    local id=$1
-    shift
-    activate "$id"
-    xdotool key --delay 60 "$@"
-    sleep 0.2
+progress_window_shown() {
+    [ -n "$(xdotool search --onlyvisible --name '^Quorbel Progress$' 2>/dev/null | head -n1 || true)" ]
 }
 
 step "a session of two questions in the program"
-SDL_AUDIODRIVER=dummy "$program" >>"$work/program.log" 2>&1 &
-program_pid=$!
-pids+=("$program_pid")
+launch_program SDL_AUDIODRIVER=dummy
 start=$(wait_for_window startfrm 20)
-activate "$start"
-xdotool mousemove --window "$start" 106 8 click 1
+click_at "$start" 106 8
 operation=$(wait_for_window Form6)
 keys "$operation" space
 question=$(wait_for_window Form1)
-for number in 1 2; do
-    keys "$question" a b c d
-    shot "question-$number"
-    keys "$question" n
-done
+answer_questions_by_key "$question" 2
 results=$(wait_for_window Form3 30)
 
 step "F2, a name, the certificate saved, no other session"
@@ -119,17 +44,15 @@ name_box=$(wait_for_window "")
 activate "$name_box"
 xdotool type --delay 40 "Ann"
 xdotool key Return
-for _ in $(seq 100); do [ "$(window_with_role "")" != "$name_box" ] && break; sleep 0.05; done
+wait_until_dialog_closed "$name_box"
 saved=$(wait_for_window "" 20)
 shot certificate-saved
 keys "$saved" Return
-for _ in $(seq 100); do [ "$(window_with_role "")" != "$saved" ] && break; sleep 0.05; done
+wait_until_dialog_closed "$saved"
 another=$(wait_for_window "")
 # No: Escape answers a Yes/No question with No.
 keys "$another" Escape
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.05; done
-kill -0 "$program_pid" 2>/dev/null && fail "the program did not end"
-wait "$program_pid" || fail "the program ended with status $?"
+wait_for_program_end
 [ -s "$history" ] || fail "no history at $history"
 [ "$(stat -c %a "$history")" = 600 ] || fail "the history is mode $(stat -c %a "$history")"
 
@@ -156,14 +79,8 @@ done < <(grep '^question|' "$work/shown")
 step "quorbel-progress starts on it"
 "$progress" >>"$work/progress.log" 2>&1 &
 progress_pid=$!
-pids+=("$progress_pid")
-window=""
-for _ in $(seq 200); do
-    window=$(xdotool search --onlyvisible --name '^Quorbel Progress$' 2>/dev/null | head -n1 || true)
-    [ -n "$window" ] && break
-    sleep 0.05
-done
-[ -n "$window" ] || fail "the progress window did not appear: $(cat "$work/progress.log")"
+stop_at_exit "$progress_pid"
+await 10 progress_window_shown || fail "the progress window did not appear: $(cat "$work/progress.log")"
 sleep 0.5
 shot progress-window
 kill -0 "$progress_pid" 2>/dev/null || fail "quorbel-progress ended: $(cat "$work/progress.log")"
