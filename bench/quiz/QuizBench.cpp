@@ -3,11 +3,11 @@
 // primitives on an image of the same size; compare the two in one run. The pick is timed from the click to the
 // marker painted.
 #include "core/ClockSeededRandom.h"
-#include "forms/PictureBox.h"
-#include "forms/PushButton3D.h"
-#include "forms/QtColour.h"
-#include "forms/QuestionForm.h"
-#include "forms/Twips.h"
+#include "design/Twips.h"
+#include "forms/controls/PictureBox.h"
+#include "forms/controls/PushButton3D.h"
+#include "forms/drawing/QtColour.h"
+#include "forms/windows/QuestionForm.h"
 #include "quiz/FigurePainter.h"
 #include "quiz/QuestionFlow.h"
 #include "quiz/RandomFigures.h"

@@ -1,9 +1,9 @@
 #include "app/AboutBoxFlow.h"
 
-#include "forms/AboutBox.h"
-#include "forms/Centring.h"
-#include "forms/Label.h"
-#include "forms/PushButton.h"
+#include "forms/controls/Label.h"
+#include "forms/controls/PushButton.h"
+#include "forms/windows/AboutBox.h"
+#include "forms/windows/Centring.h"
 #include "session/ProgramIdentity.h"
 
 #include <QKeyEvent>

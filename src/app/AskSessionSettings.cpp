@@ -2,8 +2,8 @@
 
 #include "app/SettingsSaveMessages.h"
 #include "app/SystemNumberFormat.h"
-#include "forms/IDialogs.h"
-#include "forms/WhileServing.h"
+#include "forms/modal/IDialogs.h"
+#include "forms/modal/WhileServing.h"
 #include "session/ProgramIdentity.h"
 #include "session/SessionState.h"
 #include "settings/SettingsEntry.h"

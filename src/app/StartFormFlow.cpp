@@ -2,9 +2,9 @@
 
 #include "app/IShellWindows.h"
 #include "core/IRandomSource.h"
-#include "forms/Centring.h"
-#include "forms/IDialogs.h"
-#include "forms/StartForm.h"
+#include "forms/modal/IDialogs.h"
+#include "forms/windows/Centring.h"
+#include "forms/windows/StartForm.h"
 #include "session/ProgramIdentity.h"
 #include "settings/ProgramDirectory.h"
 

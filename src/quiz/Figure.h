@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/Rgb.h"
+#include "design/Rgb.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
 #include "quiz/QuestionFlow.h"
 
-#include "forms/Centring.h"
-#include "forms/DesignColours.h"
-#include "forms/Label.h"
-#include "forms/PictureBox.h"
-#include "forms/PushButton3D.h"
-#include "forms/QtColour.h"
-#include "forms/QuestionForm.h"
-#include "forms/Twips.h"
-#include "forms/WhileServing.h"
+#include "design/DesignColours.h"
+#include "forms/controls/Label.h"
+#include "forms/controls/PictureBox.h"
+#include "forms/controls/PushButton3D.h"
+#include "forms/drawing/QtColour.h"
+#include "forms/drawing/TwipsPixels.h"
+#include "forms/modal/WhileServing.h"
+#include "forms/windows/Centring.h"
+#include "forms/windows/QuestionForm.h"
 #include "quiz/AnswerPlacement.h"
 #include "quiz/FigurePainter.h"
 #include "quiz/PickScoring.h"
@@ -209,7 +209,7 @@ void QuestionFlow::showFlyIn()
     for (const Answer position : allAnswers) {
         Label* label = form_.answerLabel(position);
         const FlyIn::Place place = flyIn_.place(position);
-        label->move(TwipsPoint{place.left, place.top}.toPixels());
+        label->move(toPixels(TwipsPoint{place.left, place.top}));
         if (flyIn_.stepsTaken() > 0) {
             label->setBackgroundColour(
                 toQColor(flyIn_.colours().at(static_cast<std::size_t>(positionNumber(position) - 1))));

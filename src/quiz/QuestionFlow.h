@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/IRandomSource.h"
-#include "forms/IDialogs.h"
+#include "forms/modal/IDialogs.h"
 #include "quiz/FlyIn.h"
 #include "quiz/HandlerQueue.h"
 #include "session/Answer.h"

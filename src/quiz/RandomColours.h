@@ -2,8 +2,8 @@
 
 #include "core/IRandomSource.h"
 #include "core/Rounding.h"
-#include "forms/Palette16.h"
-#include "forms/Rgb.h"
+#include "design/Palette16.h"
+#include "design/Rgb.h"
 
 #include <cstdint>
 

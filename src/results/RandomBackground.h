@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/IRandomSource.h"
-#include "forms/Rgb.h"
+#include "design/Rgb.h"
 
 namespace quorbel {
 

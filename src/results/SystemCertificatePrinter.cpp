@@ -1,6 +1,6 @@
 #include "results/SystemCertificatePrinter.h"
 
-#include "forms/WhileServing.h"
+#include "forms/modal/WhileServing.h"
 #include "results/CertificateFileName.h"
 #include "results/CertificatePage.h"
 #include "results/IPrintSystem.h"

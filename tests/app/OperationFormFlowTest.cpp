@@ -8,10 +8,10 @@
 
 #include "app/OperationFormFlow.h"
 #include "core/ClockSeededRandom.h"
-#include "forms/CheckBox3D.h"
-#include "forms/Fonts.h"
-#include "forms/OperationForm.h"
-#include "forms/PushButton.h"
+#include "forms/controls/CheckBox3D.h"
+#include "forms/controls/PushButton.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/OperationForm.h"
 #include "session/SessionState.h"
 
 #include <QFile>

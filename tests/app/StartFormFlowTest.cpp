@@ -6,10 +6,10 @@
 #include "WindowPlace.h"
 
 #include "app/StartFormFlow.h"
-#include "forms/Fonts.h"
-#include "forms/PictureBox.h"
-#include "forms/PushButton3D.h"
-#include "forms/StartForm.h"
+#include "forms/controls/PictureBox.h"
+#include "forms/controls/PushButton3D.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/StartForm.h"
 
 #include <QAction>
 #include <QTest>

@@ -9,11 +9,11 @@
 
 #include "FormsByName.h"
 
-#include "forms/Fonts.h"
-#include "forms/Label.h"
-#include "forms/Panel3D.h"
-#include "forms/PictureBox.h"
-#include "forms/PushButton3D.h"
+#include "forms/controls/Label.h"
+#include "forms/controls/Panel3D.h"
+#include "forms/controls/PictureBox.h"
+#include "forms/controls/PushButton3D.h"
+#include "forms/drawing/Fonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The history as the real question and results forms record it: a session played through their flows, with every
 // service a test double, and the rows read back from the store.
-#include "forms/Panel3D.h"
-#include "forms/PushButton3D.h"
-#include "forms/QuestionForm.h"
-#include "forms/ResultsForm.h"
+#include "forms/controls/Panel3D.h"
+#include "forms/controls/PushButton3D.h"
+#include "forms/windows/QuestionForm.h"
+#include "forms/windows/ResultsForm.h"
 #include "history/HistoryStore.h"
 #include "history/SessionRecorder.h"
 #include "quiz/QuestionFlow.h"

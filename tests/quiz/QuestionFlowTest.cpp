@@ -1,12 +1,12 @@
 #include "quiz/QuestionFlow.h"
 
+#include "design/Palette16.h"
 #include "engine/ProblemTemplates.h"
-#include "forms/Label.h"
-#include "forms/Palette16.h"
-#include "forms/PictureBox.h"
-#include "forms/PushButton3D.h"
-#include "forms/QuestionForm.h"
-#include "forms/Twips.h"
+#include "forms/controls/Label.h"
+#include "forms/controls/PictureBox.h"
+#include "forms/controls/PushButton3D.h"
+#include "forms/drawing/TwipsPixels.h"
+#include "forms/windows/QuestionForm.h"
 #include "session/SessionState.h"
 
 #include "FakeClock.h"
@@ -17,8 +17,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QEventLoop>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QStandardPaths>
@@ -73,7 +73,7 @@ QString effectLetters(const std::vector<Effect>& effects)
 
 QPoint pixels(FlyIn::Place place)
 {
-    return TwipsPoint{place.left, place.top}.toPixels();
+    return toPixels(TwipsPoint{place.left, place.top});
 }
 
 QPoint placeOf(const FlyIn::Places& places, Answer position)

@@ -1,6 +1,6 @@
 #include "quiz/RandomFigures.h"
 
-#include "forms/Palette16.h"
+#include "design/Palette16.h"
 
 #include "ScriptedRandom.h"
 

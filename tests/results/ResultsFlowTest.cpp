@@ -5,9 +5,9 @@
 #include "RecordingPrinter.h"
 
 #include "core/ClockSeededRandom.h"
-#include "forms/Fonts.h"
-#include "forms/Panel3D.h"
-#include "forms/ResultsForm.h"
+#include "forms/controls/Panel3D.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/ResultsForm.h"
 #include "results/ResultsFlow.h"
 #include "session/SessionProblems.h"
 #include "session/SessionState.h"

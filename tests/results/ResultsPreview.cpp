@@ -6,7 +6,7 @@
 
 #include "SampleResults.h"
 
-#include "forms/Panel3D.h"
+#include "forms/controls/Panel3D.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

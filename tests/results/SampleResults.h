@@ -2,8 +2,8 @@
 
 #include "FakeProgramWindows.h"
 
-#include "forms/Fonts.h"
-#include "forms/ResultsForm.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/ResultsForm.h"
 #include "results/ICertificatePrinter.h"
 #include "results/ResultsFlow.h"
 #include "session/SessionState.h"

@@ -8,7 +8,7 @@
 #include "ScriptedPrintSystem.h"
 #include "SmallDisk.h"
 
-#include "forms/Panel3D.h"
+#include "forms/controls/Panel3D.h"
 #include "results/CupsPrintSystem.h"
 #include "results/SystemCertificatePrinter.h"
 
