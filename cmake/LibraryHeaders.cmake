@@ -3,13 +3,27 @@
 # libraries it links, and of what those pass on, and no others: an include that the links do not declare fails to
 # build. (Were the include folder src/, every target would see every library's headers.)
 #
-# quorbel_library_headers(<target> <folder>) links <folder> (as written in the includes, e.g. "forms") to the
-# current source folder and hands the include folder on to everything that links <target>.
+# quorbel_library_headers(<target> <folder>) links <folder> (as written in the includes, e.g. "forms" or
+# "quiz/logic") to the current source folder and hands the include folder on to everything that links <target>.
 function(quorbel_library_headers target folder)
   set(root "${PROJECT_BINARY_DIR}/include/${target}")
-  file(MAKE_DIRECTORY "${root}")
-  if(NOT IS_SYMLINK "${root}/${folder}")
-    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${root}/${folder}" SYMBOLIC)
+  set(link "${root}/${folder}")
+  # A link an earlier layout left, at the folder or on the way to it, goes (only the link: file(REMOVE) unlinks it).
+  string(REPLACE "/" ";" parts "${folder}")
+  set(path "${root}")
+  foreach(part IN LISTS parts)
+    string(APPEND path "/${part}")
+    if(IS_SYMLINK "${path}")
+      file(READ_SYMLINK "${path}" linked)
+      if(NOT path STREQUAL link OR NOT linked STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+        file(REMOVE "${path}")
+      endif()
+    endif()
+  endforeach()
+  get_filename_component(parent "${link}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  if(NOT IS_SYMLINK "${link}")
+    file(CREATE_LINK "${CMAKE_CURRENT_SOURCE_DIR}" "${link}" SYMBOLIC)
   endif()
   get_target_property(type ${target} TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY")

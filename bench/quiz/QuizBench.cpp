@@ -10,7 +10,7 @@
 #include "forms/windows/QuestionForm.h"
 #include "quiz/FigurePainter.h"
 #include "quiz/QuestionFlow.h"
-#include "quiz/RandomFigures.h"
+#include "quiz/logic/RandomFigures.h"
 #include "session/SessionState.h"
 
 #include <QImage>

@@ -2,8 +2,8 @@
 
 #include "core/IRandomSource.h"
 #include "forms/modal/IDialogs.h"
-#include "quiz/FlyIn.h"
-#include "quiz/HandlerQueue.h"
+#include "quiz/logic/FlyIn.h"
+#include "quiz/logic/HandlerQueue.h"
 #include "session/Answer.h"
 #include "session/IClock.h"
 #include "session/IProgramWindows.h"

@@ -1,11 +1,11 @@
 #include "results/SystemCertificatePrinter.h"
 
 #include "forms/modal/WhileServing.h"
-#include "results/CertificateFileName.h"
 #include "results/CertificatePage.h"
-#include "results/IPrintSystem.h"
-#include "results/PrintAttempt.h"
-#include "results/SaveAsNewFile.h"
+#include "results/logic/CertificateFileName.h"
+#include "results/logic/IPrintSystem.h"
+#include "results/logic/PrintAttempt.h"
+#include "results/logic/SaveAsNewFile.h"
 #include "session/IClock.h"
 
 #include <QCursor>

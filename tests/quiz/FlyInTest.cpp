@@ -1,4 +1,4 @@
-#include "quiz/FlyIn.h"
+#include "quiz/logic/FlyIn.h"
 
 #include "design/Palette16.h"
 

@@ -1,4 +1,4 @@
-#include "quiz/RandomFigures.h"
+#include "quiz/logic/RandomFigures.h"
 
 #include "design/Palette16.h"
 

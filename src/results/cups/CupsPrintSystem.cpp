@@ -1,4 +1,4 @@
-#include "results/CupsPrintSystem.h"
+#include "results/cups/CupsPrintSystem.h"
 
 #include <cups/cups.h>
 

@@ -1,7 +1,7 @@
-#include "quiz/FlyIn.h"
+#include "quiz/logic/FlyIn.h"
 
 #include "design/Palette16.h"
-#include "quiz/RandomColours.h"
+#include "quiz/logic/RandomColours.h"
 
 namespace quorbel {
 

@@ -1,4 +1,4 @@
-#include "results/CertificateFileName.h"
+#include "results/logic/CertificateFileName.h"
 
 #include "session/ProgramIdentity.h"
 

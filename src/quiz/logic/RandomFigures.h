@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/IRandomSource.h"
-#include "quiz/Figure.h"
+#include "quiz/logic/Figure.h"
 
 namespace quorbel {
 

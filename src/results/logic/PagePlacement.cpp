@@ -1,4 +1,4 @@
-#include "results/PagePlacement.h"
+#include "results/logic/PagePlacement.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "results/PrintAttempt.h"
+#include "results/logic/PrintAttempt.h"
 
 #include <utility>
 

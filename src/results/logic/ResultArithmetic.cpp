@@ -1,4 +1,4 @@
-#include "results/ResultArithmetic.h"
+#include "results/logic/ResultArithmetic.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "quiz/RandomFigures.h"
+#include "quiz/logic/RandomFigures.h"
 
 #include "core/RandomDraw.h"
 #include "core/Rounding.h"
-#include "quiz/RandomColours.h"
+#include "quiz/logic/RandomColours.h"
 
 #include <cmath>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "results/RandomBackground.h"
+#include "results/logic/RandomBackground.h"
 
 #include "core/Rounding.h"
 

@@ -1,4 +1,4 @@
-#include "results/SaveAsNewFile.h"
+#include "results/logic/SaveAsNewFile.h"
 
 #include <atomic>
 #include <cerrno>

@@ -1,6 +1,6 @@
-#include "results/ResultCaptions.h"
+#include "results/logic/ResultCaptions.h"
 
-#include "results/ResultArithmetic.h"
+#include "results/logic/ResultArithmetic.h"
 
 namespace quorbel {
 
