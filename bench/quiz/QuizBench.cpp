@@ -128,7 +128,7 @@ public:
     void closeStartForm() override {}
     void showOperationForm() override {}
     void showAboutBox() override {}
-    void showQuestionForm() override {}
+    void showQuestionForm(QuestionFormOpening) override {}
     void closeQuestionForm() override {}
     void showResultsForm() override {}
     void closeResultsForm() override {}
@@ -162,8 +162,15 @@ void BM_PickToMarkerPainted(benchmark::State& state)
     NoWindows windows;
     StillClock clock;
     QuestionForm form;
-    QuestionFlow flow(form, session, random, sounds, dialogs, windows, clock,
-                      [] { return SettingsFileLocation(std::filesystem::path("ini")); });
+    QuestionFlow flow(
+        form,
+        ProgramServices{.state = session,
+                        .random = random,
+                        .sounds = sounds,
+                        .dialogs = dialogs,
+                        .clock = clock,
+                        .settingsFile = [] { return SettingsFileLocation(std::filesystem::path("ini")); }},
+        windows);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         state.SkipWithError("the window did not show");

@@ -5,7 +5,6 @@
 #include "forms/modal/IDialogs.h"
 #include "forms/modal/WhileServing.h"
 #include "session/ProgramIdentity.h"
-#include "session/SessionState.h"
 #include "settings/SettingsEntry.h"
 #include "settings/SettingsFile.h"
 
@@ -13,7 +12,7 @@
 
 namespace quorbel {
 
-void askSessionSettings(IDialogs& dialogs, SessionState& state, const SettingsFileLocation& settingsFile)
+void askSessionSettings(IDialogs& dialogs, const SettingsFileLocation& settingsFile)
 {
     const QString caption = QString::fromUtf8(programTitle);
     const SessionSettings entered = enterSessionSettings(
@@ -24,7 +23,6 @@ void askSessionSettings(IDialogs& dialogs, SessionState& state, const SettingsFi
             return reply->toStdString();
         },
         numberFormatOf(QLocale::system()));
-    state.problemsPerSession = entered.problemsPerSession;
     SaveOutcome saved;
     // A save waits for the disk to have the file (a busy disk can take seconds): the windows go on meanwhile.
     runWhileServing([&saved, &settingsFile, &entered] { saved = saveSessionSettings(settingsFile.saveTo, entered); });

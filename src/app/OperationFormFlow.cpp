@@ -34,11 +34,9 @@ constexpr int shortestInterval = 1;
 
 } // namespace
 
-OperationFormFlow::OperationFormFlow(OperationForm& form, SessionState& state, IRandomSource& random, IDialogs& dialogs,
-                                     IShellWindows& windows, IClock& clock,
-                                     std::function<SettingsFileLocation()> settingsFile)
-    : form_(form), state_(state), random_(random), dialogs_(dialogs), windows_(windows), clock_(clock),
-      settingsFile_(std::move(settingsFile))
+OperationFormFlow::OperationFormFlow(OperationForm& form, const ProgramServices& services, IShellWindows& windows)
+    : form_(form), state_(services.state), random_(services.random), dialogs_(services.dialogs), windows_(windows),
+      clock_(services.clock), settingsFile_(services.settingsFile)
 {
     connect(form.flagsTimer(), &QTimer::timeout, this, &OperationFormFlow::refreshOperationFlags);
     connect(form.nextButton(), &QAbstractButton::clicked, this, &OperationFormFlow::next);
@@ -72,7 +70,7 @@ void OperationFormFlow::next()
 
 void OperationFormFlow::reinitial()
 {
-    askSessionSettings(dialogs_, state_, settingsFile_());
+    askSessionSettings(dialogs_, settingsFile_());
 }
 
 bool OperationFormFlow::anyBoxTicked() const
@@ -109,8 +107,7 @@ void OperationFormFlow::startSessionOnQuestionForm()
         state_.sessionStartTime = clock_.now();
     }
     state_.soundOn = true;
-    windows_.showQuestionForm();
-    windows_.showLoudspeaker();
+    windows_.showQuestionForm(QuestionFormOpening::StartedSession);
 }
 
 } // namespace quorbel

@@ -6,7 +6,6 @@
 #include "forms/windows/Centring.h"
 #include "forms/windows/StartForm.h"
 #include "session/ProgramIdentity.h"
-#include "settings/ProgramDirectory.h"
 
 #include <QAction>
 
@@ -30,10 +29,8 @@ const QString helpText = u"Select Re-initial from the main menu (The following m
 
 } // namespace
 
-StartFormFlow::StartFormFlow(StartForm& form, IShellWindows& windows, IRandomSource& random, IDialogs& dialogs,
-                             std::string& programDirectory, std::filesystem::path executable)
-    : form_(form), windows_(windows), random_(random), dialogs_(dialogs), programDirectory_(programDirectory),
-      executable_(std::move(executable))
+StartFormFlow::StartFormFlow(StartForm& form, const ProgramServices& services, IShellWindows& windows)
+    : form_(form), windows_(windows), random_(services.random), dialogs_(services.dialogs)
 {
     connect(form.exitAction(), &QAction::triggered, this, [this] { windows_.endProgram(); });
     connect(form.contentsAction(), &QAction::triggered, this, &StartFormFlow::showHelp);
@@ -52,7 +49,6 @@ void StartFormFlow::load()
     form_.raise();
     random_.reseed();
     form_.setWindowTitle(QString::fromUtf8(programTitle));
-    programDirectory_ = programDirectoryOf(executable_);
 }
 
 void StartFormFlow::showHelp()

@@ -80,11 +80,11 @@ bool movesFocus(const QKeyEvent& event)
 
 } // namespace
 
-QuestionFlow::QuestionFlow(QuestionForm& form, SessionState& state, IRandomSource& random, IFeedbackSounds& sounds,
-                           IDialogs& dialogs, IProgramWindows& windows, IClock& clock,
-                           std::function<SettingsFileLocation()> settingsFile, ISessionRecorder& recorder)
-    : form_(form), state_(state), random_(random), sounds_(sounds), dialogs_(dialogs), windows_(windows), clock_(clock),
-      settingsFile_(std::move(settingsFile)), recorder_(recorder)
+QuestionFlow::QuestionFlow(QuestionForm& form, const ProgramServices& services, IProgramWindows& windows,
+                           QuestionFormOpening opening)
+    : form_(form), state_(services.state), random_(services.random), sounds_(services.sounds),
+      dialogs_(services.dialogs), windows_(windows), clock_(services.clock), settingsFile_(services.settingsFile),
+      recorder_(services.recorder), startsNextSession_(opening == QuestionFormOpening::NextSession)
 {
     // The fly-in starts with the first question, not when the window is made.
     form_.flyInTimer()->stop();
@@ -136,8 +136,8 @@ bool QuestionFlow::setUpQuestion()
     centreOnScreen(form_);
     form_.flyInTimer()->start();
     showFlyIn();
-    if (state_.startNewSessionFlag) {
-        state_.startNewSessionFlag = false;
+    if (startsNextSession_) {
+        startsNextSession_ = false;
         const SettingsFileLocation settingsFile = settingsFile_();
         LoadedSettings loaded;
         runWhileServing([&loaded, &settingsFile] { loaded = loadSessionSettings(settingsFile); });

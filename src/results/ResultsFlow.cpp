@@ -41,11 +41,10 @@ QString shortDate(std::chrono::year_month_day today)
 
 } // namespace
 
-ResultsFlow::ResultsFlow(ResultsForm& form, SessionState& state, IRandomSource& random, IDialogs& dialogs,
-                         IProgramWindows& windows, IClock& clock, ICertificatePrinter& printer,
-                         ISessionRecorder& recorder)
-    : form_(form), state_(state), random_(random), dialogs_(dialogs), windows_(windows), clock_(clock),
-      printer_(printer), recorder_(recorder)
+ResultsFlow::ResultsFlow(ResultsForm& form, const ProgramServices& services, IProgramWindows& windows,
+                         ICertificatePrinter& printer)
+    : form_(form), state_(services.state), random_(services.random), dialogs_(services.dialogs), windows_(windows),
+      clock_(services.clock), printer_(printer), recorder_(services.recorder)
 {
     connect(&form_, &FormWindow::keyPressPreviewed, this, &ResultsFlow::keyPressed);
     connect(form_.printPanel(), &Panel3D::clicked, this, &ResultsFlow::nameAndPrintByPanel);
@@ -111,8 +110,7 @@ void ResultsFlow::askAnotherSession(AnotherSession outcome)
     }
     switch (outcome) {
     case AnotherSession::OnQuestionForm:
-        state_.startNewSessionFlag = true;
-        windows_.showQuestionForm();
+        windows_.showQuestionForm(QuestionFormOpening::NextSession);
         break;
     case AnotherSession::FromStartForm:
         windows_.showStartForm();

@@ -107,10 +107,19 @@ struct Quiz final : IProgramWindows {
         state.soundOn = false;
         resetSessionCounters(state);
         state.sessionStartTime = clock.now();
-        questionFlow = std::make_unique<QuestionFlow>(
-            questionForm, state, random, sounds, dialogs, *this, clock,
-            [] { return SettingsFileLocation("/nonexistent/ini"); }, recorder);
+        questionFlow = std::make_unique<QuestionFlow>(questionForm, services(), *this);
         questionForm.show();
+    }
+
+    ProgramServices services()
+    {
+        return {.state = state,
+                .random = random,
+                .sounds = sounds,
+                .dialogs = dialogs,
+                .clock = clock,
+                .settingsFile = [] { return SettingsFileLocation("/nonexistent/ini"); },
+                .recorder = recorder};
     }
 
     void load(int row, int rotation)
@@ -132,13 +141,12 @@ struct Quiz final : IProgramWindows {
     void closeStartForm() override {}
     void showOperationForm() override {}
     void showAboutBox() override {}
-    void showQuestionForm() override {}
+    void showQuestionForm(QuestionFormOpening) override {}
     void closeQuestionForm() override {}
     void showResultsForm() override
     {
         resultsForm = std::make_unique<ResultsForm>();
-        resultsFlow =
-            std::make_unique<ResultsFlow>(*resultsForm, state, random, dialogs, *this, clock, printer, recorder);
+        resultsFlow = std::make_unique<ResultsFlow>(*resultsForm, services(), *this, printer);
         resultsFlow->load();
         resultsForm->show();
     }

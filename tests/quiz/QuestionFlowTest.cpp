@@ -106,13 +106,26 @@ struct Rig {
         state.problemsPerSession = problemsPerSession;
         resetSessionCounters(state);
         state.sessionStartTime = clock.now();
-        flow = std::make_unique<QuestionFlow>(form, state, random, sounds, dialogs, windows, clock,
-                                              [this] { return SettingsFileLocation(settingsFile()); });
+        flow = std::make_unique<QuestionFlow>(form, services(dialogs), windows);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
     }
 
     std::filesystem::path settingsFile() const { return std::filesystem::path(folder.path().toStdString()) / "ini"; }
+    ProgramServices services(IDialogs& shownDialogs)
+    {
+        return {.state = state,
+                .random = random,
+                .sounds = sounds,
+                .dialogs = shownDialogs,
+                .clock = clock,
+                .settingsFile = [this] { return SettingsFileLocation(settingsFile()); }};
+    }
+    // The flow made anew, as the results form's NEXT opens the question form for the next session.
+    void openForTheNextSession(IDialogs& shownDialogs)
+    {
+        flow = std::make_unique<QuestionFlow>(form, services(shownDialogs), windows, QuestionFormOpening::NextSession);
+    }
 
     // Opens the window on the problem of `row` with the answers rotated by `rotation` (0: the correct one at A,
     // 1: at D, 2: at C, 3: at B).
@@ -611,13 +624,12 @@ void QuestionFlowTest::newSessionIsBuiltWhenAsked()
 {
     Rig rig(10);
     std::ofstream(rig.settingsFile(), std::ios::binary) << "1,9,3\r\n";
-    rig.state.startNewSessionFlag = true;
+    rig.openForTheNextSession(rig.dialogs);
     rig.state.correctFirstTry = 4;
     rig.state.questionNumber = 11;
     rig.state.problemUsed.fill(true);
     rig.clock.advance(std::chrono::minutes(12));
     rig.flow->load();
-    QVERIFY(!rig.state.startNewSessionFlag);
     QCOMPARE(rig.state.problemsPerSession, 3);
     QCOMPARE(rig.state.correctFirstTry, 0);
     QCOMPARE(rig.state.questionNumber, 1);
@@ -658,11 +670,9 @@ void QuestionFlowTest::newSessionWithNothingToDivideByIsToldWhileTheFlyInWaits()
 {
     Rig rig(10);
     MessageInALocalLoop dialogs(rig.form, rig.clock);
-    rig.flow = std::make_unique<QuestionFlow>(rig.form, rig.state, rig.random, rig.sounds, dialogs, rig.windows,
-                                              rig.clock, [&rig] { return SettingsFileLocation(rig.settingsFile()); });
+    rig.openForTheNextSession(dialogs);
     std::ofstream(rig.settingsFile(), std::ios::binary) << "0,0,20\r\n";
     rig.state.operationFlags[static_cast<int>(Operation::Division)] = 1;
-    rig.state.startNewSessionFlag = true;
 
     rig.flow->load();
 

@@ -51,7 +51,7 @@ public:
     void closeStartForm() override {}
     void showOperationForm() override { say("operation form"); }
     void showAboutBox() override { say("About box"); }
-    void showQuestionForm() override { say("question form"); }
+    void showQuestionForm(QuestionFormOpening) override { say("question form"); }
     void closeQuestionForm() override {}
     void showResultsForm() override
     {
@@ -127,9 +127,18 @@ int main(int argc, char* argv[])
     PreviewWindows windows(state);
     QuestionForm form;
     form.setAttribute(Qt::WA_DeleteOnClose, false);
-    QuestionFlow flow(form, state, random, sounds, dialogs, windows, clock, [] {
-        return SettingsFileLocation(std::filesystem::temp_directory_path() / "quorbel-preview-ini");
-    });
+    QuestionFlow flow(form,
+                      ProgramServices{.state = state,
+                                      .random = random,
+                                      .sounds = sounds,
+                                      .dialogs = dialogs,
+                                      .clock = clock,
+                                      .settingsFile =
+                                          [] {
+                                              return SettingsFileLocation(std::filesystem::temp_directory_path() /
+                                                                          "quorbel-preview-ini");
+                                          }},
+                      windows);
     form.show();
     flow.load();
     if (parser.isSet(effect)) {

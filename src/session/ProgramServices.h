@@ -1,10 +1,9 @@
 #pragma once
 
+#include "session/NullSessionRecorder.h"
 #include "settings/ProgramDirectory.h"
 
-#include <filesystem>
 #include <functional>
-#include <string>
 
 namespace quorbel {
 
@@ -12,9 +11,11 @@ class IClock;
 class IDialogs;
 class IFeedbackSounds;
 class IRandomSource;
+class ISessionRecorder;
 struct SessionState;
 
-// What the program makes once, at its start, and hands to the code behind every window.
+// What the program makes once, at its start, and hands as a whole to the code behind every window. The interfaces
+// are only named here: the code that uses one includes it (the dialogs from forms, the sounds from sound).
 struct ProgramServices {
     SessionState& state;
     IRandomSource& random;
@@ -22,11 +23,8 @@ struct ProgramServices {
     IDialogs& dialogs;
     IClock& clock;
     // Where the settings file is read and saved, asked anew before each use.
-    std::function<SettingsFileLocation()> settingsFile;
-    // The folder of the running program, without a trailing separator: set by the start form as it loads.
-    std::string& programDirectory;
-    // The running program's own file.
-    std::filesystem::path executable;
+    std::function<SettingsFileLocation()> settingsFile = {};
+    ISessionRecorder& recorder = NullSessionRecorder::instance();
 };
 
 } // namespace quorbel
