@@ -2,9 +2,9 @@
 
 #include "app/SettingsSaveMessages.h"
 #include "app/SystemNumberFormat.h"
+#include "forms/drawing/QtText.h"
 #include "forms/modal/IDialogs.h"
 #include "forms/modal/WhileServing.h"
-#include "session/ProgramIdentity.h"
 #include "settings/SettingsEntry.h"
 #include "settings/SettingsFile.h"
 
@@ -14,7 +14,7 @@ namespace quorbel {
 
 void askSessionSettings(IDialogs& dialogs, const SettingsFileLocation& settingsFile)
 {
-    const QString caption = QString::fromUtf8(programTitle);
+    const QString caption = programCaption();
     const SessionSettings entered = enterSessionSettings(
         [&](const std::string& prompt, std::int32_t defaultReply) -> std::optional<std::string> {
             const auto reply = dialogs.askText(caption, QString::fromStdString(prompt), QString::number(defaultReply));

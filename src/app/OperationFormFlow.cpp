@@ -5,11 +5,11 @@
 #include "app/SettingsSaveMessages.h"
 #include "forms/controls/CheckBox3D.h"
 #include "forms/controls/PushButton.h"
+#include "forms/drawing/QtText.h"
 #include "forms/modal/IDialogs.h"
 #include "forms/modal/WhileServing.h"
 #include "forms/windows/Centring.h"
 #include "forms/windows/OperationForm.h"
-#include "session/ProgramIdentity.h"
 #include "session/SessionProblems.h"
 #include "session/SessionStartWarning.h"
 
@@ -45,7 +45,7 @@ OperationFormFlow::OperationFormFlow(OperationForm& form, const ProgramServices&
 
 void OperationFormFlow::load()
 {
-    form_.setWindowTitle(QString::fromUtf8(programTitle));
+    form_.setWindowTitle(programCaption());
     centreOnScreen(form_);
 }
 
@@ -84,7 +84,7 @@ bool OperationFormFlow::anyBoxTicked() const
 
 void OperationFormFlow::refuseEmptySelection()
 {
-    dialogs_.showMessage(QString::fromUtf8(programTitle), emptySelectionText, IDialogs::Icon::None);
+    dialogs_.showMessage(programCaption(), emptySelectionText, IDialogs::Icon::None);
     form_.flagsTimer()->setInterval(shortestInterval);
     form_.flagsTimer()->start();
 }
@@ -101,8 +101,7 @@ void OperationFormFlow::startSessionOnQuestionForm()
     runWhileServing([&loaded, &settingsFile] { loaded = loadSessionSettings(settingsFile); });
     const SessionStart started = startSession(state_, random_, clock_, loaded);
     if (const auto warning = sessionStartWarning(started, settingsFile)) {
-        dialogs_.showMessage(QString::fromUtf8(programTitle), QString::fromLocal8Bit(*warning),
-                             IDialogs::Icon::Warning);
+        dialogs_.showMessage(programCaption(), QString::fromLocal8Bit(*warning), IDialogs::Icon::Warning);
         // The time spent reading the message is not part of the session.
         state_.sessionStartTime = clock_.now();
     }

@@ -3,6 +3,7 @@
 #include "app/AboutBoxFlow.h"
 #include "app/OperationFormFlow.h"
 #include "app/StartFormFlow.h"
+#include "forms/drawing/QtText.h"
 #include "forms/modal/NestedLoops.h"
 #include "forms/windows/AboutBox.h"
 #include "forms/windows/Backdrop.h"
@@ -10,7 +11,6 @@
 #include "forms/windows/QuestionForm.h"
 #include "forms/windows/ResultsForm.h"
 #include "forms/windows/StartForm.h"
-#include "session/ProgramIdentity.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -216,7 +216,7 @@ void ProgramWindows::showBackdrop()
 {
     open<Backdrop>(backdrop_, [](Backdrop& backdrop) {
         // It has no caption to be known by.
-        backdrop.setAccessibleName(QString::fromUtf8(programTitle));
+        backdrop.setAccessibleName(programCaption());
         return FlowHandle{};
     });
 }

@@ -2,10 +2,10 @@
 
 #include "app/IShellWindows.h"
 #include "core/IRandomSource.h"
+#include "forms/drawing/QtText.h"
 #include "forms/modal/IDialogs.h"
 #include "forms/windows/Centring.h"
 #include "forms/windows/StartForm.h"
-#include "session/ProgramIdentity.h"
 
 #include <QAction>
 
@@ -48,12 +48,12 @@ void StartFormFlow::load()
     form_.show();
     form_.raise();
     random_.reseed();
-    form_.setWindowTitle(QString::fromUtf8(programTitle));
+    form_.setWindowTitle(programCaption());
 }
 
 void StartFormFlow::showHelp()
 {
-    dialogs_.showMessage(QString::fromUtf8(programTitle), helpText, IDialogs::Icon::Question);
+    dialogs_.showMessage(programCaption(), helpText, IDialogs::Icon::Question);
 }
 
 } // namespace quorbel

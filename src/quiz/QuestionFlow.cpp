@@ -5,6 +5,7 @@
 #include "forms/controls/PictureBox.h"
 #include "forms/controls/PushButton3D.h"
 #include "forms/drawing/QtColour.h"
+#include "forms/drawing/QtText.h"
 #include "forms/drawing/TwipsPixels.h"
 #include "forms/modal/WhileServing.h"
 #include "forms/windows/Centring.h"
@@ -15,7 +16,6 @@
 #include "quiz/logic/QuestionOrder.h"
 #include "quiz/logic/RandomColours.h"
 #include "quiz/logic/RandomFigures.h"
-#include "session/ProgramIdentity.h"
 #include "session/SessionProblems.h"
 #include "session/SessionStartWarning.h"
 
@@ -33,11 +33,6 @@ namespace quorbel {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString fromStd(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString letter(Answer position)
 {
@@ -144,19 +139,19 @@ bool QuestionFlow::setUpQuestion()
         if (const auto warning = sessionStartWarning(startSession(state_, random_, clock_, loaded), settingsFile)) {
             // The fly-in waits for the message: its ticks would pile up in the handler queue meanwhile.
             form_.flyInTimer()->stop();
-            dialogs_.showMessage(fromStd(programTitle), QString::fromLocal8Bit(*warning), IDialogs::Icon::Warning);
+            dialogs_.showMessage(programCaption(), QString::fromLocal8Bit(*warning), IDialogs::Icon::Warning);
             form_.flyInTimer()->start();
             state_.sessionStartTime = clock_.now(); // reading the message is not part of the session
         }
     }
-    form_.setWindowTitle(fromStd(programTitle));
+    form_.setWindowTitle(programCaption());
     for (const Answer position : allAnswers) {
         form_.answerMarker(position)->hide();
     }
     form_.wrongFace()->hide();
     form_.rightFace()->hide();
     form_.setKeyPreview(true);
-    form_.questionCounter()->setText(fromStd(questionCounterCaption(state_)));
+    form_.questionCounter()->setText(toQString(questionCounterCaption(state_)));
     if (state_.questionNumber == 1) {
         recorder_.sessionStarted(state_.settings, state_.operationFlags);
     }
@@ -164,8 +159,7 @@ bool QuestionFlow::setUpQuestion()
     try {
         showQuestion();
     } catch (const std::exception& failure) {
-        dialogs_.showMessage(fromStd(programTitle), u" HERE "_s + QString::fromUtf8(failure.what()),
-                             IDialogs::Icon::None);
+        dialogs_.showMessage(programCaption(), u" HERE "_s + QString::fromUtf8(failure.what()), IDialogs::Icon::None);
         endProgram();
         return false;
     }
@@ -174,7 +168,7 @@ bool QuestionFlow::setUpQuestion()
 
 void QuestionFlow::showQuestion()
 {
-    form_.problemText()->setText(fromStd(state_.problemPool.at(static_cast<std::size_t>(state_.poolIndex)).text));
+    form_.problemText()->setText(toQString(state_.problemPool.at(static_cast<std::size_t>(state_.poolIndex)).text));
     placeAnswers();
     windows_.closeStartForm();
     windows_.closeResultsForm();

@@ -2,6 +2,7 @@
 
 #include "forms/controls/Panel3D.h"
 #include "forms/drawing/QtColour.h"
+#include "forms/drawing/QtText.h"
 #include "forms/modal/IDialogs.h"
 #include "forms/windows/Centring.h"
 #include "forms/windows/ResultsForm.h"
@@ -24,12 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString title = QString::fromUtf8(programTitle.data(), static_cast<qsizetype>(programTitle.size()));
-
-QString fromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+const QString title = programCaption();
 
 // Today's date as the system's short date format writes it.
 QString shortDate(std::chrono::year_month_day today)
@@ -74,13 +70,13 @@ void ResultsFlow::load()
         programTitle);
     const double fraction = fractionRight(state_.correctFirstTry, total);
     recorder_.sessionFinished({total, state_.correctFirstTry, percentageText(fraction), gradeFor(fraction), elapsed});
-    form_.percentagePanel()->setText(fromStd(captions.percentage));
-    form_.gradePanel()->setText(fromStd(captions.grade));
+    form_.percentagePanel()->setText(toQString(captions.percentage));
+    form_.gradePanel()->setText(toQString(captions.grade));
     form_.namePanel()->setText(QString());
-    form_.elapsedTimePanel()->setText(fromStd(captions.elapsedTime));
-    form_.questionCountPanel()->setText(fromStd(captions.questionCount));
-    form_.datePanel()->setText(fromStd(dateCaption(shortDate(clock_.today()).toStdString())));
-    form_.headingPanel()->setText(fromStd(captions.heading));
+    form_.elapsedTimePanel()->setText(toQString(captions.elapsedTime));
+    form_.questionCountPanel()->setText(toQString(captions.questionCount));
+    form_.datePanel()->setText(toQString(dateCaption(shortDate(clock_.today()).toStdString())));
+    form_.headingPanel()->setText(toQString(captions.heading));
 }
 
 void ResultsFlow::nameAndPrintByKey()

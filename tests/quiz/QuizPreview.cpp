@@ -19,7 +19,9 @@
 #include "sound/SdlSoundDevice.h"
 #include "sound/SoundEffects.h"
 
+#include "PreviewApplication.h"
 #include <QApplication>
+
 #include <QCommandLineParser>
 #include <QTextStream>
 #include <QTimer>
@@ -91,18 +93,13 @@ void fillLongest(ProblemPool& pool)
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    installFontSubstitutions();
-
-    QCommandLineParser parser;
-    parser.addHelpOption();
     const QCommandLineOption problems(u"problems"_s, u"Questions in the session."_s, u"n"_s, u"10"_s);
     const QCommandLineOption operations(u"operations"_s, u"Any of a, s, m, d."_s, u"ops"_s, u"asmd"_s);
     const QCommandLineOption longest(u"longest"_s, u"The longest sentences and answers."_s);
     const QCommandLineOption effect(u"effect"_s, u"Paint this picture effect at the start."_s, u"e"_s);
-    const QCommandLineOption quitAfter(u"quit-after"_s, u"Close after this many milliseconds."_s, u"ms"_s);
-    parser.addOptions({problems, operations, longest, effect, quitAfter});
-    parser.process(application);
+    testing::PreviewApplication preview(argc, argv, {problems, operations, longest, effect});
+    const QCommandLineParser& parser = preview.arguments();
+    installFontSubstitutions();
 
     ClockSeededRandom random;
     SessionState state;
@@ -145,10 +142,7 @@ int main(int argc, char* argv[])
         paintFigures(form.backgroundDrawing(), drawFigureEffect(parser.value(effect).toInt(), random).figures);
         form.clientArea()->update();
     }
-    if (parser.isSet(quitAfter)) {
-        QTimer::singleShot(parser.value(quitAfter).toInt(), &application, &QApplication::quit);
-    }
     QTextStream(stdout) << "window " << form.frameGeometry().width() << 'x' << form.frameGeometry().height() << " at "
                         << form.x() << ',' << form.y() << Qt::endl;
-    return QApplication::exec();
+    return preview.exec();
 }

@@ -6,6 +6,12 @@
 
 #include <cmath>
 
+// Outside the namespace: the macro declares the resource's own function in the namespace it stands in.
+static void registerPictureResources()
+{
+    Q_INIT_RESOURCE(pictures);
+}
+
 namespace quorbel {
 
 using namespace Qt::StringLiterals;
@@ -31,6 +37,8 @@ QPixmap render(PictureId id, QSize logicalSize, qreal devicePixelRatio)
 
 QString Picture::resourcePath(PictureId id)
 {
+    static const bool registered = (registerPictureResources(), true);
+    static_cast<void>(registered);
     switch (id) {
     case PictureId::Title:
         return u":/pictures/title.svg"_s;
