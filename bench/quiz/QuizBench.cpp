@@ -155,7 +155,6 @@ void BM_PickToMarkerPainted(benchmark::State& state)
     SessionState session;
     session.problemsPerSession = 50;
     resetSessionCounters(session);
-    session.soundOn = false;
     ClockSeededRandom random(3);
     SilentSounds sounds;
     NoDialogs dialogs;
@@ -177,6 +176,7 @@ void BM_PickToMarkerPainted(benchmark::State& state)
         return;
     }
     flow.load();
+    session.soundOn = false;
     form.flyInTimer()->stop();
     PushButton3D* right = form.answerButton(session.correctPosition);
     PictureBox* marker = form.answerMarker(session.correctPosition);

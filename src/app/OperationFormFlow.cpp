@@ -105,7 +105,6 @@ void OperationFormFlow::startSessionOnQuestionForm()
         // The time spent reading the message is not part of the session.
         state_.sessionStartTime = clock_.now();
     }
-    state_.soundOn = true;
     windows_.showQuestionForm(QuestionFormOpening::StartedSession);
 }
 

@@ -121,6 +121,11 @@ void QuestionFlow::handle(std::function<void()> handler)
 
 void QuestionFlow::load()
 {
+    // A session the operation form has just started begins with the sound on; the next session keeps the sound as
+    // the user left it.
+    if (!startsNextSession_) {
+        state_.soundOn = true;
+    }
     showSoundState();
     handle([this] { setUpQuestion(); });
 }

@@ -45,8 +45,8 @@ public:
     // A session still on screen when the window goes is left.
     ~QuestionFlow() override;
 
-    // Runs as the window opens: the sound icon as the session has it, then the first question (building the next
-    // session's problems first when the form opens for the next session).
+    // Runs as the window opens: the sound switched on for a session just started, the sound icon, then the first
+    // question (building the next session's problems first when the form opens for the next session).
     void load();
 
 private:

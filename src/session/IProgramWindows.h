@@ -2,9 +2,9 @@
 
 namespace quorbel {
 
-// What the question form opens on: a session its caller has just started (the operation form's NEXT), on which the
-// sound is switched on, or the next session, which the form starts itself as it loads (the results form's NEXT),
-// with the sound left as the user set it.
+// What the question form opens on: a session its caller has just started (the operation form's NEXT), which begins
+// with the sound on, or the next session, which the form starts itself as it loads (the results form's NEXT), with
+// the sound left as the user set it.
 enum class QuestionFormOpening { StartedSession, NextSession };
 
 // Opens and closes the program's windows, so that the code behind one window can hand over to another

@@ -151,18 +151,17 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(f.flags(), flags, 2000);
     }
 
-    void nextStartsTheSessionOnTheQuestionFormWithSoundOn()
+    // "showQuestionForm": on the session started, which the question form begins with the sound on (tests/quiz).
+    void nextStartsTheSessionOnTheQuestionForm()
     {
         Fixture f;
         f.writeSettings("2,9,3\r\n");
         f.flow.load();
         f.form.show();
-        f.state.soundOn = false;
         f.clickNext();
         QVERIFY(!f.form.isVisible());
         QVERIFY(!f.form.flagsTimer()->isActive());
         QCOMPARE(f.windows.calls, QStringList({"showQuestionForm"}));
-        QVERIFY(f.state.soundOn);
         QCOMPARE(f.state.problemsPerSession, 3);
         QCOMPARE(f.state.questionNumber, 1);
         QVERIFY(f.state.sessionStartTime == f.clock.now());

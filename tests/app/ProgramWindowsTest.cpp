@@ -29,6 +29,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 using namespace quorbel;
 using namespace quorbel::testing;
@@ -76,6 +77,7 @@ struct Fixture {
     FakeClock clock;
     int quits = 0;
     int questionLoads = 0;
+    std::optional<QuestionFormOpening> questionOpening;
     int resultsLoads = 0;
     std::filesystem::path settingsPath = std::filesystem::path(folder.path().toStdString()) / "ini";
     ProgramWindows windows{
@@ -86,7 +88,8 @@ struct Fixture {
                         .clock = clock,
                         .settingsFile = [this] { return SettingsFileLocation{settingsPath}; }},
         FlowFactories{.questionFlow =
-                          [this](QuestionForm&, const ProgramServices&, IProgramWindows&, QuestionFormOpening) {
+                          [this](QuestionForm&, const ProgramServices&, IProgramWindows&, QuestionFormOpening opening) {
+                              questionOpening = opening;
                               return FlowHandle(std::make_unique<CountingFlow>(questionLoads));
                           },
                       .resultsFlow =
@@ -185,11 +188,10 @@ private Q_SLOTS:
         QCOMPARE(f.windows.operationForm()->flagsTimer()->interval(), 200);
     }
 
-    // The question form's code shows the sound as the state has it as it loads (tests/quiz).
-    void nextHandsOverToTheQuestionFormWithTheSoundOn()
+    // On the session started, which the question form's code begins with the sound on (tests/quiz).
+    void nextHandsOverToTheQuestionFormOnTheStartedSession()
     {
         Fixture f;
-        f.state.soundOn = false;
         f.windows.showStartForm();
         f.windows.showOperationForm();
         const QPointer<OperationForm> form(f.windows.operationForm());
@@ -197,7 +199,7 @@ private Q_SLOTS:
         QVERIFY(!f.windows.operationForm());
         QVERIFY(f.windows.questionForm() && f.windows.questionForm()->isVisible());
         QCOMPARE(f.questionLoads, 1);
-        QVERIFY(f.state.soundOn);
+        QCOMPARE(f.questionOpening, std::optional(QuestionFormOpening::StartedSession));
         QCOMPARE(f.state.problemsPerSession, 3);
         // The closed form lives on until the click that closed it has been handled.
         QVERIFY(!form.isNull());

@@ -104,7 +104,6 @@ struct Quiz final : IProgramWindows {
         state.problemsPerSession = problems;
         state.operationFlags[1] = 1;
         state.operationFlags[4] = 1;
-        state.soundOn = false;
         resetSessionCounters(state);
         state.sessionStartTime = clock.now();
         questionFlow = std::make_unique<QuestionFlow>(questionForm, services(), *this);
@@ -126,6 +125,8 @@ struct Quiz final : IProgramWindows {
     {
         random.script({pick(row, poolRowCount), pick(rotation, 4)});
         questionFlow->load();
+        // Picks play nothing, as with the sound switched off.
+        state.soundOn = false;
     }
     // NEXT QUESTION with a picture that draws nothing, on to `row`.
     void next(int row, int rotation)

@@ -275,8 +275,8 @@ void QuestionFlowTest::picksAreJudgedWithFacesColoursAndSounds()
     QFETCH(QString, effects);
     QFETCH(int, correctFirstTry);
     Rig rig;
-    rig.state.soundOn = soundOn;
     rig.load(4, 1);
+    rig.state.soundOn = soundOn;
     rig.random.script({0.8, 0.8}); // the right face's background: Nearest(12) = light red
     for (const QChar letter : picks) {
         rig.choose(answerOf(letter));
@@ -347,17 +347,30 @@ void QuestionFlowTest::soundIconsAreOneSwitchForAScreenReader()
 
 void QuestionFlowTest::soundIconShowsTheSessionsSoundAtLoad_data()
 {
+    QTest::addColumn<bool>("nextSession"); // opened by the results form's NEXT, else by the operation form's
+    QTest::addColumn<bool>("soundBefore"); // as the earlier session left it
     QTest::addColumn<bool>("soundOn");
-    QTest::newRow("on") << true;
-    QTest::newRow("off, from an earlier session") << false;
+    QTest::newRow("started, sound on before") << false << true << true;
+    QTest::newRow("started, sound off before") << false << false << true;
+    QTest::newRow("next session, sound on before") << true << true << true;
+    QTest::newRow("next session, sound off before") << true << false << false;
 }
 
 void QuestionFlowTest::soundIconShowsTheSessionsSoundAtLoad()
 {
+    QFETCH(bool, nextSession);
+    QFETCH(bool, soundBefore);
     QFETCH(bool, soundOn);
     Rig rig;
-    rig.state.soundOn = soundOn;
-    rig.load(1, 0);
+    rig.state.soundOn = soundBefore;
+    if (nextSession) {
+        std::ofstream(rig.settingsFile(), std::ios::binary) << "1,9,3\r\n";
+        rig.openForTheNextSession(rig.dialogs);
+        rig.flow->load();
+    } else {
+        rig.load(1, 0);
+    }
+    QCOMPARE(rig.state.soundOn, soundOn);
     QCOMPARE(rig.form.loudspeaker()->isVisible(), soundOn);
     QCOMPARE(rig.form.ear()->isVisible(), !soundOn);
 }
