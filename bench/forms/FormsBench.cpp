@@ -1,7 +1,7 @@
 // What fitting a label's text costs: the question form's problem text, laid out afresh for each new text. A text
 // that fits takes one layout; a long one takes one more per pixel of shrinking.
-#include "forms/Label.h"
-#include "forms/QuestionForm.h"
+#include "forms/controls/Label.h"
+#include "forms/windows/QuestionForm.h"
 
 #include <QString>
 

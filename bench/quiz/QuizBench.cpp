@@ -3,14 +3,14 @@
 // primitives on an image of the same size; compare the two in one run. The pick is timed from the click to the
 // marker painted.
 #include "core/ClockSeededRandom.h"
-#include "forms/PictureBox.h"
-#include "forms/PushButton3D.h"
-#include "forms/QtColour.h"
-#include "forms/QuestionForm.h"
-#include "forms/Twips.h"
+#include "design/Twips.h"
+#include "forms/controls/PictureBox.h"
+#include "forms/controls/PushButton3D.h"
+#include "forms/drawing/QtColour.h"
+#include "forms/windows/QuestionForm.h"
 #include "quiz/FigurePainter.h"
 #include "quiz/QuestionFlow.h"
-#include "quiz/RandomFigures.h"
+#include "quiz/logic/RandomFigures.h"
 #include "session/SessionState.h"
 
 #include <QImage>
@@ -128,7 +128,7 @@ public:
     void closeStartForm() override {}
     void showOperationForm() override {}
     void showAboutBox() override {}
-    void showQuestionForm() override {}
+    void showQuestionForm(QuestionFormOpening) override {}
     void closeQuestionForm() override {}
     void showResultsForm() override {}
     void closeResultsForm() override {}
@@ -155,21 +155,28 @@ void BM_PickToMarkerPainted(benchmark::State& state)
     SessionState session;
     session.problemsPerSession = 50;
     resetSessionCounters(session);
-    session.soundOn = false;
     ClockSeededRandom random(3);
     SilentSounds sounds;
     NoDialogs dialogs;
     NoWindows windows;
     StillClock clock;
     QuestionForm form;
-    QuestionFlow flow(form, session, random, sounds, dialogs, windows, clock,
-                      [] { return SettingsFileLocation(std::filesystem::path("ini")); });
+    QuestionFlow flow(
+        form,
+        ProgramServices{.state = session,
+                        .random = random,
+                        .sounds = sounds,
+                        .dialogs = dialogs,
+                        .clock = clock,
+                        .settingsFile = [] { return SettingsFileLocation(std::filesystem::path("ini")); }},
+        windows);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         state.SkipWithError("the window did not show");
         return;
     }
     flow.load();
+    session.soundOn = false;
     form.flyInTimer()->stop();
     PushButton3D* right = form.answerButton(session.correctPosition);
     PictureBox* marker = form.answerMarker(session.correctPosition);

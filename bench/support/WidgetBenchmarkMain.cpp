@@ -1,6 +1,6 @@
 // The main of the benchmarks that need windows: a QApplication on the offscreen platform unless another is asked
 // for, the program's font substitutes, then Google Benchmark.
-#include "forms/Fonts.h"
+#include "forms/drawing/Fonts.h"
 
 #include <QApplication>
 

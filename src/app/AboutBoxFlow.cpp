@@ -1,9 +1,10 @@
 #include "app/AboutBoxFlow.h"
 
-#include "forms/AboutBox.h"
-#include "forms/Centring.h"
-#include "forms/Label.h"
-#include "forms/PushButton.h"
+#include "forms/controls/Label.h"
+#include "forms/controls/PushButton.h"
+#include "forms/drawing/QtText.h"
+#include "forms/windows/AboutBox.h"
+#include "forms/windows/Centring.h"
 #include "session/ProgramIdentity.h"
 
 #include <QKeyEvent>
@@ -31,7 +32,7 @@ AboutBoxFlow::AboutBoxFlow(AboutBox& box) : box_(box)
 void AboutBoxFlow::load()
 {
     centreOnScreen(box_);
-    box_.titleLabel()->setText(QString::fromUtf8(programTitle));
+    box_.titleLabel()->setText(programCaption());
     box_.contactLabel()->setText(contactLine);
     box_.supportLabel()->setText(supportLine);
     box_.versionLabel()->setText(QString::fromUtf8(programVersion));

@@ -2,10 +2,9 @@
 
 #include "app/SettingsSaveMessages.h"
 #include "app/SystemNumberFormat.h"
-#include "forms/IDialogs.h"
-#include "forms/WhileServing.h"
-#include "session/ProgramIdentity.h"
-#include "session/SessionState.h"
+#include "forms/drawing/QtText.h"
+#include "forms/modal/IDialogs.h"
+#include "forms/modal/WhileServing.h"
 #include "settings/SettingsEntry.h"
 #include "settings/SettingsFile.h"
 
@@ -13,9 +12,9 @@
 
 namespace quorbel {
 
-void askSessionSettings(IDialogs& dialogs, SessionState& state, const SettingsFileLocation& settingsFile)
+void askSessionSettings(IDialogs& dialogs, const SettingsFileLocation& settingsFile)
 {
-    const QString caption = QString::fromUtf8(programTitle);
+    const QString caption = programCaption();
     const SessionSettings entered = enterSessionSettings(
         [&](const std::string& prompt, std::int32_t defaultReply) -> std::optional<std::string> {
             const auto reply = dialogs.askText(caption, QString::fromStdString(prompt), QString::number(defaultReply));
@@ -24,7 +23,6 @@ void askSessionSettings(IDialogs& dialogs, SessionState& state, const SettingsFi
             return reply->toStdString();
         },
         numberFormatOf(QLocale::system()));
-    state.problemsPerSession = entered.problemsPerSession;
     SaveOutcome saved;
     // A save waits for the disk to have the file (a busy disk can take seconds): the windows go on meanwhile.
     runWhileServing([&saved, &settingsFile, &entered] { saved = saveSessionSettings(settingsFile.saveTo, entered); });

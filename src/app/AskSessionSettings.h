@@ -5,11 +5,10 @@
 namespace quorbel {
 
 class IDialogs;
-struct SessionState;
 
-// RE-INITIAL: asks the largest number, the smallest number and the problems per session in three input boxes,
-// keeps the problems per session in the state and saves all three in the settings file. When the file cannot be
-// written the user is told where and why.
-void askSessionSettings(IDialogs& dialogs, SessionState& state, const SettingsFileLocation& settingsFile);
+// RE-INITIAL: asks the largest number, the smallest number and the problems per session in three input boxes and
+// saves all three in the settings file, from which the next session is built. When the file cannot be written the
+// user is told where and why.
+void askSessionSettings(IDialogs& dialogs, const SettingsFileLocation& settingsFile);
 
 } // namespace quorbel

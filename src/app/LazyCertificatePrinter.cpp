@@ -1,7 +1,7 @@
 #include "app/LazyCertificatePrinter.h"
 
 #include "app/DeviceModule.h"
-#include "app/DeviceModuleSymbols.h"
+#include "devices/DeviceModuleSymbols.h"
 
 namespace quorbel {
 

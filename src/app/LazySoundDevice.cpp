@@ -1,7 +1,7 @@
 #include "app/LazySoundDevice.h"
 
 #include "app/DeviceModule.h"
-#include "app/DeviceModuleSymbols.h"
+#include "devices/DeviceModuleSymbols.h"
 
 namespace quorbel {
 

@@ -3,13 +3,13 @@
 #include "app/AskSessionSettings.h"
 #include "app/IShellWindows.h"
 #include "app/SettingsSaveMessages.h"
-#include "forms/Centring.h"
-#include "forms/CheckBox3D.h"
-#include "forms/IDialogs.h"
-#include "forms/OperationForm.h"
-#include "forms/PushButton.h"
-#include "forms/WhileServing.h"
-#include "session/ProgramIdentity.h"
+#include "forms/controls/CheckBox3D.h"
+#include "forms/controls/PushButton.h"
+#include "forms/drawing/QtText.h"
+#include "forms/modal/IDialogs.h"
+#include "forms/modal/WhileServing.h"
+#include "forms/windows/Centring.h"
+#include "forms/windows/OperationForm.h"
 #include "session/SessionProblems.h"
 #include "session/SessionStartWarning.h"
 
@@ -34,11 +34,9 @@ constexpr int shortestInterval = 1;
 
 } // namespace
 
-OperationFormFlow::OperationFormFlow(OperationForm& form, SessionState& state, IRandomSource& random, IDialogs& dialogs,
-                                     IShellWindows& windows, IClock& clock,
-                                     std::function<SettingsFileLocation()> settingsFile)
-    : form_(form), state_(state), random_(random), dialogs_(dialogs), windows_(windows), clock_(clock),
-      settingsFile_(std::move(settingsFile))
+OperationFormFlow::OperationFormFlow(OperationForm& form, const ProgramServices& services, IShellWindows& windows)
+    : form_(form), state_(services.state), random_(services.random), dialogs_(services.dialogs), windows_(windows),
+      clock_(services.clock), settingsFile_(services.settingsFile)
 {
     connect(form.flagsTimer(), &QTimer::timeout, this, &OperationFormFlow::refreshOperationFlags);
     connect(form.nextButton(), &QAbstractButton::clicked, this, &OperationFormFlow::next);
@@ -47,7 +45,7 @@ OperationFormFlow::OperationFormFlow(OperationForm& form, SessionState& state, I
 
 void OperationFormFlow::load()
 {
-    form_.setWindowTitle(QString::fromUtf8(programTitle));
+    form_.setWindowTitle(programCaption());
     centreOnScreen(form_);
 }
 
@@ -72,7 +70,7 @@ void OperationFormFlow::next()
 
 void OperationFormFlow::reinitial()
 {
-    askSessionSettings(dialogs_, state_, settingsFile_());
+    askSessionSettings(dialogs_, settingsFile_());
 }
 
 bool OperationFormFlow::anyBoxTicked() const
@@ -86,7 +84,7 @@ bool OperationFormFlow::anyBoxTicked() const
 
 void OperationFormFlow::refuseEmptySelection()
 {
-    dialogs_.showMessage(QString::fromUtf8(programTitle), emptySelectionText, IDialogs::Icon::None);
+    dialogs_.showMessage(programCaption(), emptySelectionText, IDialogs::Icon::None);
     form_.flagsTimer()->setInterval(shortestInterval);
     form_.flagsTimer()->start();
 }
@@ -103,14 +101,11 @@ void OperationFormFlow::startSessionOnQuestionForm()
     runWhileServing([&loaded, &settingsFile] { loaded = loadSessionSettings(settingsFile); });
     const SessionStart started = startSession(state_, random_, clock_, loaded);
     if (const auto warning = sessionStartWarning(started, settingsFile)) {
-        dialogs_.showMessage(QString::fromUtf8(programTitle), QString::fromLocal8Bit(*warning),
-                             IDialogs::Icon::Warning);
+        dialogs_.showMessage(programCaption(), QString::fromLocal8Bit(*warning), IDialogs::Icon::Warning);
         // The time spent reading the message is not part of the session.
         state_.sessionStartTime = clock_.now();
     }
-    state_.soundOn = true;
-    windows_.showQuestionForm();
-    windows_.showLoudspeaker();
+    windows_.showQuestionForm(QuestionFormOpening::StartedSession);
 }
 
 } // namespace quorbel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/ProgramDirectory.h"
+#include "session/ProgramServices.h"
 
 #include <QObject>
 
@@ -21,8 +21,7 @@ class OperationFormFlow : public QObject {
     Q_OBJECT
 
 public:
-    OperationFormFlow(OperationForm& form, SessionState& state, IRandomSource& random, IDialogs& dialogs,
-                      IShellWindows& windows, IClock& clock, std::function<SettingsFileLocation()> settingsFile);
+    OperationFormFlow(OperationForm& form, const ProgramServices& services, IShellWindows& windows);
 
     // The caption and the form centred.
     void load();

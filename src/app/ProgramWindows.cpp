@@ -3,15 +3,14 @@
 #include "app/AboutBoxFlow.h"
 #include "app/OperationFormFlow.h"
 #include "app/StartFormFlow.h"
-#include "forms/AboutBox.h"
-#include "forms/Backdrop.h"
-#include "forms/NestedLoops.h"
-#include "forms/OperationForm.h"
-#include "forms/PictureBox.h"
-#include "forms/QuestionForm.h"
-#include "forms/ResultsForm.h"
-#include "forms/StartForm.h"
-#include "session/ProgramIdentity.h"
+#include "forms/drawing/QtText.h"
+#include "forms/modal/NestedLoops.h"
+#include "forms/windows/AboutBox.h"
+#include "forms/windows/Backdrop.h"
+#include "forms/windows/OperationForm.h"
+#include "forms/windows/QuestionForm.h"
+#include "forms/windows/ResultsForm.h"
+#include "forms/windows/StartForm.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -143,6 +142,21 @@ void ProgramWindows::open(OpenWindow& slot, const std::function<FlowHandle(Windo
     }
 }
 
+template <typename Window, typename... Arguments>
+void ProgramWindows::open(
+    OpenWindow& slot,
+    const std::function<FlowHandle(Window&, const ProgramServices&, IProgramWindows&, Arguments...)>& factory,
+    Arguments... arguments)
+{
+    std::function<FlowHandle(Window&)> makeFlow;
+    if (factory) {
+        makeFlow = [this, &factory, arguments...](Window& window) {
+            return factory(window, services_, *this, arguments...);
+        };
+    }
+    open<Window>(slot, makeFlow);
+}
+
 void ProgramWindows::close(OpenWindow& slot)
 {
     if (!slot.window) {
@@ -202,7 +216,7 @@ void ProgramWindows::showBackdrop()
 {
     open<Backdrop>(backdrop_, [](Backdrop& backdrop) {
         // It has no caption to be known by.
-        backdrop.setAccessibleName(QString::fromUtf8(programTitle));
+        backdrop.setAccessibleName(programCaption());
         return FlowHandle{};
     });
 }
@@ -210,8 +224,7 @@ void ProgramWindows::showBackdrop()
 void ProgramWindows::showStartForm()
 {
     open<StartForm>(startForm_, [this](StartForm& form) {
-        return FlowHandle(std::make_unique<StartFormFlow>(form, *this, services_.random, services_.dialogs,
-                                                          services_.programDirectory, services_.executable));
+        return FlowHandle(std::make_unique<StartFormFlow>(form, services_, *this));
     });
 }
 
@@ -223,9 +236,7 @@ void ProgramWindows::closeStartForm()
 void ProgramWindows::showOperationForm()
 {
     open<OperationForm>(operationForm_, [this](OperationForm& form) {
-        return FlowHandle(std::make_unique<OperationFormFlow>(form, services_.state, services_.random,
-                                                              services_.dialogs, *this, services_.clock,
-                                                              services_.settingsFile));
+        return FlowHandle(std::make_unique<OperationFormFlow>(form, services_, *this));
     });
 }
 
@@ -234,13 +245,9 @@ void ProgramWindows::showAboutBox()
     open<AboutBox>(aboutBox_, [](AboutBox& box) { return FlowHandle(std::make_unique<AboutBoxFlow>(box)); });
 }
 
-void ProgramWindows::showQuestionForm()
+void ProgramWindows::showQuestionForm(QuestionFormOpening opening)
 {
-    std::function<FlowHandle(QuestionForm&)> makeFlow;
-    if (factories_.questionFlow) {
-        makeFlow = [this](QuestionForm& form) { return factories_.questionFlow(form, *this); };
-    }
-    open<QuestionForm>(questionForm_, makeFlow);
+    open(questionForm_, factories_.questionFlow, opening);
 }
 
 void ProgramWindows::closeQuestionForm()
@@ -248,21 +255,9 @@ void ProgramWindows::closeQuestionForm()
     close(questionForm_);
 }
 
-void ProgramWindows::showLoudspeaker()
-{
-    if (QuestionForm* form = questionForm()) {
-        form->loudspeaker()->show();
-        form->ear()->hide();
-    }
-}
-
 void ProgramWindows::showResultsForm()
 {
-    std::function<FlowHandle(ResultsForm&)> makeFlow;
-    if (factories_.resultsFlow) {
-        makeFlow = [this](ResultsForm& form) { return factories_.resultsFlow(form, *this); };
-    }
-    open<ResultsForm>(resultsForm_, makeFlow);
+    open(resultsForm_, factories_.resultsFlow);
 }
 
 void ProgramWindows::closeResultsForm()

@@ -2,7 +2,7 @@
 
 #include "app/FlowHandle.h"
 #include "app/IShellWindows.h"
-#include "app/ProgramServices.h"
+#include "session/ProgramServices.h"
 
 #include <QObject>
 
@@ -24,11 +24,12 @@ class QuestionForm;
 class ResultsForm;
 class StartForm;
 
-// How the question form and the results form get the code behind them. Either may be left empty: that window
-// then opens without behaviour.
+// How the question form and the results form get the code behind them, made with the program's services and the
+// window hand-over. Either may be left empty: that window then opens without behaviour.
 struct FlowFactories {
-    std::function<FlowHandle(QuestionForm&, IProgramWindows&)> questionFlow;
-    std::function<FlowHandle(ResultsForm&, IProgramWindows&)> resultsFlow;
+    std::function<FlowHandle(QuestionForm&, const ProgramServices&, IProgramWindows&, QuestionFormOpening)>
+        questionFlow;
+    std::function<FlowHandle(ResultsForm&, const ProgramServices&, IProgramWindows&)> resultsFlow;
 };
 
 // The program's open windows, each with the code behind it. Opening a window makes it and its code, runs its load
@@ -53,9 +54,8 @@ public:
     void closeStartForm() override;
     void showOperationForm() override;
     void showAboutBox() override;
-    void showQuestionForm() override;
+    void showQuestionForm(QuestionFormOpening opening) override;
     void closeQuestionForm() override;
-    void showLoudspeaker() override;
     void showResultsForm() override;
     void closeResultsForm() override;
     void endProgram() override;
@@ -93,6 +93,11 @@ private:
 
     template <typename Window>
     void open(OpenWindow& slot, const std::function<FlowHandle(Window&)>& makeFlow);
+    // Opens a window whose code comes from one of the factories (none when it is empty).
+    template <typename Window, typename... Arguments>
+    void open(OpenWindow& slot,
+              const std::function<FlowHandle(Window&, const ProgramServices&, IProgramWindows&, Arguments...)>& factory,
+              Arguments... arguments);
     void close(OpenWindow& slot);
     void windowClosing(OpenWindow& slot, QCloseEvent* event);
     // Deletes the closed windows and ends the program if none but the backdrop is left.

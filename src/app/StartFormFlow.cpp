@@ -2,11 +2,10 @@
 
 #include "app/IShellWindows.h"
 #include "core/IRandomSource.h"
-#include "forms/Centring.h"
-#include "forms/IDialogs.h"
-#include "forms/StartForm.h"
-#include "session/ProgramIdentity.h"
-#include "settings/ProgramDirectory.h"
+#include "forms/drawing/QtText.h"
+#include "forms/modal/IDialogs.h"
+#include "forms/windows/Centring.h"
+#include "forms/windows/StartForm.h"
 
 #include <QAction>
 
@@ -30,10 +29,8 @@ const QString helpText = u"Select Re-initial from the main menu (The following m
 
 } // namespace
 
-StartFormFlow::StartFormFlow(StartForm& form, IShellWindows& windows, IRandomSource& random, IDialogs& dialogs,
-                             std::string& programDirectory, std::filesystem::path executable)
-    : form_(form), windows_(windows), random_(random), dialogs_(dialogs), programDirectory_(programDirectory),
-      executable_(std::move(executable))
+StartFormFlow::StartFormFlow(StartForm& form, const ProgramServices& services, IShellWindows& windows)
+    : form_(form), windows_(windows), random_(services.random), dialogs_(services.dialogs)
 {
     connect(form.exitAction(), &QAction::triggered, this, [this] { windows_.endProgram(); });
     connect(form.contentsAction(), &QAction::triggered, this, &StartFormFlow::showHelp);
@@ -51,13 +48,12 @@ void StartFormFlow::load()
     form_.show();
     form_.raise();
     random_.reseed();
-    form_.setWindowTitle(QString::fromUtf8(programTitle));
-    programDirectory_ = programDirectoryOf(executable_);
+    form_.setWindowTitle(programCaption());
 }
 
 void StartFormFlow::showHelp()
 {
-    dialogs_.showMessage(QString::fromUtf8(programTitle), helpText, IDialogs::Icon::Question);
+    dialogs_.showMessage(programCaption(), helpText, IDialogs::Icon::Question);
 }
 
 } // namespace quorbel

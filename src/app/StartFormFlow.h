@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QObject>
+#include "session/ProgramServices.h"
 
-#include <filesystem>
-#include <string>
+#include <QObject>
 
 namespace quorbel {
 
@@ -17,11 +16,10 @@ class StartFormFlow : public QObject {
     Q_OBJECT
 
 public:
-    StartFormFlow(StartForm& form, IShellWindows& windows, IRandomSource& random, IDialogs& dialogs,
-                  std::string& programDirectory, std::filesystem::path executable);
+    StartFormFlow(StartForm& form, const ProgramServices& services, IShellWindows& windows);
 
     // The start-up sequence: the backdrop, the question and results forms closed, the form centred and shown,
-    // the random source seeded, the caption and the program's folder.
+    // the random source seeded, the caption.
     void load();
 
     // "Contents": the help message.
@@ -32,8 +30,6 @@ private:
     IShellWindows& windows_;
     IRandomSource& random_;
     IDialogs& dialogs_;
-    std::string& programDirectory_;
-    std::filesystem::path executable_;
 };
 
 } // namespace quorbel

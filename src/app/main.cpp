@@ -3,13 +3,12 @@
 #include "app/FlowHandle.h"
 #include "app/LazyCertificatePrinter.h"
 #include "app/LazySoundDevice.h"
-#include "app/ProgramServices.h"
 #include "app/ProgramWindows.h"
 #include "core/ClockSeededRandom.h"
-#include "forms/Fonts.h"
-#include "forms/Picture.h"
-#include "forms/QtDialogs.h"
-#include "forms/StartForm.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/drawing/Picture.h"
+#include "forms/modal/QtDialogs.h"
+#include "forms/windows/StartForm.h"
 #include "history/HistoryLocation.h"
 #include "history/HistoryWriter.h"
 #include "history/SessionRecorder.h"
@@ -83,8 +82,8 @@ int main(int argc, char* argv[])
     SoundEffects soundEffects(soundDevice, random, clock);
     LazyCertificatePrinter printer(devices, clock);
 
-    std::string programDirectory;
-    auto settingsFile = [&programDirectory] {
+    const std::string programDirectory = programDirectoryOf(executable);
+    auto settingsFile = [programDirectory] {
         return settingsFileLocation(programDirectory,
                                     localPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
     };
@@ -102,13 +101,12 @@ int main(int argc, char* argv[])
     }
 
     FlowFactories factories;
-    factories.questionFlow = [&](QuestionForm& form, IProgramWindows& windows) {
-        return FlowHandle(std::make_unique<QuestionFlow>(form, state, random, soundEffects, dialogs, windows, clock,
-                                                         settingsFile, *recorder));
+    factories.questionFlow = [](QuestionForm& form, const ProgramServices& services, IProgramWindows& windows,
+                                QuestionFormOpening opening) {
+        return FlowHandle(std::make_unique<QuestionFlow>(form, services, windows, opening));
     };
-    factories.resultsFlow = [&](ResultsForm& form, IProgramWindows& windows) {
-        return FlowHandle(
-            std::make_unique<ResultsFlow>(form, state, random, dialogs, windows, clock, printer, *recorder));
+    factories.resultsFlow = [&printer](ResultsForm& form, const ProgramServices& services, IProgramWindows& windows) {
+        return FlowHandle(std::make_unique<ResultsFlow>(form, services, windows, printer));
     };
 
     ProgramWindows windows(ProgramServices{.state = state,
@@ -117,8 +115,7 @@ int main(int argc, char* argv[])
                                            .dialogs = dialogs,
                                            .clock = clock,
                                            .settingsFile = settingsFile,
-                                           .programDirectory = programDirectory,
-                                           .executable = executable},
+                                           .recorder = *recorder},
                            std::move(factories));
     windows.showStartForm();
     if (windows.hasEnded()) {

@@ -5,7 +5,6 @@
 #include "history/HistoryStore.h"
 #include "history/LocalTime.h"
 #include "history/ProgressSeries.h"
-#include "progress/FilePublishing.h"
 #include "progress/IProgressDialogs.h"
 #include "progress/IReportPrinter.h"
 #include "progress/ProgressCharts.h"
@@ -13,6 +12,7 @@
 #include "progress/QuestionTableModel.h"
 #include "progress/SessionFilterProxy.h"
 #include "progress/SessionTableModel.h"
+#include "progress/logic/FilePublishing.h"
 
 #include <QAction>
 #include <QCheckBox>

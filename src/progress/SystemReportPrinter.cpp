@@ -1,6 +1,6 @@
 #include "progress/SystemReportPrinter.h"
 
-#include "progress/FilePublishing.h"
+#include "progress/logic/FilePublishing.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "quiz/FigurePainter.h"
 
-#include "forms/QtColour.h"
-#include "forms/Twips.h"
+#include "design/Twips.h"
+#include "forms/drawing/QtColour.h"
 
 #include <QImage>
 #include <QPainter>

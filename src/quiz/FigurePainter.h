@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/Figure.h"
+#include "quiz/logic/Figure.h"
 
 #include <vector>
 

@@ -1,21 +1,21 @@
 #include "quiz/QuestionFlow.h"
 
-#include "forms/Centring.h"
-#include "forms/DesignColours.h"
-#include "forms/Label.h"
-#include "forms/PictureBox.h"
-#include "forms/PushButton3D.h"
-#include "forms/QtColour.h"
-#include "forms/QuestionForm.h"
-#include "forms/Twips.h"
-#include "forms/WhileServing.h"
-#include "quiz/AnswerPlacement.h"
+#include "design/DesignColours.h"
+#include "forms/controls/Label.h"
+#include "forms/controls/PictureBox.h"
+#include "forms/controls/PushButton3D.h"
+#include "forms/drawing/QtColour.h"
+#include "forms/drawing/QtText.h"
+#include "forms/drawing/TwipsPixels.h"
+#include "forms/modal/WhileServing.h"
+#include "forms/windows/Centring.h"
+#include "forms/windows/QuestionForm.h"
 #include "quiz/FigurePainter.h"
-#include "quiz/PickScoring.h"
-#include "quiz/QuestionOrder.h"
-#include "quiz/RandomColours.h"
-#include "quiz/RandomFigures.h"
-#include "session/ProgramIdentity.h"
+#include "quiz/logic/AnswerPlacement.h"
+#include "quiz/logic/PickScoring.h"
+#include "quiz/logic/QuestionOrder.h"
+#include "quiz/logic/RandomColours.h"
+#include "quiz/logic/RandomFigures.h"
 #include "session/SessionProblems.h"
 #include "session/SessionStartWarning.h"
 
@@ -33,11 +33,6 @@ namespace quorbel {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString fromStd(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString letter(Answer position)
 {
@@ -80,11 +75,11 @@ bool movesFocus(const QKeyEvent& event)
 
 } // namespace
 
-QuestionFlow::QuestionFlow(QuestionForm& form, SessionState& state, IRandomSource& random, IFeedbackSounds& sounds,
-                           IDialogs& dialogs, IProgramWindows& windows, IClock& clock,
-                           std::function<SettingsFileLocation()> settingsFile, ISessionRecorder& recorder)
-    : form_(form), state_(state), random_(random), sounds_(sounds), dialogs_(dialogs), windows_(windows), clock_(clock),
-      settingsFile_(std::move(settingsFile)), recorder_(recorder)
+QuestionFlow::QuestionFlow(QuestionForm& form, const ProgramServices& services, IProgramWindows& windows,
+                           QuestionFormOpening opening)
+    : form_(form), state_(services.state), random_(services.random), sounds_(services.sounds),
+      dialogs_(services.dialogs), windows_(windows), clock_(services.clock), settingsFile_(services.settingsFile),
+      recorder_(services.recorder), startsNextSession_(opening == QuestionFormOpening::NextSession)
 {
     // The fly-in starts with the first question, not when the window is made.
     form_.flyInTimer()->stop();
@@ -126,6 +121,11 @@ void QuestionFlow::handle(std::function<void()> handler)
 
 void QuestionFlow::load()
 {
+    // A session the operation form has just started begins with the sound on; the next session keeps the sound as
+    // the user left it.
+    if (!startsNextSession_) {
+        state_.soundOn = true;
+    }
     showSoundState();
     handle([this] { setUpQuestion(); });
 }
@@ -136,27 +136,27 @@ bool QuestionFlow::setUpQuestion()
     centreOnScreen(form_);
     form_.flyInTimer()->start();
     showFlyIn();
-    if (state_.startNewSessionFlag) {
-        state_.startNewSessionFlag = false;
+    if (startsNextSession_) {
+        startsNextSession_ = false;
         const SettingsFileLocation settingsFile = settingsFile_();
         LoadedSettings loaded;
         runWhileServing([&loaded, &settingsFile] { loaded = loadSessionSettings(settingsFile); });
         if (const auto warning = sessionStartWarning(startSession(state_, random_, clock_, loaded), settingsFile)) {
             // The fly-in waits for the message: its ticks would pile up in the handler queue meanwhile.
             form_.flyInTimer()->stop();
-            dialogs_.showMessage(fromStd(programTitle), QString::fromLocal8Bit(*warning), IDialogs::Icon::Warning);
+            dialogs_.showMessage(programCaption(), QString::fromLocal8Bit(*warning), IDialogs::Icon::Warning);
             form_.flyInTimer()->start();
             state_.sessionStartTime = clock_.now(); // reading the message is not part of the session
         }
     }
-    form_.setWindowTitle(fromStd(programTitle));
+    form_.setWindowTitle(programCaption());
     for (const Answer position : allAnswers) {
         form_.answerMarker(position)->hide();
     }
     form_.wrongFace()->hide();
     form_.rightFace()->hide();
     form_.setKeyPreview(true);
-    form_.questionCounter()->setText(fromStd(questionCounterCaption(state_)));
+    form_.questionCounter()->setText(toQString(questionCounterCaption(state_)));
     if (state_.questionNumber == 1) {
         recorder_.sessionStarted(state_.settings, state_.operationFlags);
     }
@@ -164,8 +164,7 @@ bool QuestionFlow::setUpQuestion()
     try {
         showQuestion();
     } catch (const std::exception& failure) {
-        dialogs_.showMessage(fromStd(programTitle), u" HERE "_s + QString::fromUtf8(failure.what()),
-                             IDialogs::Icon::None);
+        dialogs_.showMessage(programCaption(), u" HERE "_s + QString::fromUtf8(failure.what()), IDialogs::Icon::None);
         endProgram();
         return false;
     }
@@ -174,7 +173,7 @@ bool QuestionFlow::setUpQuestion()
 
 void QuestionFlow::showQuestion()
 {
-    form_.problemText()->setText(fromStd(state_.problemPool.at(static_cast<std::size_t>(state_.poolIndex)).text));
+    form_.problemText()->setText(toQString(state_.problemPool.at(static_cast<std::size_t>(state_.poolIndex)).text));
     placeAnswers();
     windows_.closeStartForm();
     windows_.closeResultsForm();
@@ -209,7 +208,7 @@ void QuestionFlow::showFlyIn()
     for (const Answer position : allAnswers) {
         Label* label = form_.answerLabel(position);
         const FlyIn::Place place = flyIn_.place(position);
-        label->move(TwipsPoint{place.left, place.top}.toPixels());
+        label->move(toPixels(TwipsPoint{place.left, place.top}));
         if (flyIn_.stepsTaken() > 0) {
             label->setBackgroundColour(
                 toQColor(flyIn_.colours().at(static_cast<std::size_t>(positionNumber(position) - 1))));

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/IRandomSource.h"
-#include "forms/IDialogs.h"
-#include "quiz/FlyIn.h"
-#include "quiz/HandlerQueue.h"
+#include "forms/modal/IDialogs.h"
+#include "quiz/logic/FlyIn.h"
+#include "quiz/logic/HandlerQueue.h"
 #include "session/Answer.h"
 #include "session/IClock.h"
 #include "session/IProgramWindows.h"
 #include "session/ISessionRecorder.h"
 #include "session/NullSessionRecorder.h"
+#include "session/ProgramServices.h"
 #include "session/SessionState.h"
 #include "settings/ProgramDirectory.h"
 #include "sound/IFeedbackSounds.h"
@@ -39,15 +40,13 @@ public:
     // One step of the answers' fly-in; its fifteen steps take 0.75 s, quick but easy to follow.
     static constexpr std::chrono::milliseconds flyInStepPeriod{50};
 
-    QuestionFlow(QuestionForm& form, SessionState& state, IRandomSource& random, IFeedbackSounds& sounds,
-                 IDialogs& dialogs, IProgramWindows& windows, IClock& clock,
-                 std::function<SettingsFileLocation()> settingsFile,
-                 ISessionRecorder& recorder = NullSessionRecorder::instance());
+    QuestionFlow(QuestionForm& form, const ProgramServices& services, IProgramWindows& windows,
+                 QuestionFormOpening opening = QuestionFormOpening::StartedSession);
     // A session still on screen when the window goes is left.
     ~QuestionFlow() override;
 
-    // Runs as the window opens: the sound icon as the session has it, then the first question (building a new
-    // session's problems first when the state asks for that).
+    // Runs as the window opens: the sound switched on for a session just started, the sound icon, then the first
+    // question (building the next session's problems first when the form opens for the next session).
     void load();
 
 private:
@@ -83,6 +82,8 @@ private:
     IClock& clock_;
     std::function<SettingsFileLocation()> settingsFile_;
     ISessionRecorder& recorder_;
+    // The form opened for the next session, whose problems are still to be built.
+    bool startsNextSession_;
 
     FlyIn flyIn_;
     HandlerQueue handlers_;

@@ -1,6 +1,6 @@
 #include "results/CertificatePage.h"
 
-#include "results/PagePlacement.h"
+#include "results/logic/PagePlacement.h"
 
 #include <QBuffer>
 #include <QPageLayout>

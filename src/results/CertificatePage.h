@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/PrintQueue.h"
+#include "results/logic/PrintQueue.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,14 +1,15 @@
 #include "results/ResultsFlow.h"
 
-#include "forms/Centring.h"
-#include "forms/IDialogs.h"
-#include "forms/Panel3D.h"
-#include "forms/QtColour.h"
-#include "forms/ResultsForm.h"
+#include "forms/controls/Panel3D.h"
+#include "forms/drawing/QtColour.h"
+#include "forms/drawing/QtText.h"
+#include "forms/modal/IDialogs.h"
+#include "forms/windows/Centring.h"
+#include "forms/windows/ResultsForm.h"
 #include "results/ICertificatePrinter.h"
-#include "results/RandomBackground.h"
-#include "results/ResultArithmetic.h"
-#include "results/ResultCaptions.h"
+#include "results/logic/RandomBackground.h"
+#include "results/logic/ResultArithmetic.h"
+#include "results/logic/ResultCaptions.h"
 #include "session/IClock.h"
 #include "session/IProgramWindows.h"
 #include "session/ProgramIdentity.h"
@@ -24,12 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString title = QString::fromUtf8(programTitle.data(), static_cast<qsizetype>(programTitle.size()));
-
-QString fromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+const QString title = programCaption();
 
 // Today's date as the system's short date format writes it.
 QString shortDate(std::chrono::year_month_day today)
@@ -41,11 +37,10 @@ QString shortDate(std::chrono::year_month_day today)
 
 } // namespace
 
-ResultsFlow::ResultsFlow(ResultsForm& form, SessionState& state, IRandomSource& random, IDialogs& dialogs,
-                         IProgramWindows& windows, IClock& clock, ICertificatePrinter& printer,
-                         ISessionRecorder& recorder)
-    : form_(form), state_(state), random_(random), dialogs_(dialogs), windows_(windows), clock_(clock),
-      printer_(printer), recorder_(recorder)
+ResultsFlow::ResultsFlow(ResultsForm& form, const ProgramServices& services, IProgramWindows& windows,
+                         ICertificatePrinter& printer)
+    : form_(form), state_(services.state), random_(services.random), dialogs_(services.dialogs), windows_(windows),
+      clock_(services.clock), printer_(printer), recorder_(services.recorder)
 {
     connect(&form_, &FormWindow::keyPressPreviewed, this, &ResultsFlow::keyPressed);
     connect(form_.printPanel(), &Panel3D::clicked, this, &ResultsFlow::nameAndPrintByPanel);
@@ -75,13 +70,13 @@ void ResultsFlow::load()
         programTitle);
     const double fraction = fractionRight(state_.correctFirstTry, total);
     recorder_.sessionFinished({total, state_.correctFirstTry, percentageText(fraction), gradeFor(fraction), elapsed});
-    form_.percentagePanel()->setText(fromStd(captions.percentage));
-    form_.gradePanel()->setText(fromStd(captions.grade));
+    form_.percentagePanel()->setText(toQString(captions.percentage));
+    form_.gradePanel()->setText(toQString(captions.grade));
     form_.namePanel()->setText(QString());
-    form_.elapsedTimePanel()->setText(fromStd(captions.elapsedTime));
-    form_.questionCountPanel()->setText(fromStd(captions.questionCount));
-    form_.datePanel()->setText(fromStd(dateCaption(shortDate(clock_.today()).toStdString())));
-    form_.headingPanel()->setText(fromStd(captions.heading));
+    form_.elapsedTimePanel()->setText(toQString(captions.elapsedTime));
+    form_.questionCountPanel()->setText(toQString(captions.questionCount));
+    form_.datePanel()->setText(toQString(dateCaption(shortDate(clock_.today()).toStdString())));
+    form_.headingPanel()->setText(toQString(captions.heading));
 }
 
 void ResultsFlow::nameAndPrintByKey()
@@ -111,8 +106,7 @@ void ResultsFlow::askAnotherSession(AnotherSession outcome)
     }
     switch (outcome) {
     case AnotherSession::OnQuestionForm:
-        state_.startNewSessionFlag = true;
-        windows_.showQuestionForm();
+        windows_.showQuestionForm(QuestionFormOpening::NextSession);
         break;
     case AnotherSession::FromStartForm:
         windows_.showStartForm();

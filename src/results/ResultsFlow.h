@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/NullSessionRecorder.h"
+#include "session/ProgramServices.h"
 
 #include <QObject>
 
@@ -29,9 +29,8 @@ public:
         FromStartForm,  // back to the start form
     };
 
-    ResultsFlow(ResultsForm& form, SessionState& state, IRandomSource& random, IDialogs& dialogs,
-                IProgramWindows& windows, IClock& clock, ICertificatePrinter& printer,
-                ISessionRecorder& recorder = NullSessionRecorder::instance());
+    ResultsFlow(ResultsForm& form, const ProgramServices& services, IProgramWindows& windows,
+                ICertificatePrinter& printer);
 
     // The load sequence: works the session's result out once and writes it into the panels.
     void load();

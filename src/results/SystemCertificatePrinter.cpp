@@ -1,11 +1,12 @@
 #include "results/SystemCertificatePrinter.h"
 
-#include "forms/WhileServing.h"
-#include "results/CertificateFileName.h"
+#include "forms/drawing/QtText.h"
+#include "forms/modal/WhileServing.h"
 #include "results/CertificatePage.h"
-#include "results/IPrintSystem.h"
-#include "results/PrintAttempt.h"
-#include "results/SaveAsNewFile.h"
+#include "results/logic/CertificateFileName.h"
+#include "results/logic/IPrintSystem.h"
+#include "results/logic/PrintAttempt.h"
+#include "results/logic/SaveAsNewFile.h"
 #include "session/IClock.h"
 
 #include <QCursor>
@@ -24,11 +25,6 @@ namespace {
 
 // More certificates than anyone saves in a day; a folder that somehow holds them all is reported, not searched on.
 constexpr int mostFilesADay = 9999;
-
-QString fromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The busy pointer over the program's windows while it waits for the printer or the disk.
 class BusyPointer {
@@ -81,7 +77,7 @@ PrintOutcome SystemCertificatePrinter::printOrSave(const FormDrawing& drawing)
     runWhileServing([attempt] { attempt->run(); }, answerLimit_);
     const PrintAttempt::Result result = attempt->stopWaiting();
     if (result.ending == PrintAttempt::Ending::Printed) {
-        return PrintOutcome::printed(fromStd(result.queue));
+        return PrintOutcome::printed(toQString(result.queue));
     }
     if (result.ending == PrintAttempt::Ending::NotAnswered) {
         unanswered_ = attempt;
@@ -91,8 +87,8 @@ PrintOutcome SystemCertificatePrinter::printOrSave(const FormDrawing& drawing)
 
 QString SystemCertificatePrinter::whyNotPrinted(const PrintAttempt::Result& result) const
 {
-    const QString printer = fromStd(result.queue);
-    const QString detail = fromStd(result.detail);
+    const QString printer = toQString(result.queue);
+    const QString detail = toQString(result.detail);
     switch (result.ending) {
     case PrintAttempt::Ending::NoPrinter:
         return u"No printer is set up"_s;
@@ -127,7 +123,7 @@ PrintOutcome SystemCertificatePrinter::saveAsPdf(const FormDrawing& drawing, con
     });
     if (saved.path.empty()) {
         return PrintOutcome::failed(
-            u"%1, and it could not be saved as a PDF file: %2."_s.arg(whyNotPrinted, fromStd(saved.failure)));
+            u"%1, and it could not be saved as a PDF file: %2."_s.arg(whyNotPrinted, toQString(saved.failure)));
     }
     return PrintOutcome::savedAsPdf(QDir::toNativeSeparators(QFile::decodeName(saved.path.c_str())), whyNotPrinted);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "results/ICertificatePrinter.h"
-#include "results/PrintAttempt.h"
+#include "results/logic/PrintAttempt.h"
 
 #include <QString>
 

@@ -33,7 +33,6 @@ SessionStart generateProblems(SessionState& state, IRandomSource& random, const 
     resetSessionCounters(state);
     state.poolIndex = poolRowCount - 1;
     state.poolSize = poolRowCount;
-    state.choiceCount = 4;
     state.problemPool = buildProblemPool(start.used, state.operationFlags, random);
     return start;
 }

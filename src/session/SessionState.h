@@ -18,7 +18,6 @@ struct SessionState {
     int problemsPerSession = 50; // problems in a session, as the settings file has it (see questionsInSession)
     int poolIndex = 0;           // row of the problem on screen
     int poolSize = poolRowCount; // rows to draw the next problem from
-    int choiceCount = 4;         // choices per problem
     int questionNumber = 0;      // number of the question on screen, 1-based; one past the last at the results
 
     bool questionAnswered = false;                // the question on screen has had its first pick
@@ -27,7 +26,6 @@ struct SessionState {
     std::array<bool, poolRowCount> problemUsed{}; // rows of the pool already asked in this session
     std::chrono::steady_clock::time_point sessionStartTime{}; // when the session's problems were ready
     bool soundOn = true;                                      // feedback melodies play
-    bool startNewSessionFlag = false;                         // the question form builds a new pool when it opens
 };
 
 // How many questions a session asks: the settings file's number, held to 1 .. 50. A hand-edited file can hold

@@ -1,4 +1,6 @@
-#include "ReplyValue.h"
+#include "settings/ReplyValue.h"
+
+#include "settings/TrimBlanks.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,24 +13,12 @@
 namespace quorbel {
 namespace {
 
-// The blanks of the C locale: what isspace() accepts there.
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+// The blanks of the C locale, what isspace() accepts there: around a reply they do not count.
+constexpr std::string_view replyBlanks = " \t\n\v\f\r";
 
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 // The power of ten of the first non-zero digit of a valid unsigned decimal number that is not zero:
@@ -224,7 +214,7 @@ private:
 
 std::optional<std::int32_t> replyValue(std::string_view reply, const NumberFormat& format)
 {
-    const std::string_view number = trimBlanks(reply);
+    const std::string_view number = trimBlanks(reply, replyBlanks);
     if (const auto written = CFormWriter(number, format).write()) {
         if (const auto value = readCForm(*written))
             return value;

@@ -1,4 +1,5 @@
 #include "settings/SettingsFile.h"
+#include "settings/TrimBlanks.h"
 
 #include <cerrno>
 #include <charconv>
@@ -24,23 +25,12 @@ constexpr std::int32_t largestSafeOperand = 46340;
 // The file is one short line; anything beyond this is not a settings file we could use.
 constexpr std::streamsize mostBytesRead = 64 * 1024;
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimBlanks(std::string_view text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+// Blanks around a number in the file: spaces and tabs.
+constexpr std::string_view fieldBlanks = " \t";
 
 std::optional<std::int32_t> parseWholeNumber(std::string_view text)
 {
-    text = trimBlanks(text);
+    text = trimBlanks(text, fieldBlanks);
     if (text.size() > 1 && text.front() == '+' && text[1] != '-')
         text.remove_prefix(1);
     std::int32_t value = 0;

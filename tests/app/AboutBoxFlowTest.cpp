@@ -3,11 +3,11 @@
 #include "WindowPlace.h"
 
 #include "app/AboutBoxFlow.h"
-#include "forms/AboutBox.h"
-#include "forms/Fonts.h"
-#include "forms/Label.h"
-#include "forms/PictureBox.h"
-#include "forms/PushButton.h"
+#include "forms/controls/Label.h"
+#include "forms/controls/PictureBox.h"
+#include "forms/controls/PushButton.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/AboutBox.h"
 
 #include <QTest>
 

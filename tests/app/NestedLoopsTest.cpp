@@ -8,17 +8,17 @@
 
 #include "app/ProgramWindows.h"
 #include "core/ClockSeededRandom.h"
-#include "forms/AboutBox.h"
-#include "forms/Fonts.h"
-#include "forms/FormWindow.h"
-#include "forms/OperationForm.h"
-#include "forms/Panel3D.h"
-#include "forms/PushButton.h"
-#include "forms/QtDialogs.h"
-#include "forms/QuestionForm.h"
-#include "forms/ResultsForm.h"
-#include "forms/StartForm.h"
-#include "forms/WhileServing.h"
+#include "forms/controls/Panel3D.h"
+#include "forms/controls/PushButton.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/modal/QtDialogs.h"
+#include "forms/modal/WhileServing.h"
+#include "forms/windows/AboutBox.h"
+#include "forms/windows/FormWindow.h"
+#include "forms/windows/OperationForm.h"
+#include "forms/windows/QuestionForm.h"
+#include "forms/windows/ResultsForm.h"
+#include "forms/windows/StartForm.h"
 #include "quiz/QuestionFlow.h"
 #include "results/ResultsFlow.h"
 #include "results/SystemCertificatePrinter.h"
@@ -141,31 +141,29 @@ struct Fixture {
     SilentSounds sounds;
     QtDialogs dialogs;
     FakeClock clock;
-    std::string programDirectory;
     int quits = 0;
     int keys = 0;
     QuestionStandIn* question = nullptr;
     std::filesystem::path settingsPath = std::filesystem::path(folder.path().toStdString()) / "ini";
-    ProgramWindows windows{ProgramServices{.state = state,
-                                           .random = random,
-                                           .sounds = sounds,
-                                           .dialogs = dialogs,
-                                           .clock = clock,
-                                           .settingsFile = [this] { return SettingsFileLocation{settingsPath}; },
-                                           .programDirectory = programDirectory,
-                                           .executable = "/opt/quorbel/bin/quorbel"},
-                           FlowFactories{.questionFlow =
-                                             [this](QuestionForm& form, IProgramWindows&) {
-                                                 auto flow = std::make_unique<QuestionStandIn>(form, keys);
-                                                 question = flow.get();
-                                                 return FlowHandle(std::move(flow));
-                                             },
-                                         .resultsFlow =
-                                             [this](ResultsForm& form, IProgramWindows& programWindows) {
-                                                 return FlowHandle(std::make_unique<ResultsFlow>(
-                                                     form, state, random, dialogs, programWindows, clock, *printer));
-                                             }},
-                           [this] { ++quits; }};
+    ProgramWindows windows{
+        ProgramServices{.state = state,
+                        .random = random,
+                        .sounds = sounds,
+                        .dialogs = dialogs,
+                        .clock = clock,
+                        .settingsFile = [this] { return SettingsFileLocation{settingsPath}; }},
+        FlowFactories{.questionFlow =
+                          [this](QuestionForm& form, const ProgramServices&, IProgramWindows&, QuestionFormOpening) {
+                              auto flow = std::make_unique<QuestionStandIn>(form, keys);
+                              question = flow.get();
+                              return FlowHandle(std::move(flow));
+                          },
+                      .resultsFlow =
+                          [this](ResultsForm& form, const ProgramServices& services, IProgramWindows& programWindows) {
+                              return FlowHandle(
+                                  std::make_unique<ResultsFlow>(form, services, programWindows, *printer));
+                          }},
+        [this] { ++quits; }};
     // The results form's printer; set before the results form opens.
     ICertificatePrinter* printer = nullptr;
 
@@ -261,10 +259,10 @@ private Q_SLOTS:
         SlowSounds sounds;
         std::ofstream(f.settingsPath, std::ios::binary) << "2,9,3\r\n";
         FlowFactories factories{.questionFlow =
-                                    [&](QuestionForm& form, IProgramWindows& windows) {
-                                        return FlowHandle(std::make_unique<QuestionFlow>(
-                                            form, f.state, f.random, sounds, f.dialogs, windows, f.clock,
-                                            [&f] { return SettingsFileLocation{f.settingsPath}; }));
+                                    [](QuestionForm& form, const ProgramServices& services, IProgramWindows& windows,
+                                       QuestionFormOpening opening) {
+                                        return FlowHandle(
+                                            std::make_unique<QuestionFlow>(form, services, windows, opening));
                                     },
                                 .resultsFlow = {}};
         int quits = 0;
@@ -273,9 +271,7 @@ private Q_SLOTS:
                                                .sounds = sounds,
                                                .dialogs = f.dialogs,
                                                .clock = f.clock,
-                                               .settingsFile = [&f] { return SettingsFileLocation{f.settingsPath}; },
-                                               .programDirectory = f.programDirectory,
-                                               .executable = "/opt/quorbel/bin/quorbel"},
+                                               .settingsFile = [&f] { return SettingsFileLocation{f.settingsPath}; }},
                                std::move(factories), [&quits] { ++quits; });
         windows.showStartForm();
         windows.showOperationForm();
@@ -302,7 +298,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.windows.showStartForm();
-        f.windows.showQuestionForm();
+        f.windows.showQuestionForm(QuestionFormOpening::StartedSession);
         const QPointer<QuestionForm> form(f.windows.questionForm());
         f.question->playWhileTheWindowIsClosed();
         QVERIFY(!f.windows.questionForm());
@@ -380,7 +376,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.windows.showStartForm();
-        f.windows.showQuestionForm();
+        f.windows.showQuestionForm(QuestionFormOpening::StartedSession);
         QuestionForm& form = *f.windows.questionForm();
         sendKey(form, Qt::Key_A);
         QCOMPARE(f.keys, 1);
@@ -390,7 +386,7 @@ private Q_SLOTS:
         QCOMPARE(f.keys, 1);
 
         f.settle();
-        f.windows.showQuestionForm();
+        f.windows.showQuestionForm(QuestionFormOpening::StartedSession);
         f.windows.endProgram();
         sendKey(*f.windows.questionForm(), Qt::Key_D);
         QCOMPARE(f.keys, 1);

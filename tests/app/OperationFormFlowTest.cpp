@@ -2,16 +2,17 @@
 // settings file in a folder of the test's own.
 
 #include "FakeClock.h"
+#include "RecordingFeedbackSounds.h"
 #include "RecordingWindows.h"
 #include "ScriptedDialogs.h"
 #include "WindowPlace.h"
 
 #include "app/OperationFormFlow.h"
 #include "core/ClockSeededRandom.h"
-#include "forms/CheckBox3D.h"
-#include "forms/Fonts.h"
-#include "forms/OperationForm.h"
-#include "forms/PushButton.h"
+#include "forms/controls/CheckBox3D.h"
+#include "forms/controls/PushButton.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/OperationForm.h"
 #include "session/SessionState.h"
 
 #include <QFile>
@@ -74,7 +75,15 @@ struct Fixture {
     SlowReader reader{dialogs, clock};
     RecordingWindows windows;
     SettingsFileLocation settingsFile{std::filesystem::path(folder.path().toStdString()) / "ini"};
-    OperationFormFlow flow{form, state, random, reader, windows, clock, [this] { return settingsFile; }};
+    RecordingFeedbackSounds sounds;
+    OperationFormFlow flow{form,
+                           ProgramServices{.state = state,
+                                           .random = random,
+                                           .sounds = sounds,
+                                           .dialogs = reader,
+                                           .clock = clock,
+                                           .settingsFile = [this] { return settingsFile; }},
+                           windows};
 
     std::filesystem::path inFolder(const std::string& name) const
     {
@@ -142,18 +151,17 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(f.flags(), flags, 2000);
     }
 
-    void nextStartsTheSessionOnTheQuestionFormWithSoundOn()
+    // "showQuestionForm": on the session started, which the question form begins with the sound on (tests/quiz).
+    void nextStartsTheSessionOnTheQuestionForm()
     {
         Fixture f;
         f.writeSettings("2,9,3\r\n");
         f.flow.load();
         f.form.show();
-        f.state.soundOn = false;
         f.clickNext();
         QVERIFY(!f.form.isVisible());
         QVERIFY(!f.form.flagsTimer()->isActive());
-        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm", "showLoudspeaker"}));
-        QVERIFY(f.state.soundOn);
+        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm"}));
         QCOMPARE(f.state.problemsPerSession, 3);
         QCOMPARE(f.state.questionNumber, 1);
         QVERIFY(f.state.sessionStartTime == f.clock.now());
@@ -197,7 +205,7 @@ private Q_SLOTS:
         f.tick({Operation::Multiplication});
         QTRY_COMPARE_WITH_TIMEOUT(f.flags(), Flags({0, 0, 1, 0}), 1000);
         f.clickNext();
-        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm", "showLoudspeaker"}));
+        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm"}));
     }
 
     void aMissingSettingsFileIsReplacedWithoutAWord()
@@ -225,7 +233,7 @@ private Q_SLOTS:
         QVERIFY2(report.text.contains(QFile::decodeName(f.settingsFile.saveTo.c_str())), qPrintable(report.text));
         QVERIFY2(report.text.contains(QStringLiteral("Not a directory")), qPrintable(report.text));
         // The session still starts, on the starting numbers, and reading the message does not count.
-        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm", "showLoudspeaker"}));
+        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm"}));
         QCOMPARE(f.state.problemsPerSession, 50);
         QVERIFY(f.state.sessionStartTime == f.clock.now());
     }
@@ -251,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(f.dialogs.shown.empty());
         QCOMPARE(QString::fromStdString(contentOf(f.settingsFile.readFrom)), line);
         QCOMPARE(f.state.problemsPerSession, 20);
-        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm", "showLoudspeaker"}));
+        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm"}));
     }
 
     void aRangeWithNothingToDivideByIsToldAndKept()
@@ -269,7 +277,7 @@ private Q_SLOTS:
         QVERIFY2(report.text.contains(QStringLiteral("Division")), qPrintable(report.text));
         QCOMPARE(contentOf(f.settingsFile.readFrom), std::string("0,0,20\r\n"));
         // The session starts on 1 to 9 with the file's 20 problems, timed from the end of the message.
-        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm", "showLoudspeaker"}));
+        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm"}));
         QCOMPARE(f.state.problemsPerSession, 20);
         QVERIFY(f.state.sessionStartTime == f.clock.now());
         for (const PoolRow& row : f.state.problemPool)
@@ -310,7 +318,6 @@ private Q_SLOTS:
         f.clickReinitial();
 
         QCOMPARE(QString::fromStdString(contentOf(f.settingsFile.saveTo)), file);
-        QCOMPARE(f.state.problemsPerSession, problems);
         QCOMPARE(f.dialogs.shown.size(), std::size_t{3});
         for (const ScriptedDialogs::Shown& box : f.dialogs.shown) {
             QCOMPARE(box.kind, ScriptedDialogs::Kind::Text);
@@ -324,6 +331,9 @@ private Q_SLOTS:
         QVERIFY(!f.form.operationBox(Operation::Addition)->isChecked());
         QCOMPARE(f.flags(), flagsBefore);
         QVERIFY(f.windows.calls.isEmpty());
+        // The next session is built from the file as saved.
+        f.clickNext();
+        QCOMPARE(f.state.problemsPerSession, problems);
     }
 
     void reinitialPromptsNameTheChosenLargest()

@@ -7,16 +7,15 @@
 
 #include "app/ProgramWindows.h"
 #include "core/ClockSeededRandom.h"
-#include "forms/AboutBox.h"
-#include "forms/Backdrop.h"
-#include "forms/CheckBox3D.h"
-#include "forms/Fonts.h"
-#include "forms/OperationForm.h"
-#include "forms/PictureBox.h"
-#include "forms/PushButton.h"
-#include "forms/QuestionForm.h"
-#include "forms/ResultsForm.h"
-#include "forms/StartForm.h"
+#include "forms/controls/CheckBox3D.h"
+#include "forms/controls/PushButton.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/AboutBox.h"
+#include "forms/windows/Backdrop.h"
+#include "forms/windows/OperationForm.h"
+#include "forms/windows/QuestionForm.h"
+#include "forms/windows/ResultsForm.h"
+#include "forms/windows/StartForm.h"
 #include "session/SessionState.h"
 #include "sound/IFeedbackSounds.h"
 
@@ -30,6 +29,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 using namespace quorbel;
 using namespace quorbel::testing;
@@ -75,28 +75,28 @@ struct Fixture {
     SilentSounds sounds;
     ScriptedDialogs dialogs;
     FakeClock clock;
-    std::string programDirectory;
     int quits = 0;
     int questionLoads = 0;
+    std::optional<QuestionFormOpening> questionOpening;
     int resultsLoads = 0;
     std::filesystem::path settingsPath = std::filesystem::path(folder.path().toStdString()) / "ini";
-    ProgramWindows windows{ProgramServices{.state = state,
-                                           .random = random,
-                                           .sounds = sounds,
-                                           .dialogs = dialogs,
-                                           .clock = clock,
-                                           .settingsFile = [this] { return SettingsFileLocation{settingsPath}; },
-                                           .programDirectory = programDirectory,
-                                           .executable = "/opt/quorbel/bin/quorbel"},
-                           FlowFactories{.questionFlow =
-                                             [this](QuestionForm&, IProgramWindows&) {
-                                                 return FlowHandle(std::make_unique<CountingFlow>(questionLoads));
-                                             },
-                                         .resultsFlow =
-                                             [this](ResultsForm&, IProgramWindows&) {
-                                                 return FlowHandle(std::make_unique<CountingFlow>(resultsLoads));
-                                             }},
-                           [this] { ++quits; }};
+    ProgramWindows windows{
+        ProgramServices{.state = state,
+                        .random = random,
+                        .sounds = sounds,
+                        .dialogs = dialogs,
+                        .clock = clock,
+                        .settingsFile = [this] { return SettingsFileLocation{settingsPath}; }},
+        FlowFactories{.questionFlow =
+                          [this](QuestionForm&, const ProgramServices&, IProgramWindows&, QuestionFormOpening opening) {
+                              questionOpening = opening;
+                              return FlowHandle(std::make_unique<CountingFlow>(questionLoads));
+                          },
+                      .resultsFlow =
+                          [this](ResultsForm&, const ProgramServices&, IProgramWindows&) {
+                              return FlowHandle(std::make_unique<CountingFlow>(resultsLoads));
+                          }},
+        [this] { ++quits; }};
 
     Fixture() { std::ofstream(settingsPath, std::ios::binary) << "2,9,3\r\n"; }
     ~Fixture() { deleteClosedWindows(); }
@@ -118,7 +118,6 @@ private Q_SLOTS:
         QVERIFY(f.windows.backdrop() && f.windows.backdrop()->isVisible());
         QVERIFY(f.windows.startForm() && f.windows.startForm()->isVisible());
         QCOMPARE(f.windows.startForm()->windowTitle(), QStringLiteral("Quorbel"));
-        QCOMPARE(f.programDirectory, std::string("/opt/quorbel/bin"));
         QVERIFY(QTest::qWaitForWindowExposed(f.windows.startForm()));
         QTRY_COMPARE(f.windows.startForm()->frameGeometry().topLeft(), centredFramePosition(*f.windows.startForm()));
         // A screen reader knows the backdrop, which has no caption, by the program's title.
@@ -189,7 +188,8 @@ private Q_SLOTS:
         QCOMPARE(f.windows.operationForm()->flagsTimer()->interval(), 200);
     }
 
-    void nextHandsOverToTheQuestionFormWithTheLoudspeakerShown()
+    // On the session started, which the question form's code begins with the sound on (tests/quiz).
+    void nextHandsOverToTheQuestionFormOnTheStartedSession()
     {
         Fixture f;
         f.windows.showStartForm();
@@ -199,8 +199,7 @@ private Q_SLOTS:
         QVERIFY(!f.windows.operationForm());
         QVERIFY(f.windows.questionForm() && f.windows.questionForm()->isVisible());
         QCOMPARE(f.questionLoads, 1);
-        QVERIFY(f.windows.questionForm()->loudspeaker()->isVisibleTo(f.windows.questionForm()));
-        QVERIFY(!f.windows.questionForm()->ear()->isVisibleTo(f.windows.questionForm()));
+        QCOMPARE(f.questionOpening, std::optional(QuestionFormOpening::StartedSession));
         QCOMPARE(f.state.problemsPerSession, 3);
         // The closed form lives on until the click that closed it has been handled.
         QVERIFY(!form.isNull());
@@ -225,7 +224,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.windows.showStartForm();
-        f.windows.showQuestionForm();
+        f.windows.showQuestionForm(QuestionFormOpening::StartedSession);
         f.windows.closeStartForm();
         QVERIFY(!f.windows.startForm());
         f.windows.showResultsForm();
@@ -244,8 +243,8 @@ private Q_SLOTS:
     void openingAnOpenSessionWindowDoesNotLoadItAgain()
     {
         Fixture f;
-        f.windows.showQuestionForm();
-        f.windows.showQuestionForm();
+        f.windows.showQuestionForm(QuestionFormOpening::StartedSession);
+        f.windows.showQuestionForm(QuestionFormOpening::StartedSession);
         QCOMPARE(f.questionLoads, 1);
         QCOMPARE(openWindowsOf<QuestionForm>(), 1);
     }
@@ -263,7 +262,7 @@ private Q_SLOTS:
         for (QWidget* window : QApplication::topLevelWidgets())
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
         // Nothing opens any more, and ending again does not quit twice.
-        f.windows.showQuestionForm();
+        f.windows.showQuestionForm(QuestionFormOpening::StartedSession);
         QVERIFY(!f.windows.questionForm());
         f.windows.endProgram();
         QCOMPARE(f.quits, 1);

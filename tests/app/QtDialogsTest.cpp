@@ -1,6 +1,6 @@
 // The real input box and message box, answered through a timer as a user would answer them.
 
-#include "forms/QtDialogs.h"
+#include "forms/modal/QtDialogs.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

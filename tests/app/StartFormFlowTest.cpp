@@ -1,15 +1,18 @@
 // The start form's load sequence and its menu, on a start form of its own with the window hand-over recorded.
 
+#include "FakeClock.h"
+#include "RecordingFeedbackSounds.h"
 #include "RecordingWindows.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 #include "WindowPlace.h"
 
 #include "app/StartFormFlow.h"
-#include "forms/Fonts.h"
-#include "forms/PictureBox.h"
-#include "forms/PushButton3D.h"
-#include "forms/StartForm.h"
+#include "forms/controls/PictureBox.h"
+#include "forms/controls/PushButton3D.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/StartForm.h"
+#include "session/SessionState.h"
 
 #include <QAction>
 #include <QTest>
@@ -37,13 +40,12 @@ struct Fixture {
     RecordingWindows windows;
     ScriptedRandom random;
     ScriptedDialogs dialogs;
-    std::string programDirectory = "not set";
-    StartFormFlow flow;
-
-    explicit Fixture(std::filesystem::path executable = "/opt/quorbel/bin/quorbel")
-        : flow(form, windows, random, dialogs, programDirectory, std::move(executable))
-    {
-    }
+    SessionState state;
+    RecordingFeedbackSounds sounds;
+    FakeClock clock;
+    StartFormFlow flow{
+        form, ProgramServices{.state = state, .random = random, .sounds = sounds, .dialogs = dialogs, .clock = clock},
+        windows};
 };
 
 } // namespace
@@ -89,26 +91,6 @@ private Q_SLOTS:
         f.form.move(3, 4);
         f.flow.load();
         QTRY_COMPARE(f.form.frameGeometry().topLeft(), centredFramePosition(f.form));
-    }
-
-    void programDirectoryHasNoTrailingSeparator_data()
-    {
-        QTest::addColumn<QString>("executable");
-        QTest::addColumn<QString>("directory");
-        QTest::newRow("in a folder") << "/opt/quorbel/bin/quorbel"
-                                     << "/opt/quorbel/bin";
-        QTest::newRow("folder with a blank") << "/home/kim/my games/quorbel"
-                                             << "/home/kim/my games";
-        QTest::newRow("in the root folder") << "/quorbel"
-                                            << "";
-    }
-    void programDirectoryHasNoTrailingSeparator()
-    {
-        QFETCH(QString, executable);
-        QFETCH(QString, directory);
-        Fixture f(executable.toStdString());
-        f.flow.load();
-        QCOMPARE(QString::fromStdString(f.programDirectory), directory);
     }
 
     void menuEntriesHandOver_data()

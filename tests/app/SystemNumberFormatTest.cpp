@@ -108,8 +108,7 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         for (const QString& reply : replies)
             dialogs.answerText(reply);
-        SessionState state;
-        askSessionSettings(dialogs, state, settings);
+        askSessionSettings(dialogs, settings);
         QCOMPARE(QString::fromStdString(contentOf(settings)), file);
     }
 };

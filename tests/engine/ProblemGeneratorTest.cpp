@@ -85,46 +85,35 @@ TEST(DrawProblem, DrawsInOrderAndFillsTheSentence)
     EXPECT_EQ(p.row.choices, (AnswerChoices{8, 9, 7, 6}));
 }
 
+// An operand drawn as 0 is drawn again, at most twice: the values drawn for A and B in order, and the operands
+// they give.
+struct ZeroRedrawCase {
+    const char* what;
+    std::vector<int> operandDraws;
+    int a;
+    int b;
+};
+
 TEST(DrawProblem, RedrawsAZeroOperandAtMostTwice)
 {
     const SessionSettings aroundZero{-1, 5, 50};
-    // A: 0, 0, 0 (the third zero stays); B: 3. A third redraw of A would take B's 3.
-    ScriptedRandom random(Script(aroundZero)
-                              .operand(0)
-                              .operand(0)
-                              .operand(0)
-                              .operand(3)
-                              .names(4, 1)
-                              .operation(1)
-                              .templateNumber(7)
-                              .plainChoices(3)
-                              .draws());
-    const ProblemDraw p = drawProblem(aroundZero, only({Operation::Addition}), random);
-    EXPECT_EQ(random.drawsLeft(), 0u);
-    EXPECT_EQ(p.a, 0);
-    EXPECT_EQ(p.b, 3);
-    EXPECT_EQ(p.row.correctAnswer(), 3);
-}
-
-TEST(DrawProblem, RedrawsAZeroOperandUntilItIsNotZero)
-{
-    const SessionSettings aroundZero{-1, 5, 50};
-    // A: 0 then 4; B: 0, 0 then 3.
-    ScriptedRandom random(Script(aroundZero)
-                              .operand(0)
-                              .operand(4)
-                              .operand(0)
-                              .operand(0)
-                              .operand(3)
-                              .names(4, 1)
-                              .operation(1)
-                              .templateNumber(7)
-                              .plainChoices(7)
-                              .draws());
-    const ProblemDraw p = drawProblem(aroundZero, only({Operation::Addition}), random);
-    EXPECT_EQ(random.drawsLeft(), 0u);
-    EXPECT_EQ(p.a, 4);
-    EXPECT_EQ(p.b, 3);
+    const ZeroRedrawCase cases[] = {
+        // A third redraw of A would take B's 3.
+        {"A: 0, 0, 0 (the third zero stays); B: 3", {0, 0, 0, 3}, 0, 3},
+        {"A: 0 then 4; B: 0, 0 then 3", {0, 4, 0, 0, 3}, 4, 3},
+    };
+    for (const ZeroRedrawCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Script script(aroundZero);
+        for (const int value : c.operandDraws)
+            script.operand(value);
+        ScriptedRandom random(script.names(4, 1).operation(1).templateNumber(7).plainChoices(c.a + c.b).draws());
+        const ProblemDraw p = drawProblem(aroundZero, only({Operation::Addition}), random);
+        EXPECT_EQ(random.drawsLeft(), 0u);
+        EXPECT_EQ(p.a, c.a);
+        EXPECT_EQ(p.b, c.b);
+        EXPECT_EQ(p.row.correctAnswer(), c.a + c.b);
+    }
 }
 
 TEST(DrawProblem, TurnsOperandsOfOneIntoTwo)

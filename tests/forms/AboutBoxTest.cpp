@@ -2,8 +2,8 @@
 
 #include "FormTestSupport.h"
 
-#include "forms/AboutBox.h"
-#include "forms/Fonts.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/AboutBox.h"
 
 using namespace quorbel;
 using namespace quorbel::testing;

@@ -4,7 +4,7 @@
 
 #include "FormTestSupport.h"
 
-#include "forms/Fonts.h"
+#include "forms/drawing/Fonts.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

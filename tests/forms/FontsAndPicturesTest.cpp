@@ -1,10 +1,10 @@
 // Font substitutes and sizes, and the pictures built into the program. Runs with QT_FONT_DPI=75, as under a
 // bare X server, to show that sizes do not follow the screen's logical DPI.
 
-#include "forms/Fonts.h"
-#include "forms/Palette16.h"
-#include "forms/Picture.h"
-#include "forms/QtColour.h"
+#include "design/Palette16.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/drawing/Picture.h"
+#include "forms/drawing/QtColour.h"
 
 #include <QApplication>
 #include <QColor>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "forms/CheckBox3D.h"
-#include "forms/ClickableControl.h"
-#include "forms/FormWindow.h"
-#include "forms/Label.h"
-#include "forms/Line.h"
-#include "forms/Panel3D.h"
-#include "forms/PictureBox.h"
-#include "forms/PushButton.h"
-#include "forms/PushButton3D.h"
+#include "forms/controls/CheckBox3D.h"
+#include "forms/controls/ClickableControl.h"
+#include "forms/controls/Label.h"
+#include "forms/controls/Line.h"
+#include "forms/controls/Panel3D.h"
+#include "forms/controls/PictureBox.h"
+#include "forms/controls/PushButton.h"
+#include "forms/controls/PushButton3D.h"
+#include "forms/windows/FormWindow.h"
 
 #include <QAccessible>
 #include <QColor>

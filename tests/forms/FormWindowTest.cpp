@@ -4,10 +4,10 @@
 
 #include "FormTestSupport.h"
 
-#include "forms/Fonts.h"
-#include "forms/OperationForm.h"
-#include "forms/QuestionForm.h"
-#include "forms/ResultsForm.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/OperationForm.h"
+#include "forms/windows/QuestionForm.h"
+#include "forms/windows/ResultsForm.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

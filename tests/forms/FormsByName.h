@@ -1,11 +1,11 @@
 #pragma once
 
-#include "forms/AboutBox.h"
-#include "forms/Backdrop.h"
-#include "forms/OperationForm.h"
-#include "forms/QuestionForm.h"
-#include "forms/ResultsForm.h"
-#include "forms/StartForm.h"
+#include "forms/windows/AboutBox.h"
+#include "forms/windows/Backdrop.h"
+#include "forms/windows/OperationForm.h"
+#include "forms/windows/QuestionForm.h"
+#include "forms/windows/ResultsForm.h"
+#include "forms/windows/StartForm.h"
 
 #include <QString>
 #include <QStringList>

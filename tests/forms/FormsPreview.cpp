@@ -9,14 +9,16 @@
 
 #include "FormsByName.h"
 
-#include "forms/Fonts.h"
-#include "forms/Label.h"
-#include "forms/Panel3D.h"
-#include "forms/PictureBox.h"
-#include "forms/PushButton3D.h"
+#include "forms/controls/Label.h"
+#include "forms/controls/Panel3D.h"
+#include "forms/controls/PictureBox.h"
+#include "forms/controls/PushButton3D.h"
+#include "forms/drawing/Fonts.h"
 
+#include "PreviewApplication.h"
 #include <QAbstractButton>
 #include <QApplication>
+
 #include <QCommandLineParser>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -201,20 +203,16 @@ private:
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    installFontSubstitutions();
-
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addPositionalArgument(u"window"_s, u"startfrm, startfor, Form6, Form1, Form3 or AboutBox"_s);
     const QCommandLineOption sample(u"sample"_s, u"Fill run-time texts with long examples."_s);
     const QCommandLineOption focus(u"focus"_s, u"Give the focus to this control."_s, u"name"_s);
     const QCommandLineOption press(u"press"_s, u"Hold this button down."_s, u"name"_s);
-    const QCommandLineOption quitAfter(u"quit-after"_s, u"Close after this many milliseconds."_s, u"ms"_s);
     const QCommandLineOption stayOpen(u"stay-open"_s, u"Refuse to close (Escape, the close box)."_s);
     const QCommandLineOption holdAfter(u"hold-after"_s, u"Hold the event loop until a debugger has looked."_s, u"ms"_s);
-    parser.addOptions({sample, focus, press, quitAfter, stayOpen, holdAfter});
-    parser.process(application);
+    testing::PreviewApplication preview(argc, argv, {sample, focus, press, stayOpen, holdAfter}, u"window"_s,
+                                        u"startfrm, startfor, Form6, Form1, Form3 or AboutBox"_s);
+    QApplication& application = preview.application();
+    QCommandLineParser& parser = preview.arguments();
+    installFontSubstitutions();
     if (parser.positionalArguments().size() != 1) {
         parser.showHelp(1);
     }
@@ -248,11 +246,8 @@ int main(int argc, char* argv[])
         prctl(PR_SET_PTRACER, PR_SET_PTRACER_ANY);
         QTimer::singleShot(parser.value(holdAfter).toInt(), &application, holdTheUserInterfaceThread);
     }
-    if (parser.isSet(quitAfter)) {
-        QTimer::singleShot(parser.value(quitAfter).toInt(), &application, &QApplication::quit);
-    }
     QTextStream(stdout) << form->objectName() << " client " << form->clientArea()->width() << 'x'
                         << form->clientArea()->height() << " window " << form->width() << 'x' << form->height()
                         << Qt::endl;
-    return QApplication::exec();
+    return preview.exec();
 }

@@ -2,8 +2,8 @@
 
 #include "FormTestSupport.h"
 
-#include "forms/Fonts.h"
-#include "forms/OperationForm.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/OperationForm.h"
 
 Q_DECLARE_METATYPE(quorbel::Operation)
 

@@ -1,6 +1,6 @@
 // The 16-colour palette that run-time colours are chosen from by number.
 
-#include "forms/Palette16.h"
+#include "design/Palette16.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 
 #include "FormTestSupport.h"
 
-#include "forms/Fonts.h"
-#include "forms/QuestionForm.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/QuestionForm.h"
 
 Q_DECLARE_METATYPE(quorbel::Picture)
 Q_DECLARE_METATYPE(quorbel::Answer)

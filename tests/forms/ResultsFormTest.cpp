@@ -3,8 +3,8 @@
 
 #include "FormTestSupport.h"
 
-#include "forms/Fonts.h"
-#include "forms/ResultsForm.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/ResultsForm.h"
 
 using namespace quorbel;
 using namespace quorbel::testing;

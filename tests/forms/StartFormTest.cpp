@@ -2,8 +2,8 @@
 
 #include "FormTestSupport.h"
 
-#include "forms/Fonts.h"
-#include "forms/StartForm.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/StartForm.h"
 
 #include <QKeyEvent>
 #include <QMenu>

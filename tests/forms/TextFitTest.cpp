@@ -7,8 +7,8 @@
 #include "FormTestSupport.h"
 #include "FormsByName.h"
 
-#include "forms/CaptionFit.h"
-#include "forms/Fonts.h"
+#include "forms/controls/CaptionFit.h"
+#include "forms/drawing/Fonts.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -2,7 +2,7 @@
 // twips lies exactly on a half pixel (7.5, 22.5 twips): the rows on either side of each half show where the rounding
 // turns, for negative values as for positive ones.
 
-#include "forms/Twips.h"
+#include "forms/drawing/TwipsPixels.h"
 
 #include <QTest>
 
@@ -42,9 +42,9 @@ private Q_SLOTS:
     void geometryRoundsEachValue()
     {
         const TwipsRect place{8, -8, 22, 23};
-        QCOMPARE(place.toPixels(), QRect(1, -1, 1, 2));
-        QCOMPARE((TwipsPoint{23, -23}.toPixels()), QPoint(2, -2));
-        QCOMPARE((TwipsSize{7, 8}.toPixels()), QSize(0, 1));
+        QCOMPARE(toPixels(place), QRect(1, -1, 1, 2));
+        QCOMPARE((toPixels(TwipsPoint{23, -23})), QPoint(2, -2));
+        QCOMPARE((toPixels(TwipsSize{7, 8})), QSize(0, 1));
     }
 };
 

@@ -1,9 +1,9 @@
 // The history as the real question and results forms record it: a session played through their flows, with every
 // service a test double, and the rows read back from the store.
-#include "forms/Panel3D.h"
-#include "forms/PushButton3D.h"
-#include "forms/QuestionForm.h"
-#include "forms/ResultsForm.h"
+#include "forms/controls/Panel3D.h"
+#include "forms/controls/PushButton3D.h"
+#include "forms/windows/QuestionForm.h"
+#include "forms/windows/ResultsForm.h"
 #include "history/HistoryStore.h"
 #include "history/SessionRecorder.h"
 #include "quiz/QuestionFlow.h"
@@ -104,19 +104,29 @@ struct Quiz final : IProgramWindows {
         state.problemsPerSession = problems;
         state.operationFlags[1] = 1;
         state.operationFlags[4] = 1;
-        state.soundOn = false;
         resetSessionCounters(state);
         state.sessionStartTime = clock.now();
-        questionFlow = std::make_unique<QuestionFlow>(
-            questionForm, state, random, sounds, dialogs, *this, clock,
-            [] { return SettingsFileLocation("/nonexistent/ini"); }, recorder);
+        questionFlow = std::make_unique<QuestionFlow>(questionForm, services(), *this);
         questionForm.show();
+    }
+
+    ProgramServices services()
+    {
+        return {.state = state,
+                .random = random,
+                .sounds = sounds,
+                .dialogs = dialogs,
+                .clock = clock,
+                .settingsFile = [] { return SettingsFileLocation("/nonexistent/ini"); },
+                .recorder = recorder};
     }
 
     void load(int row, int rotation)
     {
         random.script({pick(row, poolRowCount), pick(rotation, 4)});
         questionFlow->load();
+        // Picks play nothing, as with the sound switched off.
+        state.soundOn = false;
     }
     // NEXT QUESTION with a picture that draws nothing, on to `row`.
     void next(int row, int rotation)
@@ -132,13 +142,12 @@ struct Quiz final : IProgramWindows {
     void closeStartForm() override {}
     void showOperationForm() override {}
     void showAboutBox() override {}
-    void showQuestionForm() override {}
+    void showQuestionForm(QuestionFormOpening) override {}
     void closeQuestionForm() override {}
     void showResultsForm() override
     {
         resultsForm = std::make_unique<ResultsForm>();
-        resultsFlow =
-            std::make_unique<ResultsFlow>(*resultsForm, state, random, dialogs, *this, clock, printer, recorder);
+        resultsFlow = std::make_unique<ResultsFlow>(*resultsForm, services(), *this, printer);
         resultsFlow->load();
         resultsForm->show();
     }

@@ -1,4 +1,4 @@
-#include "progress/FilePublishing.h"
+#include "progress/logic/FilePublishing.h"
 
 #include "TemporaryFolder.h"
 

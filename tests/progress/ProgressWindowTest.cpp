@@ -4,10 +4,10 @@
 
 #include "history/HistoryCsv.h"
 #include "history/LocalTime.h"
-#include "progress/FilePublishing.h"
 #include "progress/ProgressCharts.h"
 #include "progress/SessionTableModel.h"
 #include "progress/SystemReportPrinter.h"
+#include "progress/logic/FilePublishing.h"
 
 #include "ProgressTestSupport.h"
 

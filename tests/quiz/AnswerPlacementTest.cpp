@@ -1,4 +1,4 @@
-#include "quiz/AnswerPlacement.h"
+#include "quiz/logic/AnswerPlacement.h"
 
 #include "ScriptedRandom.h"
 

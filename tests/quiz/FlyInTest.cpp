@@ -1,6 +1,6 @@
-#include "quiz/FlyIn.h"
+#include "quiz/logic/FlyIn.h"
 
-#include "forms/Palette16.h"
+#include "design/Palette16.h"
 
 #include "ScriptedRandom.h"
 

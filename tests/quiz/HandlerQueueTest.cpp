@@ -1,4 +1,4 @@
-#include "quiz/HandlerQueue.h"
+#include "quiz/logic/HandlerQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "quiz/PickScoring.h"
+#include "quiz/logic/PickScoring.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "quiz/QuestionFlow.h"
 
+#include "design/Palette16.h"
 #include "engine/ProblemTemplates.h"
-#include "forms/Label.h"
-#include "forms/Palette16.h"
-#include "forms/PictureBox.h"
-#include "forms/PushButton3D.h"
-#include "forms/QuestionForm.h"
-#include "forms/Twips.h"
+#include "forms/controls/Label.h"
+#include "forms/controls/PictureBox.h"
+#include "forms/controls/PushButton3D.h"
+#include "forms/drawing/TwipsPixels.h"
+#include "forms/windows/QuestionForm.h"
 #include "session/SessionState.h"
 
 #include "FakeClock.h"
@@ -17,8 +17,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QEventLoop>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QStandardPaths>
@@ -73,7 +73,7 @@ QString effectLetters(const std::vector<Effect>& effects)
 
 QPoint pixels(FlyIn::Place place)
 {
-    return TwipsPoint{place.left, place.top}.toPixels();
+    return toPixels(TwipsPoint{place.left, place.top});
 }
 
 QPoint placeOf(const FlyIn::Places& places, Answer position)
@@ -106,13 +106,26 @@ struct Rig {
         state.problemsPerSession = problemsPerSession;
         resetSessionCounters(state);
         state.sessionStartTime = clock.now();
-        flow = std::make_unique<QuestionFlow>(form, state, random, sounds, dialogs, windows, clock,
-                                              [this] { return SettingsFileLocation(settingsFile()); });
+        flow = std::make_unique<QuestionFlow>(form, services(dialogs), windows);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
     }
 
     std::filesystem::path settingsFile() const { return std::filesystem::path(folder.path().toStdString()) / "ini"; }
+    ProgramServices services(IDialogs& shownDialogs)
+    {
+        return {.state = state,
+                .random = random,
+                .sounds = sounds,
+                .dialogs = shownDialogs,
+                .clock = clock,
+                .settingsFile = [this] { return SettingsFileLocation(settingsFile()); }};
+    }
+    // The flow made anew, as the results form's NEXT opens the question form for the next session.
+    void openForTheNextSession(IDialogs& shownDialogs)
+    {
+        flow = std::make_unique<QuestionFlow>(form, services(shownDialogs), windows, QuestionFormOpening::NextSession);
+    }
 
     // Opens the window on the problem of `row` with the answers rotated by `rotation` (0: the correct one at A,
     // 1: at D, 2: at C, 3: at B).
@@ -262,8 +275,8 @@ void QuestionFlowTest::picksAreJudgedWithFacesColoursAndSounds()
     QFETCH(QString, effects);
     QFETCH(int, correctFirstTry);
     Rig rig;
-    rig.state.soundOn = soundOn;
     rig.load(4, 1);
+    rig.state.soundOn = soundOn;
     rig.random.script({0.8, 0.8}); // the right face's background: Nearest(12) = light red
     for (const QChar letter : picks) {
         rig.choose(answerOf(letter));
@@ -334,17 +347,30 @@ void QuestionFlowTest::soundIconsAreOneSwitchForAScreenReader()
 
 void QuestionFlowTest::soundIconShowsTheSessionsSoundAtLoad_data()
 {
+    QTest::addColumn<bool>("nextSession"); // opened by the results form's NEXT, else by the operation form's
+    QTest::addColumn<bool>("soundBefore"); // as the earlier session left it
     QTest::addColumn<bool>("soundOn");
-    QTest::newRow("on") << true;
-    QTest::newRow("off, from an earlier session") << false;
+    QTest::newRow("started, sound on before") << false << true << true;
+    QTest::newRow("started, sound off before") << false << false << true;
+    QTest::newRow("next session, sound on before") << true << true << true;
+    QTest::newRow("next session, sound off before") << true << false << false;
 }
 
 void QuestionFlowTest::soundIconShowsTheSessionsSoundAtLoad()
 {
+    QFETCH(bool, nextSession);
+    QFETCH(bool, soundBefore);
     QFETCH(bool, soundOn);
     Rig rig;
-    rig.state.soundOn = soundOn;
-    rig.load(1, 0);
+    rig.state.soundOn = soundBefore;
+    if (nextSession) {
+        std::ofstream(rig.settingsFile(), std::ios::binary) << "1,9,3\r\n";
+        rig.openForTheNextSession(rig.dialogs);
+        rig.flow->load();
+    } else {
+        rig.load(1, 0);
+    }
+    QCOMPARE(rig.state.soundOn, soundOn);
     QCOMPARE(rig.form.loudspeaker()->isVisible(), soundOn);
     QCOMPARE(rig.form.ear()->isVisible(), !soundOn);
 }
@@ -611,13 +637,12 @@ void QuestionFlowTest::newSessionIsBuiltWhenAsked()
 {
     Rig rig(10);
     std::ofstream(rig.settingsFile(), std::ios::binary) << "1,9,3\r\n";
-    rig.state.startNewSessionFlag = true;
+    rig.openForTheNextSession(rig.dialogs);
     rig.state.correctFirstTry = 4;
     rig.state.questionNumber = 11;
     rig.state.problemUsed.fill(true);
     rig.clock.advance(std::chrono::minutes(12));
     rig.flow->load();
-    QVERIFY(!rig.state.startNewSessionFlag);
     QCOMPARE(rig.state.problemsPerSession, 3);
     QCOMPARE(rig.state.correctFirstTry, 0);
     QCOMPARE(rig.state.questionNumber, 1);
@@ -658,11 +683,9 @@ void QuestionFlowTest::newSessionWithNothingToDivideByIsToldWhileTheFlyInWaits()
 {
     Rig rig(10);
     MessageInALocalLoop dialogs(rig.form, rig.clock);
-    rig.flow = std::make_unique<QuestionFlow>(rig.form, rig.state, rig.random, rig.sounds, dialogs, rig.windows,
-                                              rig.clock, [&rig] { return SettingsFileLocation(rig.settingsFile()); });
+    rig.openForTheNextSession(dialogs);
     std::ofstream(rig.settingsFile(), std::ios::binary) << "0,0,20\r\n";
     rig.state.operationFlags[static_cast<int>(Operation::Division)] = 1;
-    rig.state.startNewSessionFlag = true;
 
     rig.flow->load();
 

@@ -1,4 +1,4 @@
-#include "quiz/QuestionOrder.h"
+#include "quiz/logic/QuestionOrder.h"
 
 #include "core/ClockSeededRandom.h"
 

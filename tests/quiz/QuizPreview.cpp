@@ -8,18 +8,20 @@
 #include "core/SteadyClock.h"
 #include "engine/ProblemGenerator.h"
 #include "engine/ProblemTemplates.h"
-#include "forms/Fonts.h"
-#include "forms/QtDialogs.h"
-#include "forms/QuestionForm.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/modal/QtDialogs.h"
+#include "forms/windows/QuestionForm.h"
 #include "quiz/FigurePainter.h"
 #include "quiz/QuestionFlow.h"
-#include "quiz/RandomFigures.h"
+#include "quiz/logic/RandomFigures.h"
 #include "session/SessionState.h"
 #include "session/SystemClock.h"
 #include "sound/SdlSoundDevice.h"
 #include "sound/SoundEffects.h"
 
+#include "PreviewApplication.h"
 #include <QApplication>
+
 #include <QCommandLineParser>
 #include <QTextStream>
 #include <QTimer>
@@ -51,7 +53,7 @@ public:
     void closeStartForm() override {}
     void showOperationForm() override { say("operation form"); }
     void showAboutBox() override { say("About box"); }
-    void showQuestionForm() override { say("question form"); }
+    void showQuestionForm(QuestionFormOpening) override { say("question form"); }
     void closeQuestionForm() override {}
     void showResultsForm() override
     {
@@ -91,18 +93,13 @@ void fillLongest(ProblemPool& pool)
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    installFontSubstitutions();
-
-    QCommandLineParser parser;
-    parser.addHelpOption();
     const QCommandLineOption problems(u"problems"_s, u"Questions in the session."_s, u"n"_s, u"10"_s);
     const QCommandLineOption operations(u"operations"_s, u"Any of a, s, m, d."_s, u"ops"_s, u"asmd"_s);
     const QCommandLineOption longest(u"longest"_s, u"The longest sentences and answers."_s);
     const QCommandLineOption effect(u"effect"_s, u"Paint this picture effect at the start."_s, u"e"_s);
-    const QCommandLineOption quitAfter(u"quit-after"_s, u"Close after this many milliseconds."_s, u"ms"_s);
-    parser.addOptions({problems, operations, longest, effect, quitAfter});
-    parser.process(application);
+    testing::PreviewApplication preview(argc, argv, {problems, operations, longest, effect});
+    const QCommandLineParser& parser = preview.arguments();
+    installFontSubstitutions();
 
     ClockSeededRandom random;
     SessionState state;
@@ -127,19 +124,25 @@ int main(int argc, char* argv[])
     PreviewWindows windows(state);
     QuestionForm form;
     form.setAttribute(Qt::WA_DeleteOnClose, false);
-    QuestionFlow flow(form, state, random, sounds, dialogs, windows, clock, [] {
-        return SettingsFileLocation(std::filesystem::temp_directory_path() / "quorbel-preview-ini");
-    });
+    QuestionFlow flow(form,
+                      ProgramServices{.state = state,
+                                      .random = random,
+                                      .sounds = sounds,
+                                      .dialogs = dialogs,
+                                      .clock = clock,
+                                      .settingsFile =
+                                          [] {
+                                              return SettingsFileLocation(std::filesystem::temp_directory_path() /
+                                                                          "quorbel-preview-ini");
+                                          }},
+                      windows);
     form.show();
     flow.load();
     if (parser.isSet(effect)) {
         paintFigures(form.backgroundDrawing(), drawFigureEffect(parser.value(effect).toInt(), random).figures);
         form.clientArea()->update();
     }
-    if (parser.isSet(quitAfter)) {
-        QTimer::singleShot(parser.value(quitAfter).toInt(), &application, &QApplication::quit);
-    }
     QTextStream(stdout) << "window " << form.frameGeometry().width() << 'x' << form.frameGeometry().height() << " at "
                         << form.x() << ',' << form.y() << Qt::endl;
-    return QApplication::exec();
+    return preview.exec();
 }

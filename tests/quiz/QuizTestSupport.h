@@ -21,7 +21,7 @@ public:
     void closeStartForm() override { record("closeStartForm"); }
     void showOperationForm() override { record("showOperationForm"); }
     void showAboutBox() override { record("showAboutBox"); }
-    void showQuestionForm() override { record("showQuestionForm"); }
+    void showQuestionForm(QuestionFormOpening) override { record("showQuestionForm"); }
     void closeQuestionForm() override { record("closeQuestionForm"); }
     void showResultsForm() override { record("showResultsForm"); }
     void closeResultsForm() override { record("closeResultsForm"); }

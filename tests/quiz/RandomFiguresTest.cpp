@@ -1,6 +1,6 @@
-#include "quiz/RandomFigures.h"
+#include "quiz/logic/RandomFigures.h"
 
-#include "forms/Palette16.h"
+#include "design/Palette16.h"
 
 #include "ScriptedRandom.h"
 

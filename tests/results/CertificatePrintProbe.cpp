@@ -10,8 +10,8 @@
 
 #include "SampleResults.h"
 
-#include "results/CupsPrintSystem.h"
 #include "results/SystemCertificatePrinter.h"
+#include "results/cups/CupsPrintSystem.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "SampleResults.h"
 
 #include "ScriptedPrintSystem.h"
-#include "forms/Panel3D.h"
+#include "forms/controls/Panel3D.h"
 #include "results/SystemCertificatePrinter.h"
 
 #include <QFontInfo>

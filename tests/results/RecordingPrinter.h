@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/Panel3D.h"
-#include "forms/ResultsForm.h"
+#include "forms/controls/Panel3D.h"
+#include "forms/windows/ResultsForm.h"
 #include "results/ICertificatePrinter.h"
 
 #include <QEvent>

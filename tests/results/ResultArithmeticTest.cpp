@@ -1,8 +1,8 @@
-#include "results/ResultArithmetic.h"
-#include "results/CertificateFileName.h"
-#include "results/PagePlacement.h"
-#include "results/RandomBackground.h"
-#include "results/ResultCaptions.h"
+#include "results/logic/ResultArithmetic.h"
+#include "results/logic/CertificateFileName.h"
+#include "results/logic/PagePlacement.h"
+#include "results/logic/RandomBackground.h"
+#include "results/logic/ResultCaptions.h"
 
 #include "ScriptedRandom.h"
 

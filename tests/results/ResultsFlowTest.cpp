@@ -5,14 +5,15 @@
 #include "RecordingPrinter.h"
 
 #include "core/ClockSeededRandom.h"
-#include "forms/Fonts.h"
-#include "forms/Panel3D.h"
-#include "forms/ResultsForm.h"
+#include "forms/controls/Panel3D.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/ResultsForm.h"
 #include "results/ResultsFlow.h"
 #include "session/SessionProblems.h"
 #include "session/SessionState.h"
 
 #include "FakeClock.h"
+#include "RecordingFeedbackSounds.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 
@@ -50,7 +51,10 @@ struct ResultsBench {
     FakeClock clock;
     ResultsForm form;
     RecordingPrinter printer{form};
-    ResultsFlow flow{form, state, random, dialogs, windows, clock, printer};
+    RecordingFeedbackSounds sounds;
+    ResultsFlow flow{
+        form, ProgramServices{.state = state, .random = random, .sounds = sounds, .dialogs = dialogs, .clock = clock},
+        windows, printer};
 
     // The state as the question form leaves it after the last of `problems` questions.
     void finishSession(int problems, int correct, std::chrono::steady_clock::duration length)
@@ -289,10 +293,9 @@ private Q_SLOTS:
         // NEXT and Yes: a new session with the same operations and settings.
         bench.dialogs.answerYesNo(true);
         bench.form.nextPanel()->click();
-        QVERIFY(bench.state.startNewSessionFlag);
         QCOMPARE(bench.state.problemsPerSession, 10);
         QVERIFY(bench.state.operationFlags.isSelected(Operation::Addition));
-        QCOMPARE(bench.windows.calls, (QStringList{u"closeQuestionForm"_s, u"showQuestionForm"_s}));
+        QCOMPARE(bench.windows.calls, (QStringList{u"closeQuestionForm"_s, u"showQuestionForm(next session)"_s}));
     }
 
     void keyF2WithANamePrintsOnceThenReturnsToTheStartForm_data()
@@ -327,7 +330,6 @@ private Q_SLOTS:
         QVERIFY(bench.form.printPanel()->isHidden());
         QVERIFY(bench.form.nextPanel()->isHidden());
         QCOMPARE(bench.windows.calls, (QStringList{u"closeQuestionForm"_s, u"showStartForm"_s}));
-        QVERIFY(!bench.state.startNewSessionFlag);
     }
 
     void keyF2AndNoEnds()
@@ -340,7 +342,6 @@ private Q_SLOTS:
         QTest::keyClick(&bench.form, Qt::Key_F2);
         QCOMPARE(bench.printer.pages.size(), 1u);
         QCOMPARE(bench.windows.calls, (QStringList{u"closeQuestionForm"_s, u"endProgram"_s}));
-        QVERIFY(!bench.state.startNewSessionFlag);
     }
 
     void keyF2WithoutANameChangesNothing_data()
@@ -446,8 +447,7 @@ private Q_SLOTS:
         QCOMPARE(page.nameOnScreen, QString());
         QVERIFY(!page.printPanelShown);
         QVERIFY(!page.nextPanelShown);
-        QVERIFY(bench.state.startNewSessionFlag);
-        QCOMPARE(bench.windows.calls, (QStringList{u"closeQuestionForm"_s, u"showQuestionForm"_s}));
+        QCOMPARE(bench.windows.calls, (QStringList{u"closeQuestionForm"_s, u"showQuestionForm(next session)"_s}));
     }
 
     void printPanelWithANameThenNoEnds()
@@ -463,16 +463,14 @@ private Q_SLOTS:
         QCOMPARE(bench.printer.pages.front().name, u"Sam Okafor"_s);
         QCOMPARE(bench.printer.pages.front().nameOnScreen, u"Sam Okafor"_s);
         QCOMPARE(bench.windows.calls, (QStringList{u"closeQuestionForm"_s, u"endProgram"_s}));
-        QVERIFY(!bench.state.startNewSessionFlag);
     }
 
     void nextPanelAsksWithoutPrinting_data()
     {
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QStringList>("calls");
-        QTest::addColumn<bool>("newSession");
-        QTest::newRow("Yes") << true << QStringList{u"closeQuestionForm"_s, u"showQuestionForm"_s} << true;
-        QTest::newRow("No") << false << QStringList{u"closeQuestionForm"_s, u"endProgram"_s} << false;
+        QTest::newRow("Yes") << true << QStringList{u"closeQuestionForm"_s, u"showQuestionForm(next session)"_s};
+        QTest::newRow("No") << false << QStringList{u"closeQuestionForm"_s, u"endProgram"_s};
     }
 
     void nextPanelAsksWithoutPrinting()
@@ -488,7 +486,6 @@ private Q_SLOTS:
         expectAnotherSessionAsked(bench.dialogs.shown.at(0));
         QVERIFY(bench.printer.pages.empty());
         QTEST(bench.windows.calls, "calls");
-        QTEST(bench.state.startNewSessionFlag, "newSession");
         QVERIFY(bench.form.printPanel()->isVisible());
     }
 
@@ -508,7 +505,8 @@ private Q_SLOTS:
         QCOMPARE(bench.printer.pages.size(), 2u);
         QCOMPARE(bench.printer.pages.at(1).name, u"Second"_s);
         QVERIFY(!bench.printer.pages.at(1).printPanelShown);
-        QCOMPARE(bench.windows.calls, (QStringList{u"closeQuestionForm"_s, u"showQuestionForm"_s, u"endProgram"_s}));
+        QCOMPARE(bench.windows.calls,
+                 (QStringList{u"closeQuestionForm"_s, u"showQuestionForm(next session)"_s, u"endProgram"_s}));
     }
 
     void howPrintingWentIsTold_data()

@@ -6,9 +6,11 @@
 
 #include "SampleResults.h"
 
-#include "forms/Panel3D.h"
+#include "forms/controls/Panel3D.h"
 
+#include "PreviewApplication.h"
 #include <QApplication>
+
 #include <QCommandLineParser>
 #include <QShortcut>
 #include <QTimer>
@@ -28,13 +30,9 @@ public:
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
     const QCommandLineOption student(u"student"_s, u"Show the certificate with this name on it."_s, u"name"_s);
-    const QCommandLineOption quitAfter(u"quit-after"_s, u"Close after this many milliseconds."_s, u"ms"_s);
-    parser.addOptions({student, quitAfter});
-    parser.process(application);
+    testing::PreviewApplication preview(argc, argv, {student});
+    const QCommandLineParser& parser = preview.arguments();
 
     NoPrinter printer;
     testing::SampleResults sample(printer);
@@ -45,9 +43,6 @@ int main(int argc, char* argv[])
         sample.form.nextPanel()->hide();
     }
     QShortcut quit(QKeySequence(Qt::Key_Escape), &sample.form);
-    QObject::connect(&quit, &QShortcut::activated, &application, &QApplication::quit);
-    if (parser.isSet(quitAfter)) {
-        QTimer::singleShot(parser.value(quitAfter).toInt(), &application, &QApplication::quit);
-    }
-    return QApplication::exec();
+    QObject::connect(&quit, &QShortcut::activated, &preview.application(), &QApplication::quit);
+    return preview.exec();
 }

@@ -2,13 +2,14 @@
 
 #include "FakeProgramWindows.h"
 
-#include "forms/Fonts.h"
-#include "forms/ResultsForm.h"
+#include "forms/drawing/Fonts.h"
+#include "forms/windows/ResultsForm.h"
 #include "results/ICertificatePrinter.h"
 #include "results/ResultsFlow.h"
 #include "session/SessionState.h"
 
 #include "FakeClock.h"
+#include "RecordingFeedbackSounds.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 
@@ -19,7 +20,10 @@ namespace quorbel::testing {
 // The results form as it opens after a sample session: 50 questions, 44 right at the first pick, 12 minutes and
 // 34 seconds, on 22 December 2026, on a pale yellow background. Its behaviour runs with scripted dialogs.
 struct SampleResults {
-    explicit SampleResults(ICertificatePrinter& printer) : flow(form, state, random, dialogs, windows, clock, printer)
+    explicit SampleResults(ICertificatePrinter& printer)
+        : flow(form,
+               ProgramServices{.state = state, .random = random, .sounds = sounds, .dialogs = dialogs, .clock = clock},
+               windows, printer)
     {
         using namespace std::chrono_literals;
         installFontSubstitutions();
@@ -51,6 +55,7 @@ struct SampleResults {
     ScriptedDialogs dialogs;
     FakeProgramWindows windows;
     FakeClock clock;
+    RecordingFeedbackSounds sounds;
     ResultsForm form;
     ResultsFlow flow;
 };

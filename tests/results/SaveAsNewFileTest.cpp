@@ -4,7 +4,7 @@
 #include "SmallDisk.h"
 #include "TemporaryFolder.h"
 
-#include "results/SaveAsNewFile.h"
+#include "results/logic/SaveAsNewFile.h"
 
 #include <gtest/gtest.h>
 

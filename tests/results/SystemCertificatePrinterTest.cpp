@@ -8,9 +8,9 @@
 #include "ScriptedPrintSystem.h"
 #include "SmallDisk.h"
 
-#include "forms/Panel3D.h"
-#include "results/CupsPrintSystem.h"
+#include "forms/controls/Panel3D.h"
 #include "results/SystemCertificatePrinter.h"
+#include "results/cups/CupsPrintSystem.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -70,7 +70,6 @@ TEST_F(GenerateProblemsTest, ReadsTheFileResetsTheCountersAndFillsEveryRow)
     EXPECT_EQ(state.questionNumber, 1);
     EXPECT_EQ(state.poolIndex, 49);
     EXPECT_EQ(state.poolSize, 50);
-    EXPECT_EQ(state.choiceCount, 4);
     for (const PoolRow& row : state.problemPool) {
         EXPECT_FALSE(row.text.empty());
         // Operands 5 to 12, addition: answers 10 to 24.

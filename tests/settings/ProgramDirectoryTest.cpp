@@ -24,6 +24,7 @@ TEST(ProgramDirectory, IsTheExecutablesFolderWithoutATrailingSeparator)
 {
     EXPECT_EQ(programDirectoryOf("/opt/quorbel/bin/quorbel"), "/opt/quorbel/bin");
     EXPECT_EQ(programDirectoryOf("/home/kim/games/quorbel"), "/home/kim/games");
+    EXPECT_EQ(programDirectoryOf("/home/kim/my games/quorbel"), "/home/kim/my games");
     // A program in the root directory: the lone separator is removed, so the file lands at "/ini".
     EXPECT_EQ(programDirectoryOf("/quorbel"), "");
     EXPECT_EQ(joinPath(programDirectoryOf("/quorbel"), settingsFileName), fs::path("/ini"));

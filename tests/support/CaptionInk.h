@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/CaptionFit.h"
+#include "forms/controls/CaptionFit.h"
 
 #include <QColor>
 #include <QFontMetricsF>

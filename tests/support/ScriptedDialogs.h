@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/IDialogs.h"
+#include "forms/modal/IDialogs.h"
 
 #include <deque>
 #include <optional>
@@ -39,8 +39,7 @@ public:
         yesNo_.pop_front();
         return yes;
     }
-    std::optional<QString> askText(const QString& caption, const QString& prompt,
-                                   const QString& defaultReply) override
+    std::optional<QString> askText(const QString& caption, const QString& prompt, const QString& defaultReply) override
     {
         shown.push_back({Kind::Text, caption, prompt, Icon::None, defaultReply});
         if (texts_.empty())

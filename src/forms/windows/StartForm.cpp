@@ -1,0 +1,92 @@
+#include "forms/windows/StartForm.h"
+
+#include "design/DesignColours.h"
+#include "forms/controls/MenuBarStyle.h"
+#include "forms/controls/PictureBox.h"
+#include "forms/controls/PushButton3D.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace quorbel {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const WindowDesign design{
+    .name = u"startfrm"_s,
+    .caption = u"Quorbel"_s,
+    .outerSize = {9510, 6630},
+    .position = {3660, 2325},
+    // As wide as the welcome banner, so the banner shows whole while the title picture runs under the right
+    // border; as tall as the banner's lower edge.
+    .clientSize = {9495, 6555},
+    .background = designColour::blue,
+    .font = FontDesign{u"MS Sans Serif"_s, 8.25, FontWeight::Bold},
+};
+
+QAction* createAction(QWidget* menu, const QString& name, const QString& caption)
+{
+    auto* action = new QAction(caption, menu);
+    action->setObjectName(name);
+    menu->addAction(action);
+    return action;
+}
+
+QMenu* createMenu(QMenuBar* bar, const QString& name, const QString& caption)
+{
+    auto* menu = new QMenu(caption, bar);
+    menu->setObjectName(name);
+    bar->addMenu(menu);
+    return menu;
+}
+
+} // namespace
+
+StartForm::StartForm(QWidget* parent) : FormWindow(design, parent)
+{
+    titlePicture_ = addPictureBox({
+        .name = u"Picture2"_s,
+        .place = {0, 0, 9720, 5745},
+        .picture = PictureId::Title,
+        .accessibleName = u"Title picture: Quorbel Math"_s,
+    });
+    titleFrame_ = addPictureBox({
+        .name = u"Picture1"_s,
+        .place = {0, 0, 9510, 5775},
+        .accessibleName = u"Title frame"_s,
+    });
+    titleFrame_->stackUnder(titlePicture_);
+    welcomeBanner_ = addControl<PushButton3D>({
+        .name = u"Command3D1"_s,
+        .place = {0, 5820, 9495, 735},
+        .text = u"WELCOME   TO   Orvane Software "_s,
+        .textColour = designColour::lightRed,
+        .font = timesNewRoman(15.75, FontWeight::Bold),
+    });
+    // The banner is a 3-D button that does nothing when clicked: it only greets.
+    welcomeBanner_->setDisplayOnly(true);
+    arrangeTabOrder({welcomeBanner_, titleFrame_, titlePicture_});
+    createMenus();
+}
+
+void StartForm::createMenus()
+{
+    menuBar_ = addMenuBar();
+    menuBar_->setObjectName(u"menuBar"_s);
+    // Owned by the window, which outlives its menu bar.
+    menuBar_->setStyle(new MenuBarStyle(this));
+    exitMenu_ = createMenu(menuBar_, u"mfile"_s, u"Exit"_s);
+    exitAction_ = createAction(exitMenu_, u"mexit"_s, u"E&xit"_s);
+
+    helpMenu_ = createMenu(menuBar_, u"Help"_s, u"Help"_s);
+    contentsAction_ = createAction(helpMenu_, u"mcontents"_s, u"Contents"_s);
+    helpSeparator_ = helpMenu_->addSeparator();
+    helpSeparator_->setObjectName(u"mline"_s);
+    aboutAction_ = createAction(helpMenu_, u"mabout"_s, u"&About"_s);
+
+    continueAction_ = createAction(menuBar_, u"mcontinue"_s, u"Continue"_s);
+}
+
+} // namespace quorbel
