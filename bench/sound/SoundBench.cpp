@@ -105,9 +105,10 @@ struct Milliseconds {
 
 // Selects SDL's driver for the devices made while it lives: disk (into a file in the temporary folder,
 // removed again when it ends), dummy, or a sound server of its own with a null sink. The PulseAudio server's
-// sink suspends 5 s after its last stream ended, as a desktop's does; it does not rewind (as a sound card's sink
-// does, it takes a new stream at once), unless the rewinding null sink is asked for. Make it before the device,
-// so that it outlives it.
+// sink suspends 5 s after its last stream ended, as a desktop's does. It does not rewind, unless the rewinding one
+// is asked for: that one holds a new stream back for up to the 2 s it renders ahead while idle, where a sound card's
+// sink rewinds all of it; the other takes a new stream at the end of its 50 ms block. Make it before the device, so
+// that it outlives it.
 class DriverChoice {
 public:
     explicit DriverChoice(Driver driver) : driver_(driver)
@@ -417,6 +418,7 @@ void BM_FirstSampleAfterIdle(benchmark::State& state)
         return;
     }
     taken.report(state, "firstSampleMs");
+    state.counters["ratio"] = wall / (1000 * buzzSeconds * static_cast<double>(state.iterations()));
     state.counters["worstMs"] = taken.worst;
     // The buzz's wall time against its nominal 680 ms, as BM_WrongBuzz's ratio.
     state.counters["ratio"] = wall / (1000 * buzzSeconds * static_cast<double>(state.iterations()));
@@ -430,12 +432,19 @@ BENCHMARK(BM_FirstSampleAfterIdle)
     ->Iterations(5);
 
 // Plays the buzz while the sink's recorder looks: milliseconds from the call to the first sound the sink played, or
-// nothing if it played none.
-std::optional<double> buzzToFirstSoundAtTheSink(EffectBench& bench, FirstSoundAtTheSink& sink)
+// nothing if it played none. The time to the first sample SDL took goes to `taken`, and the buzz's wall time is added
+// to `wallMs`, if given.
+std::optional<double> buzzToFirstSoundAtTheSink(EffectBench& bench, FirstSoundAtTheSink& sink,
+                                                Milliseconds* taken = nullptr, double* wallMs = nullptr)
 {
     sink.look();
     const auto start = Clock::now();
-    bench.effects().wrongBuzz();
+    double wall = 0;
+    const std::optional<double> first = buzzToFirstSample(bench, &wall);
+    if (taken != nullptr)
+        taken->add(first);
+    if (wallMs != nullptr)
+        *wallMs += wall;
     std::this_thread::sleep_for(100ms); // the last of it reaches the monitor
     return sink.heardAfter(start);
 }
@@ -463,27 +472,33 @@ void BM_FirstSampleAtTheSink(benchmark::State& state)
 }
 BENCHMARK(BM_FirstSampleAtTheSink)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
-// On the PulseAudio null sink after an idle time (range 0, in seconds: idle sink, suspended sink); the recorder
-// starts after it.
+// On the PulseAudio null sink after an idle time (range 0, in seconds) that closed the output; the recorder starts
+// after it and wakes the sink (one suspended after 10 s), which then runs at the recorder's low latency, as a sound
+// card's sink does once it has rewound for a new stream. With the first sample SDL took ("firstSampleMs") and the
+// buzz's wall time against 680 ms ("ratio"), as BM_FirstSampleAfterIdle has them.
 void BM_FirstSampleAtTheSinkAfterIdle(benchmark::State& state)
 {
     EffectBench bench{Driver::PulseNullSink};
     if (!bench.ready(state))
         return;
     Milliseconds heard;
+    Milliseconds taken;
+    double wall = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
         FirstSoundAtTheSink sink{bench.driver().pulseAddress()};
         std::this_thread::sleep_for(300ms); // the recorder streams
         state.ResumeTiming();
-        if (!heard.add(buzzToFirstSoundAtTheSink(bench, sink))) {
+        if (!heard.add(buzzToFirstSoundAtTheSink(bench, sink, &taken, &wall))) {
             state.SkipWithError("the sink played nothing");
             return;
         }
     }
     heard.report(state, "atSinkMs");
     state.counters["worstMs"] = heard.worst;
+    taken.report(state, "firstSampleMs");
+    state.counters["ratio"] = wall / (1000 * buzzSeconds * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FirstSampleAtTheSinkAfterIdle)
     ->Arg(4)
