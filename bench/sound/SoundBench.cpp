@@ -1,4 +1,4 @@
-// What the sound effects cost.
+// What the sound effects cost; bench/sound/README.md has the figures and what they show.
 //
 // - BM_WrongBuzz: the wall time of wrongBuzz against its nominal length, 680 ms (two passes of 150 +
 //   100 + 90 ms), as the counter "ratio"; the drivers play in real time, so what lies beyond 680 ms is
@@ -10,10 +10,13 @@
 //   milliseconds.
 // - BM_FirstSampleAfterIdle: the same after the output has been idle for longer than the device keeps it
 //   open, so that the effect opens it anew; with the server's sink idle, and (10 s) suspended; with the
-//   buzz's wall time against 680 ms as "ratio". A PulseAudio null sink starts to play a new stream only
-//   at its next timer, up to 2 s later, even from suspension; SDL takes the effect's first samples then.
-// - BM_FirstSampleAtTheSinkAfterIdle: on a PulseAudio server set up as a desktop's (its sink suspends 5 s
-//   after the last stream), the first sample as the sink plays it after such an idle time.
+//   buzz's wall time against 680 ms as "ratio". Driver 5 is a PulseAudio null sink that rewinds, which holds
+//   a new stream back for up to 2 s (see the README): what a desktop's sink does not do.
+// - BM_FirstSampleAtTheSink: on the PulseAudio null sink, the first sample as the sink plays it, read
+//   from its monitor by a recorder with 2 ms fragments. The server received the sample between the
+//   moment SDL took it (BM_FirstSampleLatency) and this one.
+// - BM_FirstSampleAtTheSinkAfterIdle: the same after such an idle time, with a recorder started after it
+//   (a recorder keeps the sink from suspending).
 // - BM_OpenOutput: opening and closing SDL's default output, what keeping it open from effect to
 //   effect saves a pass.
 // - BM_SynthesiseMelody01: the CPU time to turn the longest melody into samples.
@@ -52,17 +55,63 @@ namespace quorbel {
 namespace {
 
 using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
 
 constexpr double buzzSeconds = 0.680;
 
-enum class Driver : std::int64_t { Disk, Dummy, PulseNullSink, PipeWireNullSink, PipeWireThroughPulse };
+enum class Driver : std::int64_t {
+    Disk,
+    Dummy,
+    PulseNullSink,
+    PipeWireNullSink,
+    PipeWireThroughPulse,
+    PulseRewindingNullSink
+};
+
+double millisecondsBetween(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+// A pause of `base` and up to 20 ms more, so that the next effect starts anywhere in SDL's cycle of pulls.
+void pauseAbout(std::mt19937& pauses, std::chrono::microseconds base)
+{
+    std::this_thread::sleep_for(base + std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(pauses)));
+}
+
+// The times measured in a benchmark's iterations.
+struct Milliseconds {
+    double total = 0;
+    double worst = 0;
+    int count = 0;
+
+    // Adds a time; false when there is none.
+    bool add(std::optional<double> ms)
+    {
+        if (!ms)
+            return false;
+        total += *ms;
+        worst = std::max(worst, *ms);
+        ++count;
+        return true;
+    }
+
+    // The mean as the counter `name`.
+    void report(benchmark::State& state, const char* name) const
+    {
+        state.counters[name] = count == 0 ? 0 : total / count;
+    }
+};
 
 // Selects SDL's driver for the devices made while it lives: disk (into a file in the temporary folder,
-// removed again when it ends), dummy, or a PulseAudio server of its own with a null sink. Make it
-// before the device, so that it outlives it.
+// removed again when it ends), dummy, or a sound server of its own with a null sink. The PulseAudio server's
+// sink suspends 5 s after its last stream ended, as a desktop's does. It does not rewind, unless the rewinding one
+// is asked for: that one holds a new stream back for up to the 2 s it renders ahead while idle, where a sound card's
+// sink rewinds all of it; the other takes a new stream at the end of its 50 ms block. Make it before the device, so
+// that it outlives it.
 class DriverChoice {
 public:
-    explicit DriverChoice(std::int64_t driver) : driver_(static_cast<Driver>(driver))
+    explicit DriverChoice(Driver driver) : driver_(driver)
     {
         unsetenv("SDL_DISKAUDIODELAY");
         switch (driver_) {
@@ -76,11 +125,8 @@ public:
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             break;
         case Driver::PulseNullSink:
-            if (!testing::PulseServer::installed())
-                return;
-            server_ = std::make_unique<testing::PulseServer>(true);
-            for (const auto& [name, value] : server_->clientEnvironment())
-                setenv(name.c_str(), value.c_str(), 1);
+        case Driver::PulseRewindingNullSink:
+            startPulse(driver_ == Driver::PulseRewindingNullSink);
             break;
         case Driver::PipeWireNullSink:
         case Driver::PipeWireThroughPulse:
@@ -105,7 +151,8 @@ public:
     {
         switch (driver_) {
         case Driver::PulseNullSink:
-            return server_ && server_->isReady();
+        case Driver::PulseRewindingNullSink:
+            return pulseReady_;
         case Driver::PipeWireNullSink:
         case Driver::PipeWireThroughPulse:
             return pipewire_ && pipewire_->isReady();
@@ -115,7 +162,7 @@ public:
     }
 
     // The PulseAudio protocol of the server, for a recorder of its sink.
-    std::string pulseAddress() const { return server_ ? server_->address() : pipewire_->pulseAddress(); }
+    std::string pulseAddress() const { return pulse_ ? pulse_->address() : pipewire_->pulseAddress(); }
 
     std::string label() const
     {
@@ -130,14 +177,29 @@ public:
             return "PipeWire null sink";
         case Driver::PipeWireThroughPulse:
             return "PipeWire null sink through pipewire-pulse";
+        case Driver::PulseRewindingNullSink:
+            return "PulseAudio null sink that rewinds";
         }
         return "";
     }
 
 private:
+    void startPulse(bool rewinds)
+    {
+        if (!testing::PulseServer::installed())
+            return;
+        // The server's own rewinding sink suspends when idle; the other is told to.
+        pulse_ = std::make_unique<testing::PulseServer>(rewinds);
+        pulseReady_ =
+            pulse_->isReady() && (rewinds || pulse_->pactl("load-module module-suspend-on-idle timeout=5") == 0);
+        for (const auto& [name, value] : pulse_->clientEnvironment())
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+
     Driver driver_;
     std::filesystem::path file_;
-    std::unique_ptr<testing::PulseServer> server_;
+    std::unique_ptr<testing::PulseServer> pulse_;
+    bool pulseReady_ = false;
     std::unique_ptr<testing::PipeWireServer> pipewire_;
 };
 
@@ -156,26 +218,114 @@ struct WarmedUpDevice {
     }
 };
 
+// What each effect benchmark starts with: the driver chosen and a device warmed up on it, in that order (SDL reads
+// the driver's environment when the device starts it).
+class EffectBench {
+public:
+    explicit EffectBench(Driver driver) : driver_(driver)
+    {
+        if (!driver_.usable())
+            return;
+        warm_.emplace();
+        warmedUp_ = warm_->warmUp();
+    }
+
+    // Whether the benchmark can run; if not, it is skipped with the reason.
+    bool ready(benchmark::State& state)
+    {
+        if (!driver_.usable()) {
+            state.SkipWithError("no sound server");
+            return false;
+        }
+        if (!warmedUp_) {
+            state.SkipWithError("no audio output");
+            return false;
+        }
+        state.SetLabel(driver_.label());
+        return true;
+    }
+
+    const DriverChoice& driver() const { return driver_; }
+    SdlSoundDevice& device() { return warm_->device; }
+    SoundEffects& effects() { return warm_->effects; }
+
+private:
+    DriverChoice driver_;
+    std::optional<WarmedUpDevice> warm_;
+    bool warmedUp_ = false;
+};
+
+// Records a sink's monitor with 2 ms fragments and notes when the first sound arrives once asked to look.
+class FirstSoundAtTheSink {
+public:
+    explicit FirstSoundAtTheSink(const std::string& address)
+        : recorder_({"/usr/bin/parec", "--device=nullsink.monitor", "--format=s16le", "--rate=48000", "--channels=1",
+                     "--latency-msec=2", "--raw"},
+                    {{"PULSE_SERVER", address}}),
+          reader_([this] { read(); })
+    {
+    }
+    ~FirstSoundAtTheSink()
+    {
+        stop_ = true;
+        reader_.join();
+    }
+    FirstSoundAtTheSink(const FirstSoundAtTheSink&) = delete;
+    FirstSoundAtTheSink& operator=(const FirstSoundAtTheSink&) = delete;
+
+    void look()
+    {
+        heardAt_ = 0;
+        looking_ = true;
+    }
+
+    // Milliseconds from `start` to the first sound since look(), if any came.
+    std::optional<double> heardAfter(Clock::time_point start)
+    {
+        looking_ = false;
+        const std::int64_t heard = heardAt_;
+        if (heard == 0)
+            return std::nullopt;
+        return millisecondsBetween(start, Clock::time_point(Clock::duration(heard)));
+    }
+
+private:
+    void read()
+    {
+        std::vector<std::int16_t> chunk(4096);
+        while (!stop_) {
+            pollfd ready{recorder_.outputDescriptor(), POLLIN, 0};
+            if (poll(&ready, 1, 10) <= 0)
+                continue;
+            const ssize_t got = ::read(recorder_.outputDescriptor(), chunk.data(), chunk.size() * sizeof(std::int16_t));
+            if (got <= 0)
+                break;
+            const auto now = Clock::now().time_since_epoch().count();
+            const auto end = chunk.begin() + got / static_cast<ssize_t>(sizeof(std::int16_t));
+            if (looking_ && heardAt_ == 0 && std::any_of(chunk.begin(), end, [](std::int16_t v) { return v != 0; }))
+                heardAt_ = now;
+        }
+    }
+
+    testing::ChildProcess recorder_;
+    std::atomic<bool> looking_{false};
+    std::atomic<bool> stop_{false};
+    std::atomic<std::int64_t> heardAt_{0};
+    std::thread reader_;
+};
+
 void BM_WrongBuzz(benchmark::State& state)
 {
-    const DriverChoice driver{state.range(0)};
-    if (!driver.usable()) {
-        state.SkipWithError("no sound server");
+    EffectBench bench{static_cast<Driver>(state.range(0))};
+    if (!bench.ready(state))
         return;
-    }
-    WarmedUpDevice warm;
-    if (!warm.warmUp()) {
-        state.SkipWithError("no audio output");
-        return;
-    }
     std::chrono::duration<double> wall{0};
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        warm.effects.wrongBuzz();
-        wall += std::chrono::steady_clock::now() - start;
+        const auto start = Clock::now();
+        bench.effects().wrongBuzz();
+        wall += Clock::now() - start;
     }
     state.counters["ratio"] = wall.count() / (buzzSeconds * static_cast<double>(state.iterations()));
-    state.SetLabel(driver.label());
 }
 BENCHMARK(BM_WrongBuzz)
     ->DenseRange(0, 4)
@@ -187,63 +337,52 @@ BENCHMARK(BM_WrongBuzz)
 // Plays the buzz and watches the output's queue from another thread meanwhile: the first sample is taken
 // when the queue first shrinks below what the first pass put there. Milliseconds from the call, or nothing
 // if the output took nothing.
-std::optional<double> buzzToFirstSample(WarmedUpDevice& warm, double* wallMs = nullptr)
+std::optional<double> buzzToFirstSample(EffectBench& bench, double* wallMs = nullptr)
 {
     std::atomic<bool> ended{false};
-    std::chrono::steady_clock::time_point taken{};
-    const auto start = std::chrono::steady_clock::now();
+    Clock::time_point taken{};
+    const auto start = Clock::now();
     std::thread watcher{[&] {
         std::uint32_t most = 0;
         while (!ended) {
-            const std::uint32_t waiting = warm.device.samplesWaiting();
+            const std::uint32_t waiting = bench.device().samplesWaiting();
             if (waiting > most) {
                 most = waiting;
             } else if (most > 0 && waiting < most) {
-                taken = std::chrono::steady_clock::now();
+                taken = Clock::now();
                 return;
             }
             std::this_thread::sleep_for(50us);
         }
     }};
-    warm.effects.wrongBuzz();
+    bench.effects().wrongBuzz();
     if (wallMs != nullptr)
-        *wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        *wallMs = millisecondsBetween(start, Clock::now());
     ended = true;
     watcher.join();
-    if (taken == std::chrono::steady_clock::time_point{})
+    if (taken == Clock::time_point{})
         return std::nullopt;
-    return std::chrono::duration<double, std::milli>(taken - start).count();
+    return millisecondsBetween(start, taken);
 }
 
-// A pause of 0 to 20 ms before each effect puts its start anywhere in SDL's cycle of pulls.
+// Effects come at any moment of SDL's 10 ms cycle of pulls, not right after the last one ended.
 void BM_FirstSampleLatency(benchmark::State& state)
 {
-    const DriverChoice driver{state.range(0)};
-    if (!driver.usable()) {
-        state.SkipWithError("no sound server");
+    EffectBench bench{static_cast<Driver>(state.range(0))};
+    if (!bench.ready(state))
         return;
-    }
-    WarmedUpDevice warm;
-    if (!warm.warmUp()) {
-        state.SkipWithError("no audio output");
-        return;
-    }
-    double total = 0;
     std::mt19937 pauses{7};
+    Milliseconds taken;
     for (auto _ : state) {
-        // Effects come at any moment of SDL's 10 ms cycle of pulls, not right after the last one ended.
         state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(pauses)));
+        pauseAbout(pauses, 0us);
         state.ResumeTiming();
-        const std::optional<double> ms = buzzToFirstSample(warm);
-        if (!ms) {
+        if (!taken.add(buzzToFirstSample(bench))) {
             state.SkipWithError("the output took nothing");
             return;
         }
-        total += *ms;
     }
-    state.counters["firstSampleMs"] = total / static_cast<double>(state.iterations());
-    state.SetLabel(driver.label());
+    taken.report(state, "firstSampleMs");
 }
 BENCHMARK(BM_FirstSampleLatency)
     ->DenseRange(0, 4)
@@ -252,184 +391,114 @@ BENCHMARK(BM_FirstSampleLatency)
     ->UseRealTime()
     ->Iterations(20);
 
-// On the PulseAudio null sink: from the call of wrongBuzz to its first sample as the sink plays it,
-// read from the sink's monitor by a recorder with 2 ms fragments. The server received the sample
-// between the moment SDL took it (BM_FirstSampleLatency) and this one.
-void BM_FirstSampleAtTheSink(benchmark::State& state)
-{
-    const DriverChoice driver{static_cast<std::int64_t>(Driver::PulseNullSink)};
-    if (!driver.usable()) {
-        state.SkipWithError("no sound server");
-        return;
-    }
-    WarmedUpDevice warm;
-    if (!warm.warmUp()) {
-        state.SkipWithError("no audio output");
-        return;
-    }
-    testing::ChildProcess recorder{{"/usr/bin/parec", "--device=nullsink.monitor", "--format=s16le", "--rate=48000",
-                                    "--channels=1", "--latency-msec=2", "--raw"},
-                                   {}};
-    // The recorder's reader: notes when the first sound arrives after it is asked to look.
-    std::atomic<bool> looking{false};
-    std::atomic<bool> stop{false};
-    std::atomic<std::int64_t> heardAt{0};
-    std::thread reader{[&] {
-        std::vector<std::int16_t> chunk(4096);
-        while (!stop) {
-            pollfd ready{recorder.outputDescriptor(), POLLIN, 0};
-            if (poll(&ready, 1, 10) <= 0)
-                continue;
-            const ssize_t got = read(recorder.outputDescriptor(), chunk.data(), chunk.size() * sizeof(std::int16_t));
-            if (got <= 0)
-                break;
-            const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-            const auto samples = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(got) / sizeof(std::int16_t));
-            if (looking && heardAt == 0 &&
-                std::any_of(chunk.begin(), chunk.begin() + samples, [](std::int16_t v) { return v != 0; }))
-                heardAt = now;
-        }
-    }};
-    std::this_thread::sleep_for(1s); // the recorder is connected and streaming
-    std::mt19937 pauses{11};
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(std::uniform_int_distribution<int>(300000, 320000)(pauses)));
-        heardAt = 0;
-        looking = true;
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now().time_since_epoch().count();
-        warm.effects.wrongBuzz();
-        std::this_thread::sleep_for(100ms);
-        looking = false;
-        if (heardAt == 0) {
-            state.SkipWithError("the sink played nothing");
-            break;
-        }
-        total += static_cast<double>(heardAt - start) / 1e6;
-    }
-    stop = true;
-    reader.join();
-    state.counters["atSinkMs"] = total / static_cast<double>(state.iterations());
-    state.SetLabel(driver.label());
-}
-BENCHMARK(BM_FirstSampleAtTheSink)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-
 // After an idle time longer than the device keeps its output open (range 1: seconds from the end of the last
-// effect): the effect opens the output anew. The server's sink is idle after 4 s and suspended after 10 s. A
-// pause of 0 to 20 ms more puts the effect's start anywhere in SDL's cycle of pulls.
+// effect): the effect opens the output anew. The server's sink is idle after 4 s and suspended after 10 s.
 void BM_FirstSampleAfterIdle(benchmark::State& state)
 {
-    const DriverChoice driver{state.range(0)};
-    if (!driver.usable()) {
-        state.SkipWithError("no sound server");
+    EffectBench bench{static_cast<Driver>(state.range(0))};
+    if (!bench.ready(state))
         return;
-    }
-    WarmedUpDevice warm;
-    if (!warm.warmUp()) {
-        state.SkipWithError("no audio output");
-        return;
-    }
-    const int opensBefore = warm.device.openAttempts();
-    double total = 0;
-    double worst = 0;
+    const int opensBefore = bench.device().openAttempts();
+    Milliseconds taken;
     double wall = 0;
     std::mt19937 pauses{13};
     for (auto _ : state) {
         state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::seconds(state.range(1)) +
-                                    std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(pauses)));
+        pauseAbout(pauses, std::chrono::seconds(state.range(1)));
         state.ResumeTiming();
         double wallMs = 0;
-        const std::optional<double> ms = buzzToFirstSample(warm, &wallMs);
-        wall += wallMs;
-        if (!ms) {
+        if (!taken.add(buzzToFirstSample(bench, &wallMs))) {
             state.SkipWithError("the output took nothing");
             return;
         }
-        total += *ms;
-        worst = std::max(worst, *ms);
+        wall += wallMs;
     }
-    if (warm.device.openAttempts() - opensBefore != static_cast<int>(state.iterations())) {
+    if (bench.device().openAttempts() - opensBefore != static_cast<int>(state.iterations())) {
         state.SkipWithError("the output was not opened anew for each effect");
         return;
     }
-    state.counters["firstSampleMs"] = total / static_cast<double>(state.iterations());
-    state.counters["worstMs"] = worst;
+    taken.report(state, "firstSampleMs");
+    state.counters["ratio"] = wall / (1000 * buzzSeconds * static_cast<double>(state.iterations()));
+    state.counters["worstMs"] = taken.worst;
     // The buzz's wall time against its nominal 680 ms, as BM_WrongBuzz's ratio.
     state.counters["ratio"] = wall / (1000 * buzzSeconds * static_cast<double>(state.iterations()));
-    state.SetLabel(driver.label());
 }
 BENCHMARK(BM_FirstSampleAfterIdle)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {4}})
-    ->ArgsProduct({{2, 3, 4}, {10}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {4}})
+    ->ArgsProduct({{2, 3, 4, 5}, {10}})
     ->ArgNames({"driver", "idle_s"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
 
-// The first sample as the sink plays it, read from its monitor by a recorder with 2 ms fragments that is
-// started after the idle time (a recorder keeps the sink from suspending). On a PulseAudio server set up as a
-// desktop's; range 0 is the idle time in seconds (idle sink, suspended sink).
-void BM_FirstSampleAtTheSinkAfterIdle(benchmark::State& state)
+// Plays the buzz while the sink's recorder looks: milliseconds from the call to the first sound the sink played, or
+// nothing if it played none. The time to the first sample SDL took goes to `taken`, and the buzz's wall time is added
+// to `wallMs`, if given.
+std::optional<double> buzzToFirstSoundAtTheSink(EffectBench& bench, FirstSoundAtTheSink& sink,
+                                                Milliseconds* taken = nullptr, double* wallMs = nullptr)
 {
-    const DriverChoice driver{static_cast<std::int64_t>(Driver::PulseNullSink)};
-    if (!driver.usable()) {
-        state.SkipWithError("no sound server");
+    sink.look();
+    const auto start = Clock::now();
+    double wall = 0;
+    const std::optional<double> first = buzzToFirstSample(bench, &wall);
+    if (taken != nullptr)
+        taken->add(first);
+    if (wallMs != nullptr)
+        *wallMs += wall;
+    std::this_thread::sleep_for(100ms); // the last of it reaches the monitor
+    return sink.heardAfter(start);
+}
+
+// On the PulseAudio null sink, with the output kept open from effect to effect.
+void BM_FirstSampleAtTheSink(benchmark::State& state)
+{
+    EffectBench bench{Driver::PulseNullSink};
+    if (!bench.ready(state))
         return;
-    }
-    WarmedUpDevice warm;
-    if (!warm.warmUp()) {
-        state.SkipWithError("no audio output");
-        return;
-    }
-    double total = 0;
-    double worst = 0;
+    FirstSoundAtTheSink sink{bench.driver().pulseAddress()};
+    std::this_thread::sleep_for(1s); // the recorder is connected and streaming
+    std::mt19937 pauses{11};
+    Milliseconds heard;
     for (auto _ : state) {
         state.PauseTiming();
-        std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
-        std::atomic<std::int64_t> heardAt{0};
-        std::atomic<bool> stop{false};
-        testing::ChildProcess recorder{{"/usr/bin/parec", "--device=nullsink.monitor", "--format=s16le", "--rate=48000",
-                                        "--channels=1", "--latency-msec=2", "--raw"},
-                                       {{"PULSE_SERVER", driver.pulseAddress()}}};
-        std::thread reader{[&] {
-            std::vector<std::int16_t> chunk(4096);
-            while (!stop) {
-                pollfd ready{recorder.outputDescriptor(), POLLIN, 0};
-                if (poll(&ready, 1, 10) <= 0)
-                    continue;
-                const ssize_t got =
-                    read(recorder.outputDescriptor(), chunk.data(), chunk.size() * sizeof(std::int16_t));
-                if (got <= 0)
-                    break;
-                const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-                const auto samples = static_cast<std::ptrdiff_t>(static_cast<std::size_t>(got) / sizeof(std::int16_t));
-                if (heardAt == 0 &&
-                    std::any_of(chunk.begin(), chunk.begin() + samples, [](std::int16_t v) { return v != 0; }))
-                    heardAt = now;
-            }
-        }};
-        std::this_thread::sleep_for(300ms); // the recorder streams
+        pauseAbout(pauses, 300ms);
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now().time_since_epoch().count();
-        warm.effects.wrongBuzz();
-        std::this_thread::sleep_for(100ms);
-        stop = true;
-        reader.join();
-        if (heardAt == 0) {
+        if (!heard.add(buzzToFirstSoundAtTheSink(bench, sink))) {
             state.SkipWithError("the sink played nothing");
             return;
         }
-        const double ms = static_cast<double>(heardAt - start) / 1e6;
-        total += ms;
-        worst = std::max(worst, ms);
     }
-    state.counters["atSinkMs"] = total / static_cast<double>(state.iterations());
-    state.counters["worstMs"] = worst;
-    state.SetLabel(driver.label());
+    heard.report(state, "atSinkMs");
+}
+BENCHMARK(BM_FirstSampleAtTheSink)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// On the PulseAudio null sink after an idle time (range 0, in seconds) that closed the output; the recorder starts
+// after it and wakes the sink (one suspended after 10 s), which then runs at the recorder's low latency, as a sound
+// card's sink does once it has rewound for a new stream. With the first sample SDL took ("firstSampleMs") and the
+// buzz's wall time against 680 ms ("ratio"), as BM_FirstSampleAfterIdle has them.
+void BM_FirstSampleAtTheSinkAfterIdle(benchmark::State& state)
+{
+    EffectBench bench{Driver::PulseNullSink};
+    if (!bench.ready(state))
+        return;
+    Milliseconds heard;
+    Milliseconds taken;
+    double wall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
+        FirstSoundAtTheSink sink{bench.driver().pulseAddress()};
+        std::this_thread::sleep_for(300ms); // the recorder streams
+        state.ResumeTiming();
+        if (!heard.add(buzzToFirstSoundAtTheSink(bench, sink, &taken, &wall))) {
+            state.SkipWithError("the sink played nothing");
+            return;
+        }
+    }
+    heard.report(state, "atSinkMs");
+    state.counters["worstMs"] = heard.worst;
+    taken.report(state, "firstSampleMs");
+    state.counters["ratio"] = wall / (1000 * buzzSeconds * static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_FirstSampleAtTheSinkAfterIdle)
     ->Arg(4)
@@ -442,7 +511,7 @@ BENCHMARK(BM_FirstSampleAtTheSinkAfterIdle)
 // Opening and closing SDL's default output, as a device that closed it after every pass would.
 void BM_OpenOutput(benchmark::State& state)
 {
-    const DriverChoice driver{state.range(0)};
+    const DriverChoice driver{static_cast<Driver>(state.range(0))};
     if (!driver.usable()) {
         state.SkipWithError("no sound server");
         return;

@@ -299,8 +299,9 @@ std::string setupName(const ::testing::TestParamInfo<ServerSetup>& row)
 
 // --- The tests -----------------------------------------------------------------------------------------------------
 
-// The first effect meets a sink that has not taken anything from the new output yet (a PulseAudio null sink takes
-// up to 2 s): it waits for it to wake, and the whole buzz plays.
+// The first effect meets a sink that has not taken anything from the new output yet (a PulseAudio null sink takes a
+// new stream only at the end of the block it is rendering: up to 50 ms, or up to 2 s for one that rewinds): it waits
+// for it to wake, and the whole buzz plays.
 class IdleSinkTest : public EachSetupTest {};
 
 TEST_P(IdleSinkTest, PlaysTheWholeBuzz)
@@ -318,8 +319,7 @@ TEST_P(IdleSinkTest, PlaysTheWholeBuzz)
 INSTANTIATE_TEST_SUITE_P(Setups, IdleSinkTest, ::testing::ValuesIn(allSetups), setupName);
 
 // The output is closed once it has been idle for a few seconds (so that the server's sink may suspend); the effect
-// after that opens another, which the server plays in full. (A PulseAudio null sink starts a new stream only at its
-// next timer, up to 2 s later: within the wake allowance.)
+// after that opens another, which the server plays in full.
 class AfterAnIdleTimeTest : public EachSetupTest {};
 
 TEST_P(AfterAnIdleTimeTest, AnEffectOnANewOutputIsHeardInFull)
@@ -338,6 +338,57 @@ TEST_P(AfterAnIdleTimeTest, AnEffectOnANewOutputIsHeardInFull)
 }
 
 INSTANTIATE_TEST_SUITE_P(Setups, AfterAnIdleTimeTest, ::testing::ValuesIn(allSetups), setupName);
+
+// Once the idle output is closed, nothing keeps the server's sink awake: it suspends, as a desktop's does a few
+// seconds after its last stream ended (PulseAudio here after 1 s, WirePlumber after 5 s). The next effect's new
+// output meets the suspended sink, wakes it and plays all of its samples; the effect after it is heard in full.
+class SinkSuspendedWhileIdleTest : public EachSetupTest {
+protected:
+    // The state pactl gives the null sink (RUNNING, IDLE, SUSPENDED).
+    std::string sinkState() const
+    {
+        std::string sinks;
+        server.pactl("list short sinks", &sinks);
+        std::istringstream lines{sinks};
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream columns{line};
+            std::string index, name, state;
+            columns >> index >> name;
+            if (name != "nullsink")
+                continue;
+            for (std::string column; columns >> column;)
+                state = column;
+            return state;
+        }
+        return "missing";
+    }
+};
+
+TEST_P(SinkSuspendedWhileIdleTest, TheNextEffectWakesItAndPlaysInFull)
+{
+    if (!server.isPipeWire()) {
+        ASSERT_EQ(server.pactl("load-module module-suspend-on-idle timeout=1"), 0);
+    }
+    startProbe();
+    play("buzz", buzzMs);
+    const auto deadline = std::chrono::steady_clock::now() + SdlAudioThread::idleClose + 5s + 5s;
+    while (sinkState() != "SUSPENDED" && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(100ms);
+    ASSERT_EQ(sinkState(), "SUSPENDED") << "the program kept the sink awake";
+    const EffectReport woken = play("buzz", buzzMs);
+    const auto recording = record("nullsink");
+    const EffectReport after = play("buzz", buzzMs);
+    quitProbe();
+
+    EXPECT_EQ(woken.attempts, 2) << "the idle output was not closed: " << woken;
+    EXPECT_EQ(woken.available, 1) << woken;
+    EXPECT_EQ(woken.givenUp, 0) << woken;
+    EXPECT_EQ(woken.samplesQueued, 2 * rate * buzzMs / 1000) << woken;
+    EXPECT_EQ(after.givenUp, 0) << after;
+    expectBuzzes(heardIn(recording->stop()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Setups, SinkSuspendedWhileIdleTest, ::testing::ValuesIn(allSetups), setupName);
 
 // A sink suspended while the program runs, and resumed while an effect waits for it: the effect plays in full once
 // the sink is back, and so do the effects after it. (PipeWire ends a monitor's recording when its sink is suspended:
