@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Sourced (bash, after set -euo pipefail) by the tests that run the whole program on a display of their own: the
 # test's private folder, the processes it starts stopped at its end whatever its result, its failure report, the
-# settings file beside the program kept aside and put back, waiting for a condition with a bound, an X server with a
+# program run from a folder of the test's own with its settings file, waiting for a condition with a bound, an X server with a
 # window manager, the program's windows found by their X window roles, input to them, and the program started and
 # awaited. The test sets program (the program's path) and, for screenshots, shots (a folder) before it uses them.
 #
@@ -75,7 +75,6 @@ cleanup() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         stop "${pids[i]}"
     done
-    restore_settings
     rm -rf "$work"
     exit "$status"
 }
@@ -124,24 +123,20 @@ use_leak_suppressions() {
     export LSAN_OPTIONS="suppressions=$file${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 }
 
-# --- The settings file beside the program --------------------------------------------------------------------------
-# Keeps the file aside, to be put back at the end (or removed when there was none), and writes a line of these
-# settings (smallest,largest,problems) in its place.
+# --- The program in a folder of the test's own -----------------------------------------------------------------------
+# The program reads the settings file beside it. It runs from a folder of the test's own (linked, or copied where
+# links cannot be made), with the devices module it loads from its own folder, so that tests running at the same
+# time never share that file. Writes a line of these settings (smallest,largest,problems) there.
 use_settings() {
     local file
-    file="$(dirname "$program")/ini"
-    if [ -e "$file" ]; then cp -p "$file" "$work/ini.saved"; fi
-    settings=$file
+    mkdir -p "$work/program"
+    for file in "$program" "$(dirname "$program")"/*.so; do
+        [ -f "$file" ] || continue
+        ln -f "$file" "$work/program/" 2>/dev/null || cp -p "$file" "$work/program/"
+    done
+    program="$work/program/$(basename "$program")"
+    settings="$work/program/ini"
     printf '%s\r\n' "$1" >"$settings"
-}
-
-restore_settings() {
-    [ -n "$settings" ] || return 0
-    if [ -e "$work/ini.saved" ]; then
-        mv -f "$work/ini.saved" "$settings"
-    else
-        rm -f "$settings"
-    fi
 }
 
 # --- An X server and a window manager of the test's own ------------------------------------------------------------
