@@ -9,5 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/corpus" "$artifacts"
 cp -r "$corpus"/. "$work/corpus/"
-"$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" \
+# The fuzzer computes for all of its time: at the lowest priority it takes only what the tests running beside it
+# leave, so that their time bounds hold on a machine with few processors.
+nice -n 19 "$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" \
   "$work/corpus"
