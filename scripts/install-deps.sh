@@ -5,7 +5,7 @@ set -euo pipefail
 
 # Real package names only: a virtual package is never reported as installed and would be installed on every run.
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev lld
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6 qt6-svg-dev
   libsdl2-dev libsqlite3-dev qt6-charts-dev

@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mark="test.sh-$$-$(date +%s%N)"
+source scripts/generator.sh
 
 # Runs one phase of the command and says how long it took, so that a slow machine shows where its time goes.
 phase() {
@@ -38,8 +39,8 @@ export QT_QPA_PLATFORM=offscreen
 # Line tables are all the debug information a sanitizer report or a backtrace needs (file, line, function), and
 # compile in less time than full debug information.
 sanitizer_build() {
-  CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_WERROR=ON \
-    -DQUORBEL_SANITIZE=ON -DQUORBEL_FUZZ=ON -DQUORBEL_BENCHMARKS=OFF \
+  CC=clang CXX=clang++ cmake -S . -B build-sanitize $(cmake_generator build-sanitize) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUORBEL_WERROR=ON -DQUORBEL_SANITIZE=ON -DQUORBEL_FUZZ=ON -DQUORBEL_BENCHMARKS=OFF \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
   cmake --build build-sanitize --parallel "$(nproc)"
 }
