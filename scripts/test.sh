@@ -8,7 +8,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mark="test.sh-$$-$(date +%s%N)"
-source scripts/generator.sh
 
 # Runs one phase of the command and says how long it took, so that a slow machine shows where its time goes.
 phase() {
@@ -33,25 +32,23 @@ run_tests() {
 }
 
 phase "installing the packages" scripts/install-deps.sh
-phase "the build in build/" scripts/build.sh
+# Headless: the builds run the test programs to list their tests, and the tests open their windows off screen.
 export QT_QPA_PLATFORM=offscreen
 
-# Line tables are all the debug information a sanitizer report or a backtrace needs (file, line, function), and
-# compile in less time than full debug information.
-sanitizer_build() {
-  CC=clang CXX=clang++ cmake -S . -B build-sanitize $(cmake_generator build-sanitize) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUORBEL_WERROR=ON -DQUORBEL_SANITIZE=ON -DQUORBEL_FUZZ=ON -DQUORBEL_BENCHMARKS=OFF \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
-  cmake --build build-sanitize --parallel "$(nproc)"
-}
-
-# The sanitizer build runs beside the tests in build/, at the lowest priority: it takes the processors while those
-# tests wait, and gives them back at once when a test has work to do, so that time bounds see the machine as without
-# it. Its output is shown once it is done.
+# The sanitizer build runs beside the build and the tests in build/, at the lowest priority and in a process group of
+# its own: it takes the processors only where they would stand idle (while the build in build/ links, while its tests
+# wait), and gives them back at once when the other has work to do, so that the tests' time bounds see the machine as
+# without it. Its output is shown once it is done; it is stopped if this command ends first.
 sanitizer_log=$(mktemp "${TMPDIR:-/tmp}/quorbel-sanitizer-build.XXXXXX")
-trap 'rm -f "$sanitizer_log"' EXIT
-(renice -n 19 "$BASHPID" >/dev/null && sanitizer_build) >"$sanitizer_log" 2>&1 &
+setsid --wait nice -n 19 scripts/build-sanitize.sh >"$sanitizer_log" 2>&1 &
 sanitizer_pid=$!
+stop_sanitizer_build() {
+  kill -TERM -- "-$sanitizer_pid" 2>/dev/null || true
+  rm -f "$sanitizer_log"
+}
+trap stop_sanitizer_build EXIT
+
+phase "the build in build/ (the build in build-sanitize/ beside it)" scripts/build.sh
 tests_status=0
 phase "the tests in build/ (the build in build-sanitize/ beside them)" run_tests build || tests_status=$?
 build_status=0
