@@ -38,10 +38,14 @@ export QT_QPA_PLATFORM=offscreen
 # The sanitizer build runs beside the build and the tests in build/, at the lowest priority and in a process group of
 # its own: it takes the processors only where they would stand idle (while the build in build/ links, while its tests
 # wait), and gives them back at once when the other has work to do, so that the tests' time bounds see the machine as
-# without it. Its output is shown once it is done; it is stopped if this command ends first.
+# without it. Its output is shown once it is done; it is stopped if this command ends first. Job control gives it the
+# process group; a new session (setsid) would not do, as Linux shares the processors out between sessions first and
+# only then by priority.
 sanitizer_log=$(mktemp "${TMPDIR:-/tmp}/quorbel-sanitizer-build.XXXXXX")
-setsid --wait nice -n 19 scripts/build-sanitize.sh >"$sanitizer_log" 2>&1 &
+set -m
+nice -n 19 scripts/build-sanitize.sh >"$sanitizer_log" 2>&1 &
 sanitizer_pid=$!
+set +m
 stop_sanitizer_build() {
   kill -TERM -- "-$sanitizer_pid" 2>/dev/null || true
   rm -f "$sanitizer_log"
