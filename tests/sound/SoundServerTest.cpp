@@ -181,6 +181,11 @@ void expectBuzzes(const Heard& heard, int buzzes)
     EXPECT_TRUE(heard.onlyBuzzPitches) << heard;
 }
 
+bool isWholeBuzz(const Heard& heard)
+{
+    return std::abs(heard.soundMs - static_cast<double>(buzzMs)) <= 25.0 && heard.onlyBuzzPitches;
+}
+
 // The stacks of a program's threads, for a failure message: where it was held.
 std::string backtraceOf(pid_t pid)
 {
@@ -540,10 +545,25 @@ TEST_P(FrozenServerTest, HoldsNoEffectAndTheProgramEnds)
     const EffectReport again = buzzUntilAvailable(10);
     EXPECT_EQ(again.available, 1) << "no effect was played once the server answered again: " << again;
     EXPECT_GT(again.samplesQueued, awake.samplesQueued) << again;
-    const auto recording = record("nullsink");
-    const EffectReport heard = play("buzz", buzzMs);
-    EXPECT_EQ(heard.available, 1) << heard;
-    expectBuzzes(heardIn(recording->stop()), 1);
+    // A server that was stopped catches up on its own work for a while once it runs again, and may let an output
+    // run dry meanwhile (whole quanta of 5.3 ms missing from the recording, seen on two busy processors): of three
+    // buzzes at the most, one must be heard whole.
+    std::string heardBefore;
+    for (int buzz = 1;; ++buzz) {
+        const auto recording = record("nullsink");
+        const EffectReport heard = play("buzz", buzzMs);
+        EXPECT_EQ(heard.available, 1) << heard;
+        const Heard recorded = heardIn(recording->stop());
+        if (isWholeBuzz(recorded) || buzz == 3) {
+            expectBuzzes(recorded, 1);
+            if (!isWholeBuzz(recorded))
+                ADD_FAILURE() << "no buzz heard whole; before the last:" << heardBefore;
+            break;
+        }
+        std::ostringstream text;
+        text << "\n  " << recorded;
+        heardBefore += text.str();
+    }
 
     server.freeze(frozen);
     quitProbe();
