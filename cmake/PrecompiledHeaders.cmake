@@ -27,16 +27,7 @@ set(QUORBEL_PCH_WIDGETS
 set(QUORBEL_PCH_QTEST <QSignalSpy> <QTest>)
 set(QUORBEL_PCH_GTEST <gtest/gtest.h>)
 
-# Every build-system target defined in dir and the folders below it.
-function(quorbel_targets_below dir out)
-  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
-  foreach(subdir IN LISTS subdirs)
-    quorbel_targets_below("${subdir}" below)
-    list(APPEND targets ${below})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/TargetsBelow.cmake)
 
 # The targets whose compile requirements reach target: what it links, and what those pass on, transitively.
 # Link-only entries and other generator expressions carry no headers of interest and are left out.
