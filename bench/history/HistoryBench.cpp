@@ -6,8 +6,6 @@
 // - the CSV export of everything.
 #include "GeneratedHistory.h"
 
-#include "history/HistoryCollection.h"
-#include "history/HistoryExport.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWriter.h"
 #include "history/SessionRecorder.h"
@@ -15,6 +13,8 @@
 #include "progress/IProgressDialogs.h"
 #include "progress/IReportPrinter.h"
 #include "progress/ProgressWindow.h"
+#include "progress/logic/HistoryCollection.h"
+#include "progress/logic/HistoryExport.h"
 
 #include <QApplication>
 #include <QTableView>
@@ -148,10 +148,10 @@ BENCHMARK(BM_ReadSessions)->Unit(benchmark::kMillisecond);
 
 void BM_ExportEverythingAsCsv(benchmark::State& run)
 {
-    HistoryCollection collection;
+    progress::HistoryCollection collection;
     collection.addStore(HistoryStore::openForReading(generatedHistory()));
-    std::vector<const CollectedSession*> all;
-    for (const CollectedSession& session : collection.sessions()) {
+    std::vector<const progress::CollectedSession*> all;
+    for (const progress::CollectedSession& session : collection.sessions()) {
         all.push_back(&session);
     }
     const fs::path folder = fs::temp_directory_path() / ("quorbel-bench-export-" + std::to_string(::getpid()));
@@ -160,7 +160,7 @@ void BM_ExportEverythingAsCsv(benchmark::State& run)
     for (auto _ : run) {
         std::ofstream sessions(folder / "sessions.csv", std::ios::binary | std::ios::trunc);
         std::ofstream questions(folder / "questions.csv", std::ios::binary | std::ios::trunc);
-        exportHistoryCsv(collection, all, sessions, questions);
+        progress::exportHistoryCsv(collection, all, sessions, questions);
         sessions.close();
         questions.close();
         bytes = fs::file_size(folder / "sessions.csv") + fs::file_size(folder / "questions.csv");
@@ -227,7 +227,7 @@ void BM_ProgressFilter(benchmark::State& run)
         return;
     }
     untilPainted(window);
-    SessionFilter filter;
+    progress::SessionFilter filter;
     switch (run.range(0)) {
     case 0:
         filter.nameContains = "robin";
@@ -243,7 +243,7 @@ void BM_ProgressFilter(benchmark::State& run)
     bool filtered = false;
     for (auto _ : run) {
         filtered = !filtered;
-        window.setFilter(filtered ? filter : SessionFilter{});
+        window.setFilter(filtered ? filter : progress::SessionFilter{});
         untilPainted(window);
     }
     run.counters["shown"] = window.sessionsTable()->model()->rowCount();

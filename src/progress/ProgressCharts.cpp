@@ -1,6 +1,6 @@
 #include "progress/ProgressCharts.h"
 
-#include "history/HistoryCsv.h"
+#include "progress/logic/HistoryCsv.h"
 
 #include <QChart>
 #include <QChartView>
@@ -18,11 +18,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<QPointF> pointsOf(const std::vector<history::ProgressPoint>& points)
+QList<QPointF> pointsOf(const std::vector<ProgressPoint>& points)
 {
     QList<QPointF> list;
     list.reserve(static_cast<qsizetype>(points.size()));
-    for (const history::ProgressPoint& point : points) {
+    for (const ProgressPoint& point : points) {
         list.append(QPointF(static_cast<qreal>(point.at), point.value));
     }
     return list;
@@ -54,12 +54,12 @@ QChartView* newView(QChart* chart, const QString& objectName)
 }
 
 // The first and last moments of the series, a day wide at least so that one session still has an axis.
-std::pair<QDateTime, QDateTime> timeSpan(const history::ProgressSeries& series)
+std::pair<QDateTime, QDateTime> timeSpan(const ProgressSeries& series)
 {
     std::int64_t first = INT64_MAX;
     std::int64_t last = INT64_MIN;
-    auto widen = [&](const std::vector<history::ProgressPoint>& points) {
-        for (const history::ProgressPoint& point : points) {
+    auto widen = [&](const std::vector<ProgressPoint>& points) {
+        for (const ProgressPoint& point : points) {
             first = std::min(first, point.at);
             last = std::max(last, point.at);
         }
@@ -92,7 +92,7 @@ ProgressCharts::ProgressCharts(QWidget* parent) : QWidget(parent)
     firstPick->addAxis(firstPickTime_, Qt::AlignBottom);
     firstPick->addAxis(percent, Qt::AlignLeft);
     for (const Operation operation : history::allOperations) {
-        QLineSeries* series = newSeries(QString::fromStdString(history::operationName(operation)));
+        QLineSeries* series = newSeries(QString::fromStdString(operationName(operation)));
         firstPick->addSeries(series);
         series->attachAxis(firstPickTime_);
         series->attachAxis(percent);
@@ -124,7 +124,7 @@ QLineSeries* ProgressCharts::firstPickSeries(Operation operation) const
     return firstPickSeries_.at(static_cast<std::size_t>(operation) - 1);
 }
 
-void ProgressCharts::showSeries(const history::ProgressSeries& series)
+void ProgressCharts::showSeries(const ProgressSeries& series)
 {
     // Each session's point is marked while there are few enough to tell apart.
     constexpr std::size_t mostMarkedPoints = 60;
@@ -140,7 +140,7 @@ void ProgressCharts::showSeries(const history::ProgressSeries& series)
     firstPickTime_->setRange(first, last);
     timeTime_->setRange(first, last);
     double longest = 1.0;
-    for (const history::ProgressPoint& point : series.secondsToFirstPick) {
+    for (const ProgressPoint& point : series.secondsToFirstPick) {
         longest = std::max(longest, point.value);
     }
     seconds_->setRange(0, longest * 1.1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/ProgressSeries.h"
+#include "progress/logic/ProgressSeries.h"
 
 #include <QWidget>
 
@@ -21,7 +21,7 @@ class ProgressCharts final : public QWidget {
 public:
     explicit ProgressCharts(QWidget* parent = nullptr);
 
-    void showSeries(const history::ProgressSeries& series);
+    void showSeries(const ProgressSeries& series);
 
     QLineSeries* firstPickSeries(Operation operation) const;
     QLineSeries* timeSeries() const { return timeSeries_; }

@@ -1,7 +1,7 @@
 #include "progress/ProgressReport.h"
 
-#include "history/HistoryCsv.h"
 #include "history/LocalTime.h"
+#include "progress/logic/HistoryCsv.h"
 
 namespace quorbel::progress {
 
@@ -30,7 +30,7 @@ QString summaryRows(const std::vector<const history::SessionRecord*>& sessions)
             continue;
         }
         rows += u"<tr><td>%1</td><td align=right>%2</td><td align=right>%3%</td><td align=right>%4 s</td></tr>"_s
-                    .arg(escaped(history::operationName(operation)))
+                    .arg(escaped(operationName(operation)))
                     .arg(total.asked)
                     .arg(100.0 * total.firstPickRight / total.asked, 0, 'f', 1)
                     .arg(total.picked > 0 ? static_cast<double>(total.firstPickMsSum) / total.picked / 1000.0 : 0.0, 0,
@@ -47,10 +47,10 @@ QString sessionRows(const std::vector<const history::SessionRecord*>& sessions)
         rows += u"<tr><td>%1</td><td>%2</td><td>%3</td><td align=right>%4</td><td align=right>%5</td>"
                 "<td align=center>%6</td><td>%7</td></tr>"_s.arg(
                     escaped(history::dateAndMinute(history::toLocal(session->startedAt))), escaped(session->name),
-                    escaped(history::operationsText(session->operations)),
+                    escaped(operationsText(session->operations)),
                     QString::number(finished ? session->questionCount : session->questionsRecorded),
                     finished ? escaped(session->percentage) : QString(), escaped(session->grade),
-                    escaped(history::outcomeName(session->outcome)));
+                    escaped(outcomeName(session->outcome)));
     }
     return rows;
 }

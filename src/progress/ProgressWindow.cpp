@@ -1,10 +1,7 @@
 #include "progress/ProgressWindow.h"
 
-#include "history/HistoryCsv.h"
-#include "history/HistoryExport.h"
 #include "history/HistoryStore.h"
 #include "history/LocalTime.h"
-#include "history/ProgressSeries.h"
 #include "progress/IProgressDialogs.h"
 #include "progress/IReportPrinter.h"
 #include "progress/ProgressCharts.h"
@@ -13,6 +10,9 @@
 #include "progress/SessionFilterProxy.h"
 #include "progress/SessionTableModel.h"
 #include "progress/logic/FilePublishing.h"
+#include "progress/logic/HistoryCsv.h"
+#include "progress/logic/HistoryExport.h"
+#include "progress/logic/ProgressSeries.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -185,7 +185,7 @@ void ProgressWindow::buildFilterBar(QWidget* bar)
     operationBox_->setObjectName(u"operationFilter"_s);
     operationBox_->addItem(u"All operations"_s, 0);
     for (const Operation operation : history::allOperations) {
-        QString name = QString::fromStdString(history::operationName(operation));
+        QString name = QString::fromStdString(operationName(operation));
         name[0] = name[0].toUpper();
         operationBox_->addItem(name, static_cast<int>(operation));
     }
@@ -277,7 +277,7 @@ void ProgressWindow::addFile(const QString& file, QStringList& failures)
             if (!sessionsIn || questionsFile.isEmpty() || !questionsIn) {
                 throw std::runtime_error("a sessions file needs its questions file beside it");
             }
-            collection_.addSessions(localPath(file), history::readHistoryCsv(sessionsIn, questionsIn));
+            collection_.addSessions(localPath(file), readHistoryCsv(sessionsIn, questionsIn));
         } else {
             collection_.addStore(history::HistoryStore::openForReading(localPath(file)));
         }
@@ -307,7 +307,7 @@ void ProgressWindow::showCollection()
     setWindowFilePath(files.size() == 1 ? qtPath(collection_.files().front()) : QString());
 }
 
-void ProgressWindow::setFilter(history::SessionFilter filter)
+void ProgressWindow::setFilter(SessionFilter filter)
 {
     proxy_->setFilter(std::move(filter));
     countLabel_->setText(u"%1 of %2 sessions from %3 %4"_s.arg(proxy_->rowCount())
@@ -319,7 +319,7 @@ void ProgressWindow::setFilter(history::SessionFilter filter)
 
 void ProgressWindow::filterChanged()
 {
-    history::SessionFilter filter;
+    SessionFilter filter;
     filter.nameContains = nameEdit_->text().trimmed().toStdString();
     if (fromBox_->isChecked()) {
         filter.from = dayOf(fromDate_->date());
@@ -333,9 +333,9 @@ void ProgressWindow::filterChanged()
     setFilter(std::move(filter));
 }
 
-std::vector<const history::CollectedSession*> ProgressWindow::shownSessions() const
+std::vector<const CollectedSession*> ProgressWindow::shownSessions() const
 {
-    std::vector<const history::CollectedSession*> shown;
+    std::vector<const CollectedSession*> shown;
     shown.reserve(static_cast<std::size_t>(proxy_->rowCount()));
     for (int row = 0; row < proxy_->rowCount(); ++row) {
         shown.push_back(&sessions_->sessionAt(proxy_->mapToSource(proxy_->index(row, 0)).row()));
@@ -356,7 +356,7 @@ void ProgressWindow::sessionSelected()
         questions_->showQuestions({});
         return;
     }
-    const history::CollectedSession& session = sessions_->sessionAt(proxy_->mapToSource(current).row());
+    const CollectedSession& session = sessions_->sessionAt(proxy_->mapToSource(current).row());
     try {
         questions_->showQuestions(collection_.questionsOf(session));
     } catch (const std::exception& failure) {
@@ -380,10 +380,10 @@ void ProgressWindow::updateCharts()
 {
     chartsTimer_->stop();
     std::vector<const history::SessionRecord*> records;
-    for (const history::CollectedSession* session : shownSessions()) {
+    for (const CollectedSession* session : shownSessions()) {
         records.push_back(&session->record);
     }
-    charts_->showSeries(history::progressSeries(records));
+    charts_->showSeries(progressSeries(records));
 }
 
 void ProgressWindow::exportCsv()
@@ -395,12 +395,12 @@ void ProgressWindow::exportCsv()
     const fs::path place = localPath(folder);
     const fs::path sessionsTemporary = temporaryNameIn(place, "sessions");
     const fs::path questionsTemporary = temporaryNameIn(place, "questions");
-    const std::vector<const history::CollectedSession*> shown = shownSessions();
+    const std::vector<const CollectedSession*> shown = shownSessions();
     bool written = false;
     try {
         std::ofstream sessionsOut(sessionsTemporary, std::ios::binary | std::ios::trunc);
         std::ofstream questionsOut(questionsTemporary, std::ios::binary | std::ios::trunc);
-        history::exportHistoryCsv(collection_, shown, sessionsOut, questionsOut);
+        exportHistoryCsv(collection_, shown, sessionsOut, questionsOut);
         sessionsOut.close();
         questionsOut.close();
         written = sessionsOut && questionsOut;
@@ -433,7 +433,7 @@ void ProgressWindow::exportCsv()
 void ProgressWindow::printReport()
 {
     std::vector<const history::SessionRecord*> records;
-    for (const history::CollectedSession* session : shownSessions()) {
+    for (const CollectedSession* session : shownSessions()) {
         records.push_back(&session->record);
     }
     QTextDocument report;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "history/HistoryCollection.h"
-#include "history/SessionFilter.h"
+#include "progress/logic/HistoryCollection.h"
+#include "progress/logic/SessionFilter.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -53,9 +53,9 @@ public:
     void addFiles(const QStringList& files);
     void showPendingMessages();
 
-    void setFilter(history::SessionFilter filter);
+    void setFilter(SessionFilter filter);
     // The sessions the list shows, in its order.
-    std::vector<const history::CollectedSession*> shownSessions() const;
+    std::vector<const CollectedSession*> shownSessions() const;
     // Opens the session on the given row of the list.
     void openSession(int row);
 
@@ -81,7 +81,7 @@ private:
     void addFile(const QString& file, QStringList& failures);
 
     Services services_;
-    history::HistoryCollection collection_;
+    HistoryCollection collection_;
     QStringList pendingMessages_;
 
     SessionTableModel* sessions_ = nullptr;

@@ -1,6 +1,6 @@
 #include "progress/QuestionTableModel.h"
 
-#include "history/HistoryCsv.h"
+#include "progress/logic/HistoryCsv.h"
 
 #include <QBrush>
 #include <QColor>
@@ -102,7 +102,7 @@ QVariant QuestionTableModel::data(const QModelIndex& index, int role) const
     case Question:
         return QString::fromStdString(question.sentence).simplified();
     case Operation:
-        return QString::fromStdString(history::operationName(question.operation));
+        return QString::fromStdString(operationName(question.operation));
     case RightAnswer:
         return u"%1 (%2)"_s.arg(question.correctAnswer).arg(letter(question.correctPosition));
     case Offered:

@@ -13,7 +13,7 @@ SessionFilterProxy::SessionFilterProxy(SessionTableModel& sessions, QObject* par
     setDynamicSortFilter(false);
 }
 
-void SessionFilterProxy::setFilter(history::SessionFilter filter)
+void SessionFilterProxy::setFilter(SessionFilter filter)
 {
     filter_ = std::move(filter);
     invalidateRowsFilter();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "history/SessionFilter.h"
+#include "progress/logic/SessionFilter.h"
 
 #include <QSortFilterProxyModel>
 
@@ -15,15 +15,15 @@ class SessionFilterProxy final : public QSortFilterProxyModel {
 public:
     explicit SessionFilterProxy(SessionTableModel& sessions, QObject* parent = nullptr);
 
-    void setFilter(history::SessionFilter filter);
-    const history::SessionFilter& filter() const { return filter_; }
+    void setFilter(SessionFilter filter);
+    const SessionFilter& filter() const { return filter_; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
     SessionTableModel& sessions_;
-    history::SessionFilter filter_;
+    SessionFilter filter_;
 };
 
 } // namespace quorbel::progress

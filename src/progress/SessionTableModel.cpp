@@ -1,7 +1,7 @@
 #include "progress/SessionTableModel.h"
 
-#include "history/HistoryCsv.h"
 #include "history/LocalTime.h"
+#include "progress/logic/HistoryCsv.h"
 
 namespace quorbel::progress {
 
@@ -77,13 +77,13 @@ SessionTableModel::SessionTableModel(QObject* parent) : QAbstractTableModel(pare
 {
 }
 
-void SessionTableModel::showSessions(const history::HistoryCollection& collection)
+void SessionTableModel::showSessions(const HistoryCollection& collection)
 {
     beginResetModel();
     sessions_.clear();
     startDates_.clear();
     startTexts_.clear();
-    for (const history::CollectedSession& session : collection.sessions()) {
+    for (const CollectedSession& session : collection.sessions()) {
         sessions_.push_back(&session);
         const history::LocalDateTime start = history::toLocal(session.record.startedAt);
         startDates_.push_back(start.date());
@@ -92,7 +92,7 @@ void SessionTableModel::showSessions(const history::HistoryCollection& collectio
     endResetModel();
 }
 
-bool SessionTableModel::accepts(int row, const history::SessionFilter& filter) const
+bool SessionTableModel::accepts(int row, const SessionFilter& filter) const
 {
     const auto at = static_cast<std::size_t>(row);
     return filter.accepts(sessions_.at(at)->record, startDates_.at(at));
@@ -126,9 +126,8 @@ QVariant SessionTableModel::data(const QModelIndex& index, int role) const
         return index.column() >= Questions && index.column() <= Time ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                                                      : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ToolTipRole:
-        return index.column() == Operations
-                   ? QVariant(QString::fromStdString(history::operationsText(session.operations)))
-                   : QVariant();
+        return index.column() == Operations ? QVariant(QString::fromStdString(operationsText(session.operations)))
+                                            : QVariant();
     default:
         return {};
     }

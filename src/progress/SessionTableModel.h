@@ -1,7 +1,7 @@
 #pragma once
 
-#include "history/HistoryCollection.h"
-#include "history/SessionFilter.h"
+#include "progress/logic/HistoryCollection.h"
+#include "progress/logic/SessionFilter.h"
 
 #include <QAbstractTableModel>
 
@@ -34,10 +34,10 @@ public:
     explicit SessionTableModel(QObject* parent = nullptr);
 
     // Shows the collection's sessions; the collection must outlive the model or the next call.
-    void showSessions(const history::HistoryCollection& collection);
+    void showSessions(const HistoryCollection& collection);
 
-    const history::CollectedSession& sessionAt(int row) const { return *sessions_.at(static_cast<std::size_t>(row)); }
-    bool accepts(int row, const history::SessionFilter& filter) const;
+    const CollectedSession& sessionAt(int row) const { return *sessions_.at(static_cast<std::size_t>(row)); }
+    bool accepts(int row, const SessionFilter& filter) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -48,7 +48,7 @@ private:
     QVariant display(const history::SessionRecord& session, int row, int column) const;
     QVariant sortValue(const history::SessionRecord& session, int column) const;
 
-    std::vector<const history::CollectedSession*> sessions_;
+    std::vector<const CollectedSession*> sessions_;
     std::vector<std::chrono::year_month_day> startDates_;
     std::vector<QString> startTexts_;
 };

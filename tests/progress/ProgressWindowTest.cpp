@@ -2,12 +2,12 @@
 // the charts' values, a damaged store, the CSV export, the report, and a class gathered from several files.
 #include "progress/ProgressWindow.h"
 
-#include "history/HistoryCsv.h"
 #include "history/LocalTime.h"
 #include "progress/ProgressCharts.h"
 #include "progress/SessionTableModel.h"
 #include "progress/SystemReportPrinter.h"
 #include "progress/logic/FilePublishing.h"
+#include "progress/logic/HistoryCsv.h"
 
 #include "ProgressTestSupport.h"
 
@@ -164,7 +164,7 @@ void ProgressWindowTest::theFiltersTakeNameDatesAndOperation()
     rig.window->operationFilter()->setCurrentIndex(0);
     QCOMPARE(rig.sessions()->rowCount(), 3);
 
-    history::SessionFilter days;
+    progress::SessionFilter days;
     days.from = std::chrono::year(2026) / 3 / 2;
     days.to = std::chrono::year(2026) / 3 / 4;
     rig.window->setFilter(days);
@@ -250,7 +250,7 @@ void ProgressWindowTest::theExportWritesTheSessionsShownIntoTwoNewFiles()
     Rig rig;
     const QString out = rig.folder.filePath(u"out"_s);
     QVERIFY(QDir().mkpath(out));
-    history::SessionFilter fromMarch2;
+    progress::SessionFilter fromMarch2;
     fromMarch2.from = std::chrono::year(2026) / 3 / 2;
     rig.window->setFilter(fromMarch2);
     rig.dialogs.folders = {out, out};
@@ -264,7 +264,7 @@ void ProgressWindowTest::theExportWritesTheSessionsShownIntoTwoNewFiles()
 
     std::ifstream sessionsIn(localPath(out + u"/Quorbel sessions 2026-12-24 1.csv"_s), std::ios::binary);
     std::ifstream questionsIn(localPath(out + u"/Quorbel questions 2026-12-24 1.csv"_s), std::ios::binary);
-    const auto read = history::readHistoryCsv(sessionsIn, questionsIn);
+    const auto read = progress::readHistoryCsv(sessionsIn, questionsIn);
     QCOMPARE(read.size(), 2u);
     QCOMPARE(read[0].session.uuid, "b");
     QCOMPARE(read[0].questions.size(), 3u);

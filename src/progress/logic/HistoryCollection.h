@@ -10,12 +10,14 @@
 #include <vector>
 
 namespace quorbel::history {
-
 class HistoryStore;
+}
+
+namespace quorbel::progress {
 
 // A session of the collection, with the file it came from.
 struct CollectedSession {
-    SessionRecord record;
+    history::SessionRecord record;
     std::size_t source = 0;
 };
 
@@ -29,25 +31,25 @@ public:
     HistoryCollection(HistoryCollection&&) noexcept;
     HistoryCollection& operator=(HistoryCollection&&) noexcept;
 
-    void addStore(std::unique_ptr<HistoryStore> store);
-    void addSessions(const std::filesystem::path& file, std::vector<SessionWithQuestions> sessions);
+    void addStore(std::unique_ptr<history::HistoryStore> store);
+    void addSessions(const std::filesystem::path& file, std::vector<history::SessionWithQuestions> sessions);
 
     // Newest first.
     const std::vector<CollectedSession>& sessions() const { return sessions_; }
     std::vector<std::filesystem::path> files() const;
 
-    std::vector<QuestionRecord> questionsOf(const CollectedSession& session) const;
+    std::vector<history::QuestionRecord> questionsOf(const CollectedSession& session) const;
     // The questions of the sessions kept, file by file; only those of sessions `wanted` accepts, if it is given.
-    void forEachQuestion(const std::function<void(const std::string& uuid, const QuestionRecord&)>& visit,
+    void forEachQuestion(const std::function<void(const std::string& uuid, const history::QuestionRecord&)>& visit,
                          const std::function<bool(const std::string& uuid)>& wanted = {}) const;
 
 private:
     struct Source;
-    void merge(std::size_t source, std::vector<SessionRecord> records);
+    void merge(std::size_t source, std::vector<history::SessionRecord> records);
 
     std::vector<std::unique_ptr<Source>> sources_;
     std::vector<CollectedSession> sessions_;
     std::unordered_map<std::string, std::size_t> byUuid_;
 };
 
-} // namespace quorbel::history
+} // namespace quorbel::progress

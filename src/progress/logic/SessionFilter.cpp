@@ -1,8 +1,8 @@
-#include "history/SessionFilter.h"
+#include "progress/logic/SessionFilter.h"
 
 #include <algorithm>
 
-namespace quorbel::history {
+namespace quorbel::progress {
 
 std::string foldedCase(std::string text)
 {
@@ -11,7 +11,7 @@ std::string foldedCase(std::string text)
     return text;
 }
 
-bool SessionFilter::accepts(const SessionRecord& session, std::chrono::year_month_day startedOn) const
+bool SessionFilter::accepts(const history::SessionRecord& session, std::chrono::year_month_day startedOn) const
 {
     if (from && startedOn < *from) {
         return false;
@@ -25,4 +25,4 @@ bool SessionFilter::accepts(const SessionRecord& session, std::chrono::year_mont
     return nameContains.empty() || foldedCase(session.name).find(foldedCase(nameContains)) != std::string::npos;
 }
 
-} // namespace quorbel::history
+} // namespace quorbel::progress

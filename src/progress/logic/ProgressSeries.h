@@ -5,10 +5,10 @@
 #include <array>
 #include <vector>
 
-namespace quorbel::history {
+namespace quorbel::progress {
 
 struct ProgressPoint {
-    WallTimeMs at = 0;
+    history::WallTimeMs at = 0;
     double value = 0;
 
     friend bool operator==(const ProgressPoint&, const ProgressPoint&) = default;
@@ -23,6 +23,6 @@ struct ProgressSeries {
 };
 
 // `sessions` in any order.
-ProgressSeries progressSeries(const std::vector<const SessionRecord*>& sessions);
+ProgressSeries progressSeries(const std::vector<const history::SessionRecord*>& sessions);
 
-} // namespace quorbel::history
+} // namespace quorbel::progress

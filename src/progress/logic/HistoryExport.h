@@ -1,16 +1,16 @@
 #pragma once
 
-#include "history/HistoryCollection.h"
+#include "progress/logic/HistoryCollection.h"
 
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
-namespace quorbel::history {
+namespace quorbel::progress {
 
 // Writes the sessions given (in their order) and the questions of those sessions as the two CSV files of an export.
 void exportHistoryCsv(const HistoryCollection& collection, const std::vector<const CollectedSession*>& sessions,
                       std::ostream& sessionsOut, std::ostream& questionsOut);
 
-} // namespace quorbel::history
+} // namespace quorbel::progress

@@ -1,11 +1,11 @@
-#include "history/HistoryCsv.h"
-#include "history/Csv.h"
-#include "history/HistoryCollection.h"
-#include "history/HistoryExport.h"
+#include "progress/logic/HistoryCsv.h"
 #include "history/HistoryStore.h"
 #include "history/LocalTime.h"
-#include "history/ProgressSeries.h"
-#include "history/SessionFilter.h"
+#include "progress/logic/Csv.h"
+#include "progress/logic/HistoryCollection.h"
+#include "progress/logic/HistoryExport.h"
+#include "progress/logic/ProgressSeries.h"
+#include "progress/logic/SessionFilter.h"
 
 #include "HistoryTestSupport.h"
 #include "TemporaryFolder.h"
@@ -14,8 +14,10 @@
 
 #include <sstream>
 
-namespace quorbel::history {
+namespace quorbel::progress {
 namespace {
+
+using namespace quorbel::history;
 
 namespace fs = std::filesystem;
 using quorbel::testing::TemporaryFolder;
@@ -64,12 +66,12 @@ struct TwoSessions {
 
     TwoSessions()
     {
-        std::vector<HistoryEvent> finished =
-            testing::wholeSession("11111111-1111-4111-8111-111111111111", 1772442000123, 6, Operation::Division);
+        std::vector<HistoryEvent> finished = history::testing::wholeSession("11111111-1111-4111-8111-111111111111",
+                                                                            1772442000123, 6, Operation::Division);
         finished.push_back(NameGiven{"11111111-1111-4111-8111-111111111111", "Zoë \"Z\", the 2nd\nof May"});
         store->apply(finished);
-        std::vector<HistoryEvent> left =
-            testing::wholeSession("22222222-2222-4222-8222-222222222222", 1772528400000, 3, Operation::Subtraction);
+        std::vector<HistoryEvent> left = history::testing::wholeSession("22222222-2222-4222-8222-222222222222",
+                                                                        1772528400000, 3, Operation::Subtraction);
         left.pop_back();
         left.push_back(SessionAbandoned{"22222222-2222-4222-8222-222222222222", 1772528460000});
         left.push_back(
@@ -169,14 +171,14 @@ TEST(HistoryCollection, SessionsFoundInSeveralFilesAreShownOnceInTheirMostComple
     TemporaryFolder folder;
     const std::string shared = "33333333-3333-4333-8333-333333333333";
     // The same session on two machines' copies: cut short in the first, finished in the second.
-    auto half = testing::wholeSession(shared, 1000, 4);
+    auto half = history::testing::wholeSession(shared, 1000, 4);
     half.resize(1 + 3 * 2);
     const auto first = HistoryStore::openOwn(folder / "first.sqlite", 0);
     first->apply(half);
-    first->apply(testing::wholeSession("44444444-4444-4444-8444-444444444444", 3000, 2));
+    first->apply(history::testing::wholeSession("44444444-4444-4444-8444-444444444444", 3000, 2));
     const auto second = HistoryStore::openOwn(folder / "second.sqlite", 0);
-    second->apply(testing::wholeSession(shared, 1000, 4));
-    second->apply(testing::wholeSession("55555555-5555-4555-8555-555555555555", 2000, 3));
+    second->apply(history::testing::wholeSession(shared, 1000, 4));
+    second->apply(history::testing::wholeSession("55555555-5555-4555-8555-555555555555", 2000, 3));
 
     HistoryCollection single;
     single.addStore(HistoryStore::openForReading(folder / "first.sqlite"));
@@ -287,4 +289,4 @@ TEST(LocalTime, TimestampsReadBackToTheSameMoment)
 }
 
 } // namespace
-} // namespace quorbel::history
+} // namespace quorbel::progress

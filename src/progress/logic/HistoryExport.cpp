@@ -1,10 +1,10 @@
-#include "history/HistoryExport.h"
+#include "progress/logic/HistoryExport.h"
 
-#include "history/HistoryCsv.h"
+#include "progress/logic/HistoryCsv.h"
 
 #include <unordered_set>
 
-namespace quorbel::history {
+namespace quorbel::progress {
 
 void exportHistoryCsv(const HistoryCollection& collection, const std::vector<const CollectedSession*>& sessions,
                       std::ostream& sessionsOut, std::ostream& questionsOut)
@@ -17,10 +17,10 @@ void exportHistoryCsv(const HistoryCollection& collection, const std::vector<con
     }
     writeQuestionsCsvHeader(questionsOut);
     collection.forEachQuestion(
-        [&](const std::string& uuid, const QuestionRecord& question) {
+        [&](const std::string& uuid, const history::QuestionRecord& question) {
             writeQuestionCsvRecord(questionsOut, uuid, question);
         },
         [&](const std::string& uuid) { return wanted.count(uuid) > 0; });
 }
 
-} // namespace quorbel::history
+} // namespace quorbel::progress

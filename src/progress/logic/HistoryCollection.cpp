@@ -1,28 +1,28 @@
-#include "history/HistoryCollection.h"
+#include "progress/logic/HistoryCollection.h"
 
 #include "history/HistoryStore.h"
 
 #include <algorithm>
 #include <tuple>
 
-namespace quorbel::history {
+namespace quorbel::progress {
 
 namespace {
 
-int outcomeRank(SessionOutcome outcome)
+int outcomeRank(history::SessionOutcome outcome)
 {
     switch (outcome) {
-    case SessionOutcome::Finished:
+    case history::SessionOutcome::Finished:
         return 2;
-    case SessionOutcome::Left:
+    case history::SessionOutcome::Left:
         return 1;
-    case SessionOutcome::Running:
+    case history::SessionOutcome::Running:
         return 0;
     }
     return 0;
 }
 
-bool moreComplete(const SessionRecord& candidate, const SessionRecord& kept)
+bool moreComplete(const history::SessionRecord& candidate, const history::SessionRecord& kept)
 {
     return std::tuple(outcomeRank(candidate.outcome), candidate.questionsRecorded) >
            std::tuple(outcomeRank(kept.outcome), kept.questionsRecorded);
@@ -32,8 +32,8 @@ bool moreComplete(const SessionRecord& candidate, const SessionRecord& kept)
 
 struct HistoryCollection::Source {
     std::filesystem::path file;
-    std::unique_ptr<HistoryStore> store;
-    std::unordered_map<std::string, std::vector<QuestionRecord>> questions; // of a CSV export
+    std::unique_ptr<history::HistoryStore> store;
+    std::unordered_map<std::string, std::vector<history::QuestionRecord>> questions; // of a CSV export
 };
 
 HistoryCollection::HistoryCollection() = default;
@@ -41,9 +41,9 @@ HistoryCollection::~HistoryCollection() = default;
 HistoryCollection::HistoryCollection(HistoryCollection&&) noexcept = default;
 HistoryCollection& HistoryCollection::operator=(HistoryCollection&&) noexcept = default;
 
-void HistoryCollection::addStore(std::unique_ptr<HistoryStore> store)
+void HistoryCollection::addStore(std::unique_ptr<history::HistoryStore> store)
 {
-    std::vector<SessionRecord> records = store->sessions();
+    std::vector<history::SessionRecord> records = store->sessions();
     auto source = std::make_unique<Source>();
     source->file = store->file();
     source->store = std::move(store);
@@ -51,12 +51,13 @@ void HistoryCollection::addStore(std::unique_ptr<HistoryStore> store)
     merge(sources_.size() - 1, std::move(records));
 }
 
-void HistoryCollection::addSessions(const std::filesystem::path& file, std::vector<SessionWithQuestions> sessions)
+void HistoryCollection::addSessions(const std::filesystem::path& file,
+                                    std::vector<history::SessionWithQuestions> sessions)
 {
     auto source = std::make_unique<Source>();
     source->file = file;
-    std::vector<SessionRecord> records;
-    for (SessionWithQuestions& session : sessions) {
+    std::vector<history::SessionRecord> records;
+    for (history::SessionWithQuestions& session : sessions) {
         source->questions[session.session.uuid] = std::move(session.questions);
         records.push_back(std::move(session.session));
     }
@@ -64,9 +65,9 @@ void HistoryCollection::addSessions(const std::filesystem::path& file, std::vect
     merge(sources_.size() - 1, std::move(records));
 }
 
-void HistoryCollection::merge(std::size_t source, std::vector<SessionRecord> records)
+void HistoryCollection::merge(std::size_t source, std::vector<history::SessionRecord> records)
 {
-    for (SessionRecord& record : records) {
+    for (history::SessionRecord& record : records) {
         const auto found = byUuid_.find(record.uuid);
         if (found == byUuid_.end()) {
             byUuid_.emplace(record.uuid, sessions_.size());
@@ -92,18 +93,19 @@ std::vector<std::filesystem::path> HistoryCollection::files() const
     return files;
 }
 
-std::vector<QuestionRecord> HistoryCollection::questionsOf(const CollectedSession& session) const
+std::vector<history::QuestionRecord> HistoryCollection::questionsOf(const CollectedSession& session) const
 {
     const Source& source = *sources_.at(session.source);
     if (source.store) {
         return source.store->questionsOf(session.record.uuid);
     }
     const auto found = source.questions.find(session.record.uuid);
-    return found == source.questions.end() ? std::vector<QuestionRecord>{} : found->second;
+    return found == source.questions.end() ? std::vector<history::QuestionRecord>{} : found->second;
 }
 
-void HistoryCollection::forEachQuestion(const std::function<void(const std::string&, const QuestionRecord&)>& visit,
-                                        const std::function<bool(const std::string&)>& wanted) const
+void HistoryCollection::forEachQuestion(
+    const std::function<void(const std::string&, const history::QuestionRecord&)>& visit,
+    const std::function<bool(const std::string&)>& wanted) const
 {
     for (std::size_t index = 0; index < sources_.size(); ++index) {
         const auto keptHere = [&](const std::string& uuid) {
@@ -114,7 +116,7 @@ void HistoryCollection::forEachQuestion(const std::function<void(const std::stri
         if (source.store) {
             std::string lastUuid;
             bool lastKept = false;
-            source.store->forEachQuestion([&](const std::string& uuid, const QuestionRecord& question) {
+            source.store->forEachQuestion([&](const std::string& uuid, const history::QuestionRecord& question) {
                 if (uuid != lastUuid) {
                     lastUuid = uuid;
                     lastKept = keptHere(uuid);
@@ -127,7 +129,7 @@ void HistoryCollection::forEachQuestion(const std::function<void(const std::stri
         }
         for (const auto& [uuid, questions] : source.questions) {
             if (keptHere(uuid)) {
-                for (const QuestionRecord& question : questions) {
+                for (const history::QuestionRecord& question : questions) {
                     visit(uuid, question);
                 }
             }
@@ -135,4 +137,4 @@ void HistoryCollection::forEachQuestion(const std::function<void(const std::stri
     }
 }
 
-} // namespace quorbel::history
+} // namespace quorbel::progress

@@ -1,13 +1,13 @@
-#include "history/HistoryCsv.h"
+#include "progress/logic/HistoryCsv.h"
 
-#include "history/Csv.h"
 #include "history/LocalTime.h"
+#include "progress/logic/Csv.h"
 
 #include <charconv>
 #include <map>
 #include <stdexcept>
 
-namespace quorbel::history {
+namespace quorbel::progress {
 
 namespace {
 
@@ -75,7 +75,7 @@ int position(const std::string& text, const char* file, std::size_t line)
 
 Operation operationOfName(const std::string& name, const char* file, std::size_t line)
 {
-    for (const Operation operation : allOperations) {
+    for (const Operation operation : history::allOperations) {
         if (operationName(operation) == name) {
             return operation;
         }
@@ -98,9 +98,10 @@ OperationFlags operationsOfText(const std::string& text, const char* file, std::
     return operations;
 }
 
-SessionOutcome outcomeOfName(const std::string& name, const char* file, std::size_t line)
+history::SessionOutcome outcomeOfName(const std::string& name, const char* file, std::size_t line)
 {
-    for (const SessionOutcome outcome : {SessionOutcome::Running, SessionOutcome::Finished, SessionOutcome::Left}) {
+    for (const history::SessionOutcome outcome :
+         {history::SessionOutcome::Running, history::SessionOutcome::Finished, history::SessionOutcome::Left}) {
         if (outcomeName(outcome) == name) {
             return outcome;
         }
@@ -108,9 +109,9 @@ SessionOutcome outcomeOfName(const std::string& name, const char* file, std::siz
     unreadable(file, line, "\"" + name + "\" is not an outcome");
 }
 
-WallTimeMs timestamp(const std::string& text, const char* file, std::size_t line)
+history::WallTimeMs timestamp(const std::string& text, const char* file, std::size_t line)
 {
-    const std::optional<WallTimeMs> at = parseIsoTimestamp(text);
+    const std::optional<history::WallTimeMs> at = history::parseIsoTimestamp(text);
     if (!at) {
         unreadable(file, line, "\"" + text + "\" is not a time");
     }
@@ -125,10 +126,10 @@ bool yesOrNo(const std::string& text, const char* file, std::size_t line)
     return text == "yes";
 }
 
-std::vector<PickRecord> picksOfText(const std::string& text, const std::array<std::int32_t, 4>& offered,
-                                    int correctPosition, const char* file, std::size_t line)
+std::vector<history::PickRecord> picksOfText(const std::string& text, const std::array<std::int32_t, 4>& offered,
+                                             int correctPosition, const char* file, std::size_t line)
 {
-    std::vector<PickRecord> picks;
+    std::vector<history::PickRecord> picks;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find("; ", start);
@@ -175,7 +176,7 @@ std::string operationName(Operation operation)
 std::string operationsText(const OperationFlags& operations)
 {
     std::string text;
-    for (const Operation operation : allOperations) {
+    for (const Operation operation : history::allOperations) {
         if (operations.isSelected(operation)) {
             text += (text.empty() ? "" : " and ") + operationName(operation);
         }
@@ -183,23 +184,23 @@ std::string operationsText(const OperationFlags& operations)
     return text;
 }
 
-std::string outcomeName(SessionOutcome outcome)
+std::string outcomeName(history::SessionOutcome outcome)
 {
     switch (outcome) {
-    case SessionOutcome::Running:
+    case history::SessionOutcome::Running:
         return "unfinished";
-    case SessionOutcome::Finished:
+    case history::SessionOutcome::Finished:
         return "finished";
-    case SessionOutcome::Left:
+    case history::SessionOutcome::Left:
         return "left";
     }
     return "unfinished";
 }
 
-std::string picksText(const std::vector<PickRecord>& picks)
+std::string picksText(const std::vector<history::PickRecord>& picks)
 {
     std::string text;
-    for (const PickRecord& pick : picks) {
+    for (const history::PickRecord& pick : picks) {
         text += (text.empty() ? "" : "; ") + letter(pick.position) + " " + std::to_string(pick.msSinceShown) + " ms";
     }
     return text;
@@ -220,13 +221,14 @@ void writeSessionsCsvHeader(std::ostream& out)
     writeCsvRecord(out, sessionsHeader);
 }
 
-void writeSessionCsvRecord(std::ostream& out, const SessionRecord& s)
+void writeSessionCsvRecord(std::ostream& out, const history::SessionRecord& s)
 {
-    writeCsvRecord(out, {s.uuid, s.name, isoTimestamp(s.startedAt), s.endedAt ? isoTimestamp(*s.endedAt) : "",
-                         outcomeName(s.outcome), std::to_string(s.settings.smallest),
-                         std::to_string(s.settings.largest), std::to_string(s.settings.problemsPerSession),
-                         operationsText(s.operations), std::to_string(s.questionCount), std::to_string(s.rightFirstTry),
-                         s.percentage, s.grade, std::to_string(s.elapsedMs)});
+    writeCsvRecord(out, {s.uuid, s.name, history::isoTimestamp(s.startedAt),
+                         s.endedAt ? history::isoTimestamp(*s.endedAt) : "", outcomeName(s.outcome),
+                         std::to_string(s.settings.smallest), std::to_string(s.settings.largest),
+                         std::to_string(s.settings.problemsPerSession), operationsText(s.operations),
+                         std::to_string(s.questionCount), std::to_string(s.rightFirstTry), s.percentage, s.grade,
+                         std::to_string(s.elapsedMs)});
 }
 
 void writeQuestionsCsvHeader(std::ostream& out)
@@ -234,7 +236,7 @@ void writeQuestionsCsvHeader(std::ostream& out)
     writeCsvRecord(out, questionsHeader);
 }
 
-void writeQuestionCsvRecord(std::ostream& out, const std::string& uuid, const QuestionRecord& q)
+void writeQuestionCsvRecord(std::ostream& out, const std::string& uuid, const history::QuestionRecord& q)
 {
     writeCsvRecord(out, {uuid, std::to_string(q.number), operationName(q.operation), std::to_string(q.operandA),
                          std::to_string(q.operandB), q.sentence, std::to_string(q.correctAnswer),
@@ -244,11 +246,11 @@ void writeQuestionCsvRecord(std::ostream& out, const std::string& uuid, const Qu
                          q.nextChosenMs ? std::to_string(*q.nextChosenMs) : "", yesNo(q.passed)});
 }
 
-std::vector<SessionWithQuestions> readHistoryCsv(std::istream& sessionsIn, std::istream& questionsIn)
+std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessionsIn, std::istream& questionsIn)
 {
     static constexpr const char* sessionsFile = "sessions";
     static constexpr const char* questionsFile = "questions";
-    std::vector<SessionWithQuestions> sessions;
+    std::vector<history::SessionWithQuestions> sessions;
     std::map<std::string, std::size_t> byUuid;
     checkHeader(sessionsIn, sessionsHeader, sessionsFile);
     std::size_t line = 1;
@@ -258,7 +260,7 @@ std::vector<SessionWithQuestions> readHistoryCsv(std::istream& sessionsIn, std::
         if (f.size() != sessionsHeader.size()) {
             unreadable(sessionsFile, line, "it has " + std::to_string(f.size()) + " columns");
         }
-        SessionRecord s;
+        history::SessionRecord s;
         s.uuid = std::move(f[0]);
         s.name = std::move(f[1]);
         s.startedAt = timestamp(f[2], sessionsFile, line);
@@ -291,7 +293,7 @@ std::vector<SessionWithQuestions> readHistoryCsv(std::istream& sessionsIn, std::
         if (found == byUuid.end()) {
             unreadable(questionsFile, line, "session " + f[0] + " is not in the sessions file");
         }
-        QuestionRecord q;
+        history::QuestionRecord q;
         q.number = number32(f[1], questionsFile, line);
         q.operation = operationOfName(f[2], questionsFile, line);
         q.operandA = number32(f[3], questionsFile, line);
@@ -307,8 +309,8 @@ std::vector<SessionWithQuestions> readHistoryCsv(std::istream& sessionsIn, std::
             q.nextChosenMs = number(f[14], questionsFile, line);
         }
         q.passed = yesOrNo(f[15], questionsFile, line);
-        SessionWithQuestions& session = sessions[found->second];
-        OperationTally& tally = tallyOf(session.session, q.operation);
+        history::SessionWithQuestions& session = sessions[found->second];
+        history::OperationTally& tally = history::tallyOf(session.session, q.operation);
         ++tally.asked;
         ++session.session.questionsRecorded;
         if (!q.picks.empty()) {
@@ -321,4 +323,4 @@ std::vector<SessionWithQuestions> readHistoryCsv(std::istream& sessionsIn, std::
     return sessions;
 }
 
-} // namespace quorbel::history
+} // namespace quorbel::progress

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace quorbel::history {
+namespace quorbel::progress {
 
 // Which sessions the list shows: a name that contains the text (any case), a first and a last day (local dates,
 // both included) and an operation the session drilled. An empty filter takes every session.
@@ -17,10 +17,10 @@ struct SessionFilter {
     std::optional<Operation> operation;
 
     // `startedOn` is the session's local start date, worked out once by the caller.
-    bool accepts(const SessionRecord& session, std::chrono::year_month_day startedOn) const;
+    bool accepts(const history::SessionRecord& session, std::chrono::year_month_day startedOn) const;
 };
 
 // Folds ASCII letters to lower case; other characters as they are.
 std::string foldedCase(std::string text);
 
-} // namespace quorbel::history
+} // namespace quorbel::progress

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorbel::history {
+namespace quorbel::progress {
 
 // Comma-separated values as RFC 4180 has them: records end in CR LF; a field holding a comma, a double quote, a CR
 // or an LF is put in double quotes, a double quote in it doubled.
@@ -18,4 +18,4 @@ void writeCsvRecord(std::ostream& out, const std::vector<std::string>& fields);
 // too, as files passed through other programs may have it.
 std::optional<std::vector<std::string>> readCsvRecord(std::istream& in);
 
-} // namespace quorbel::history
+} // namespace quorbel::progress

@@ -1,20 +1,21 @@
-#include "history/ProgressSeries.h"
+#include "progress/logic/ProgressSeries.h"
 
 #include <algorithm>
 
-namespace quorbel::history {
+namespace quorbel::progress {
 
-ProgressSeries progressSeries(const std::vector<const SessionRecord*>& sessions)
+ProgressSeries progressSeries(const std::vector<const history::SessionRecord*>& sessions)
 {
-    std::vector<const SessionRecord*> oldestFirst = sessions;
-    std::stable_sort(oldestFirst.begin(), oldestFirst.end(),
-                     [](const SessionRecord* a, const SessionRecord* b) { return a->startedAt < b->startedAt; });
+    std::vector<const history::SessionRecord*> oldestFirst = sessions;
+    std::stable_sort(
+        oldestFirst.begin(), oldestFirst.end(),
+        [](const history::SessionRecord* a, const history::SessionRecord* b) { return a->startedAt < b->startedAt; });
     ProgressSeries series;
-    for (const SessionRecord* session : oldestFirst) {
+    for (const history::SessionRecord* session : oldestFirst) {
         int picked = 0;
         std::int64_t msSum = 0;
         for (std::size_t op = 0; op < 4; ++op) {
-            const OperationTally& tally = session->tallies.at(op);
+            const history::OperationTally& tally = session->tallies.at(op);
             if (tally.asked > 0) {
                 series.firstPickPercent.at(op).push_back(
                     {session->startedAt, 100.0 * tally.firstPickRight / tally.asked});
@@ -29,4 +30,4 @@ ProgressSeries progressSeries(const std::vector<const SessionRecord*>& sessions)
     return series;
 }
 
-} // namespace quorbel::history
+} // namespace quorbel::progress

@@ -1,6 +1,6 @@
-#include "history/Csv.h"
+#include "progress/logic/Csv.h"
 
-namespace quorbel::history {
+namespace quorbel::progress {
 
 void writeCsvField(std::ostream& out, std::string_view field)
 {
@@ -62,4 +62,4 @@ std::optional<std::vector<std::string>> readCsvRecord(std::istream& in)
     return fields;
 }
 
-} // namespace quorbel::history
+} // namespace quorbel::progress
