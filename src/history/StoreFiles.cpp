@@ -1,12 +1,12 @@
 #include "history/StoreFiles.h"
 
+#include "files/NewFile.h"
 #include "history/LocalTime.h"
 
 #include <cerrno>
 #include <system_error>
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,11 +28,6 @@ void makeFolder(const fs::path& folder)
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         throw fs::filesystem_error("cannot make the folder", folder, std::error_code(errno, std::generic_category()));
     }
-}
-
-bool renameWithoutReplacing(const fs::path& from, const fs::path& to)
-{
-    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
 }
 
 } // namespace
@@ -65,11 +60,8 @@ std::optional<fs::path> moveStoreAside(const fs::path& file, WallTimeMs now)
     const std::string date = isoDate(toLocal(now));
     for (int number = 1; number <= mostBrokenFilesADay; ++number) {
         const fs::path aside = file.parent_path() / brokenFileName(file, date, number);
-        if (fs::exists(fs::symlink_status(aside))) {
-            continue;
-        }
-        if (!renameWithoutReplacing(file, aside)) {
-            if (errno == EEXIST) {
+        if (const int error = files::nameWithoutReplacing(file, aside); error != 0) {
+            if (error == EEXIST) {
                 continue;
             }
             return std::nullopt;
@@ -81,9 +73,10 @@ std::optional<fs::path> moveStoreAside(const fs::path& file, WallTimeMs now)
             fs::path to = aside;
             to += companion;
             if (fs::exists(fs::symlink_status(from))) {
-                renameWithoutReplacing(from, to);
+                files::nameWithoutReplacing(from, to);
             }
         }
+        files::flushFolder(file.parent_path());
         return aside;
     }
     return std::nullopt;

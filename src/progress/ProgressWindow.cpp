@@ -1,5 +1,6 @@
 #include "progress/ProgressWindow.h"
 
+#include "files/NewFile.h"
 #include "history/HistoryStore.h"
 #include "history/LocalTime.h"
 #include "progress/IProgressDialogs.h"
@@ -43,6 +44,9 @@ using namespace Qt::StringLiterals;
 namespace fs = std::filesystem;
 
 namespace {
+
+// More exports than anyone makes in a day; a folder that somehow holds them all is reported, not searched on.
+constexpr int mostExportsADay = 9999;
 
 fs::path localPath(const QString& path)
 {
@@ -407,27 +411,28 @@ void ProgressWindow::exportCsv()
     } catch (const std::exception&) {
         written = false;
     }
-    std::optional<std::pair<fs::path, fs::path>> published;
+    files::NewFilePair published{{}, {}, "they could not be written"};
     if (written) {
         const std::string date = services_.today().toStdString();
-        published = publishPairWithoutReplacing(
+        published = files::publishAsNewFilePair(
             sessionsTemporary, [&](int n) { return numberedFileName("Quorbel sessions", date, n, "csv"); },
-            questionsTemporary, [&](int n) { return numberedFileName("Quorbel questions", date, n, "csv"); });
+            questionsTemporary, [&](int n) { return numberedFileName("Quorbel questions", date, n, "csv"); },
+            mostExportsADay);
     } else {
         std::error_code ignored;
         fs::remove(sessionsTemporary, ignored);
         fs::remove(questionsTemporary, ignored);
     }
-    if (!published) {
-        services_.dialogs.showMessage(
-            this, IProgressDialogs::Icon::Warning,
-            u"The CSV files could not be written into %1."_s.arg(QDir::toNativeSeparators(folder)));
+    if (published.first.empty()) {
+        services_.dialogs.showMessage(this, IProgressDialogs::Icon::Warning,
+                                      u"The CSV files could not be written into %1: %2."_s.arg(
+                                          QDir::toNativeSeparators(folder), QString::fromStdString(published.failure)));
         return;
     }
     services_.dialogs.showMessage(this, IProgressDialogs::Icon::Information,
                                   u"%1 sessions were exported:\n%2\n%3"_s.arg(shown.size())
-                                      .arg(QDir::toNativeSeparators(qtPath(published->first)),
-                                           QDir::toNativeSeparators(qtPath(published->second))));
+                                      .arg(QDir::toNativeSeparators(qtPath(published.first)),
+                                           QDir::toNativeSeparators(qtPath(published.second))));
 }
 
 void ProgressWindow::printReport()

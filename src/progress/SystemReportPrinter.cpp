@@ -1,5 +1,6 @@
 #include "progress/SystemReportPrinter.h"
 
+#include "files/NewFile.h"
 #include "progress/logic/FilePublishing.h"
 
 #include <QDir>
@@ -14,6 +15,9 @@ namespace quorbel::progress {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// More reports than anyone saves in a day; a folder that somehow holds them all is reported, not searched on.
+constexpr int mostReportsADay = 9999;
 
 std::filesystem::path localPath(const QString& path)
 {
@@ -77,13 +81,15 @@ ReportOutcome SystemReportPrinter::saveAsPdf(QTextDocument& report)
                 u"The report could not be written into %1."_s.arg(QDir::toNativeSeparators(folder.path()))};
     }
     const std::string date = today_().toStdString();
-    const auto published = publishWithoutReplacing(
-        temporary, [&date](int number) { return numberedFileName("Quorbel progress report", date, number, "pdf"); });
-    if (!published) {
+    const files::NewFile published = files::publishAsNewFile(
+        temporary, [&date](int number) { return numberedFileName("Quorbel progress report", date, number, "pdf"); },
+        mostReportsADay);
+    if (published.path.empty()) {
         return {ReportOutcome::Kind::Failed,
-                u"No name was free for the report in %1."_s.arg(QDir::toNativeSeparators(folder.path()))};
+                u"The report could not be saved in %1: %2."_s.arg(QDir::toNativeSeparators(folder.path()),
+                                                                  QString::fromStdString(published.failure))};
     }
-    return {ReportOutcome::Kind::SavedAsPdf, QDir::toNativeSeparators(qtPath(*published))};
+    return {ReportOutcome::Kind::SavedAsPdf, QDir::toNativeSeparators(qtPath(published.path))};
 }
 
 } // namespace quorbel::progress

@@ -1,12 +1,12 @@
 #include "results/SystemCertificatePrinter.h"
 
+#include "files/NewFile.h"
 #include "forms/drawing/QtText.h"
 #include "forms/modal/WhileServing.h"
 #include "results/CertificatePage.h"
 #include "results/logic/CertificateFileName.h"
 #include "results/logic/IPrintSystem.h"
 #include "results/logic/PrintAttempt.h"
-#include "results/logic/SaveAsNewFile.h"
 #include "session/IClock.h"
 
 #include <QCursor>
@@ -109,7 +109,7 @@ PrintOutcome SystemCertificatePrinter::saveAsPdf(const FormDrawing& drawing, con
 {
     const std::filesystem::path folder = QFile::encodeName(documentsFolder_()).toStdString();
     const std::chrono::year_month_day today = clock_.today();
-    NewFile saved{{}, "an unexpected failure"};
+    files::NewFile saved{{}, "an unexpected failure"};
     // Drawing the page and waiting for the disk to hold it: the windows go on meanwhile.
     runWhileServing([&saved, &drawing, &folder, today] {
         const QByteArray pdf = certificatePdf(drawing, std::nullopt);
@@ -117,7 +117,7 @@ PrintOutcome SystemCertificatePrinter::saveAsPdf(const FormDrawing& drawing, con
             saved = {{}, "the page could not be drawn"};
             return;
         }
-        saved = saveAsNewFile(
+        saved = files::saveAsNewFile(
             folder, [today](int number) { return certificateFileName(today, number); }, mostFilesADay,
             std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
     });
