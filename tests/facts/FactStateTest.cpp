@@ -21,6 +21,8 @@ struct StateCase {
     int asked;
     int right;
     std::vector<Mark> recent;
+
+    friend void PrintTo(const StateCase& row, std::ostream* out) { *out << row.name; }
 };
 
 // 7 × 8 as a table of one child's sessions shows it; a fact with no attempt is not in the table at all.

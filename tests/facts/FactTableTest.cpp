@@ -126,6 +126,8 @@ struct MedianCase {
     const char* name;
     std::vector<Asking> askings;
     std::optional<std::uint32_t> median;
+
+    friend void PrintTo(const MedianCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class MedianFirstPick : public ::testing::TestWithParam<MedianCase> {};

@@ -17,6 +17,8 @@ struct QuestionCase {
     bool passed;
     std::optional<std::int64_t> nextChosenMs;
     FirstPick expected;
+
+    friend void PrintTo(const QuestionCase& row, std::ostream* out) { *out << row.name; }
 };
 
 class FirstPickRule : public ::testing::TestWithParam<QuestionCase> {};
