@@ -14,15 +14,6 @@ namespace {
 
 using namespace testing;
 
-std::vector<Fact> factsOf(const std::vector<FactSummary>& summaries)
-{
-    std::vector<Fact> facts;
-    for (const FactSummary& summary : summaries) {
-        facts.push_back(summary.fact);
-    }
-    return facts;
-}
-
 const FactSummary& summaryFor(const std::vector<FactSummary>& summaries, const Fact& fact)
 {
     for (const FactSummary& summary : summaries) {

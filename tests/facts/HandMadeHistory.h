@@ -110,4 +110,20 @@ inline FactTable tableOf(const std::vector<HandMadeSession>& sessions)
     return builder.build();
 }
 
+// The facts of a list of summaries, rows or entries, in its order: whatever holds its fact as `fact` or as
+// `summary.fact`.
+template <typename T>
+std::vector<Fact> factsOf(const std::vector<T>& items)
+{
+    std::vector<Fact> facts;
+    for (const T& item : items) {
+        if constexpr (requires { item.summary.fact; }) {
+            facts.push_back(item.summary.fact);
+        } else {
+            facts.push_back(item.fact);
+        }
+    }
+    return facts;
+}
+
 } // namespace quorbel::facts::testing

@@ -10,15 +10,6 @@ namespace {
 
 using namespace testing;
 
-std::vector<Fact> factsOf(const std::vector<TroubleFact>& trouble)
-{
-    std::vector<Fact> facts;
-    for (const TroubleFact& each : trouble) {
-        facts.push_back(each.summary.fact);
-    }
-    return facts;
-}
-
 TEST(KeepsGoingWrong, WorstFirstByStateThenMissesThenShareThenRecency)
 {
     FactSummary needs;
@@ -80,11 +71,7 @@ TEST(KeepsGoingWrong, TheFactsNeedingPracticeMostAreTheFirstOfThem)
                   {wrong(times(4, 7)), wrong(times(4, 7)), wrong(times(7, 9)), passed(times(3, 3)), wrong(times(3, 3)),
                    right(times(2, 2)), wrong(times(5, 5)), right(times(5, 5))}}});
     EXPECT_EQ(factsNeedingPractice(table, {}, 2).size(), 2u);
-    std::vector<Fact> facts;
-    for (const FactSummary& summary : factsNeedingPractice(table, {})) {
-        facts.push_back(summary.fact);
-    }
-    EXPECT_EQ(facts, (std::vector<Fact>{times(3, 3), times(4, 7), times(7, 9)}))
+    EXPECT_EQ(factsOf(factsNeedingPractice(table, {})), (std::vector<Fact>{times(3, 3), times(4, 7), times(7, 9)}))
         << "3 × 3 and 4 × 7 both missed twice in two, the smaller fact first; 5 × 5 is getting there";
 }
 

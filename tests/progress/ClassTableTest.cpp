@@ -94,15 +94,6 @@ facts::FactTable handMadeClass()
     });
 }
 
-std::vector<facts::Fact> factsOf(const std::vector<NeedingFact>& needing)
-{
-    std::vector<facts::Fact> facts;
-    for (const NeedingFact& each : needing) {
-        facts.push_back(each.fact);
-    }
-    return facts;
-}
-
 TEST(ClassTable, ARowAChildWithThisPeriodAgainstTheOneBefore)
 {
     const facts::FactTable table = handMadeClass();
