@@ -97,7 +97,8 @@ void FactTableBuilder::addQuestion(SessionKey key, const history::QuestionRecord
     Pending& pending = sessions_.at(key);
     pending.questionMsSum += timeOnScreenMs(question);
     const FirstPick pick = firstPickOf(question);
-    if (!countsForShare(pick)) {
+    const int operation = static_cast<int>(question.operation);
+    if (!countsForShare(pick) || operation < 1 || operation > 4) {
         return;
     }
     OperationPractice& practice = pending.session.of(question.operation);

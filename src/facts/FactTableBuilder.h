@@ -15,8 +15,8 @@ namespace quorbel::facts {
 class FactTableBuilder {
 public:
     SessionKey addSession(SessionInput session);
-    // A question of a session added before. One never answered is no attempt and is left out; it still counts in
-    // nothing else either.
+    // A question of a session added before. One never answered is no attempt and is left out, and so is one of no
+    // operation known (from a damaged file).
     void addQuestion(SessionKey session, const history::QuestionRecord& question);
 
     // The table; the builder is empty afterwards.

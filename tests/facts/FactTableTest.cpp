@@ -35,8 +35,10 @@ TEST(FactTable, AFactIsItsOperationAndOperandsInTheOrderAsked)
     builder.addQuestion(key, second);
     builder.addQuestion(key, questionOf(3, right(plus(5, 3))));
     builder.addQuestion(key, questionOf(4, right(divided(81, 9))));
+    builder.addQuestion(key, questionOf(5, right({static_cast<Operation>(7), 1, 1})));
     const FactTable table = builder.build();
-    EXPECT_EQ(table.facts(), (std::vector<Fact>{plus(3, 5), plus(5, 3), divided(81, 9)}));
+    EXPECT_EQ(table.facts(), (std::vector<Fact>{plus(3, 5), plus(5, 3), divided(81, 9)}))
+        << "no operation 7, which only a damaged file could hold";
     const std::vector<FactSummary> summaries = factSummaries(table, {});
     EXPECT_EQ(summaryFor(summaries, plus(3, 5)).asked, 2) << "whichever sentence carried it";
     EXPECT_EQ(factText(divided(81, 9)), "81 \u00f7 9");
