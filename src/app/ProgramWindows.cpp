@@ -122,9 +122,6 @@ void ProgramWindows::open(OpenWindow& slot, const std::function<FlowHandle(Windo
     Window* const opened = window.get();
     // Tells the windows apart on the X display, where most share one caption.
     opened->setWindowRole(opened->objectName());
-    // Its designed size before anything centres or shows it: a window system that places a window once, where it
-    // first appears (XWayland under weston), would otherwise place it by Qt's default size.
-    opened->adjustSize();
     slot.window = std::move(window);
     if (makeFlow) {
         slot.flow = makeFlow(*opened);
