@@ -3,8 +3,12 @@
 //
 // Usage: map_timer CAPTION SETTLE_MS PROGRAM [ARGUMENTS...]
 // Prints one line: "mapped_ms=<milliseconds from the start of the process> peak_kib=<peak resident KiB>
-// cpu_ms=<processor time the program used>". The program is ended (SIGTERM) SETTLE_MS after its window was
-// mapped, so with a settle time the peak and the processor time include its first paint.
+// cpu_ms=<processor time the program used> map_peak_kib=<peak resident KiB> map_cpu_ms=<processor time>". The
+// program is ended (SIGTERM) SETTLE_MS after its window was mapped, so with a settle time peak_kib and cpu_ms
+// include its first paint and what follows; map_peak_kib and map_cpu_ms are read as the map is reported, before
+// the window's caption is asked for, so they hold only what the program did before the window was on the screen
+// (peak_kib and cpu_ms at SETTLE_MS 0 run on while the caption is asked and the program is ended: under a window
+// manager, which frames the window, that takes a few milliseconds in which the program paints).
 
 #include <xcb/xcb.h>
 
@@ -18,6 +22,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -57,6 +63,32 @@ bool hasCaption(xcb_connection_t* connection, xcb_window_t window, const std::st
     return false;
 }
 
+// What a running process has used so far: the processor time of its threads (nanoseconds, from the scheduler) and
+// its peak resident memory.
+struct Usage {
+    double cpuMs = 0;
+    long peakKib = 0;
+};
+
+Usage usageOf(pid_t process)
+{
+    Usage usage;
+    const std::filesystem::path folder = "/proc/" + std::to_string(process);
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(folder / "task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double runNs = 0;
+        if (schedstat >> runNs)
+            usage.cpuMs += runNs / 1e6;
+    }
+    std::ifstream status(folder / "status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            usage.peakKib = std::atol(line.c_str() + 6);
+    }
+    return usage;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -87,6 +119,7 @@ int main(int argc, char* argv[])
     }
 
     double mappedMs = -1;
+    Usage atMap;
     pollfd display{xcb_get_file_descriptor(connection), POLLIN, 0};
     while (mappedMs < 0) {
         if (poll(&display, 1, 20000) <= 0) {
@@ -98,8 +131,11 @@ int main(int argc, char* argv[])
             if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && mappedMs < 0) {
                 const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
                 const auto at = Clock::now();
-                if (hasCaption(connection, map->window, caption))
+                const Usage usage = usageOf(child);
+                if (hasCaption(connection, map->window, caption)) {
                     mappedMs = std::chrono::duration<double, std::milli>(at - started).count();
+                    atMap = usage;
+                }
             }
             std::free(event);
         }
@@ -115,7 +151,8 @@ int main(int argc, char* argv[])
     const double cpuMs = (static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e6 +
                           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec)) /
                          1e3;
-    std::printf("mapped_ms=%.2f peak_kib=%ld cpu_ms=%.2f\n", mappedMs, usage.ru_maxrss, cpuMs);
+    std::printf("mapped_ms=%.2f peak_kib=%ld cpu_ms=%.2f map_peak_kib=%ld map_cpu_ms=%.2f\n", mappedMs, usage.ru_maxrss,
+                cpuMs, atMap.peakKib, atMap.cpuMs);
     xcb_disconnect(connection);
     return 0;
 }

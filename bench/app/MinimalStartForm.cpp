@@ -1,15 +1,11 @@
-// The yardstick for the program's start-up: a minimal Qt Widgets program that shows what the start form shows (a
-// backdrop window, then in front of it a centred window with a menu bar of three entries, a 646 x 381 picture
-// drawn with QPainter and a one-line banner), and nothing else.
+#include "MinimalStartForm.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QWidget>
 
 namespace {
 
@@ -38,15 +34,12 @@ protected:
 
 } // namespace
 
-int main(int argc, char* argv[])
+MinimalStartForm::MinimalStartForm(QApplication& application)
 {
-    QApplication application(argc, argv);
-
-    QWidget backdrop(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    // Shown as the window is built, as the first yardstick did.
     backdrop.setGeometry(73, 101, 447, 400);
     backdrop.show();
 
-    QWidget window;
     window.setWindowTitle(QStringLiteral("Quorbel"));
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -65,10 +58,12 @@ int main(int argc, char* argv[])
     banner->setFont(QFont(QStringLiteral("Liberation Serif"), 16, QFont::Bold));
     banner->setFixedHeight(49);
     layout->addWidget(banner);
+}
 
+void MinimalStartForm::showWindow()
+{
     window.adjustSize();
     const QRect screen = window.screen()->geometry();
     window.move((screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2);
     window.show();
-    return QApplication::exec();
 }

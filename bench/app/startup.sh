@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
-# Time from process start to the start form mapped, with the peak memory and the processor time used up to then, of
-# the program against a minimal Qt Widgets program showing the same content, on an X server of their own; the two
-# run alternately, and the medians are reported.
+# Time from process start to the start form mapped, with the peak memory and the processor time used up to then
+# (read as the map is reported) and up to the end (the program is ended SETTLE_MS after the map, at once by
+# default), of the program against a minimal Qt Widgets program showing the same content, on an X server of their
+# own; they run alternately, each round in another order, and the medians are reported, with the ratios of the
+# medians and the lowest and highest ratio of a round.
 # Usage: bench/app/startup.sh [BUILD_FOLDER] [RUNS]  (default: build, 20 runs each)
-# With WM=openbox in the environment a window manager runs too; with SETTLE_MS=300 the peak and the processor time
-# run on to 300 ms after the mapping (the first paint, and the program's devices loading behind it).
+# With WM=openbox in the environment a window manager runs too; with SETTLE_MS=1500 the end is 1.5 s after the
+# mapping (the first paint, and what the program does behind it).
+# YARDSTICK=devices measures against the minimal program that, once painted, also starts SDL's audio as the program
+# does (quorbel_devices_yardstick); with PRINT_LIBRARY=1 that one also loads the print library then.
+# ALSO="PROGRAM..." measures other builds of the program in the same rounds, e.g. an earlier commit's.
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
 runs=${2:-20}
 timer="$build/bench/app/map_timer"
-program="$build/src/app/quorbel"
-yardstick="$build/bench/app/quorbel_startup_yardstick"
+case "${YARDSTICK:-window}" in
+window) yardstick="$build/bench/app/quorbel_startup_yardstick" ;;
+devices) yardstick="$build/bench/app/quorbel_devices_yardstick" ;;
+*) echo "YARDSTICK is window or devices" >&2; exit 2 ;;
+esac
+programs=("$build/src/app/quorbel")
+for other in ${ALSO:-}; do programs+=("$(realpath "$other")"); done
+programs+=("$yardstick")
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -25,6 +36,7 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
+export QUORBEL_YARDSTICK_PRINT_LIBRARY="${PRINT_LIBRARY:-0}"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 if [ "${WM:-}" = openbox ]; then
     openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
@@ -35,23 +47,47 @@ fi
 measure() { "$timer" Quorbel "${SETTLE_MS:-0}" "$1" | sed 's/[a-z_]*=//g'; }
 
 # One run of each first, not counted: the file system caches fill.
-measure "$program" >/dev/null
-measure "$yardstick" >/dev/null
+for program in "${programs[@]}"; do measure "$program" >/dev/null; done
+count=${#programs[@]}
 for ((i = 0; i < runs; i++)); do
-    measure "$program" >>"$work/program"
-    measure "$yardstick" >>"$work/yardstick"
+    # Each round starts with another one, so that none always runs right after the same other.
+    for ((k = 0; k < count; k++)); do
+        j=$(((i + k) % count))
+        echo "$i $(measure "${programs[$j]}")" >>"$work/$j"
+    done
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-p_time=$(cut -d' ' -f1 "$work/program" | median)
-y_time=$(cut -d' ' -f1 "$work/yardstick" | median)
-p_mem=$(cut -d' ' -f2 "$work/program" | median)
-y_mem=$(cut -d' ' -f2 "$work/yardstick" | median)
-p_cpu=$(cut -d' ' -f3 "$work/program" | median)
-y_cpu=$(cut -d' ' -f3 "$work/yardstick" | median)
-awk -v pt="$p_time" -v yt="$y_time" -v pm="$p_mem" -v ym="$y_mem" -v pc="$p_cpu" -v yc="$y_cpu" -v runs="$runs" 'BEGIN {
-    printf "%-10s %12s %12s %14s   (medians of %d runs each)\n", "", "mapped (ms)", "peak (MiB)", "processor (ms)", runs
-    printf "%-10s %12.1f %12.1f %14.1f\n", "quorbel", pt, pm / 1024, pc
-    printf "%-10s %12.1f %12.1f %14.1f\n", "yardstick", yt, ym / 1024, yc
-    printf "%-10s %12.3f %12.3f %14.3f\n", "ratio", pt / yt, pm / ym, pc / yc
-}'
+# The lowest and highest ratio of a figure (column) of one program to the yardstick's in the same round.
+ratios() { join <(sort -k1,1 "$work/$1") <(sort -k1,1 "$work/$((count - 1))") |
+    awk -v c="$2" -v n=5 'NR == 1 { lo = hi = $c / $(c + n) } { r = $c / $(c + n); lo = r < lo ? r : lo; hi = r > hi ? r : hi }
+        END { printf "%.2f-%.2f", lo, hi }'; }
+# The columns of a run: round, mapped, peak and processor time at the end, peak and processor time at the map.
+columns=(2 5 6 3 4)
+printf '%-26s' ""
+printf '%18s' "mapped (ms)" "peak at map (MiB)" "CPU to map (ms)" "peak at end (MiB)" "CPU to end (ms)"
+printf '\n%-26s(medians of %d runs each; the end: %s ms after the map; ratio: of the medians, lowest-highest of the rounds)\n' \
+    "" "$runs" "${SETTLE_MS:-0}"
+for ((j = 0; j < count; j++)); do
+    for c in "${columns[@]}"; do cut -d' ' -f$c "$work/$j" | median >"$work/median-$j-$c"; done
+done
+y=$((count - 1))
+for ((j = 0; j < count; j++)); do
+    name=$(basename "${programs[$j]}")
+    # Another build is named by its folder.
+    [ "$j" -gt 0 ] && [ "$j" -lt "$y" ] && name="${programs[$j]%/src/app/*}"
+    [ "${#name}" -gt 25 ] && name="...${name: -22}"
+    printf '%-26s' "$name"
+    for c in "${columns[@]}"; do
+        awk -v v="$(cat "$work/median-$j-$c")" -v c="$c" 'BEGIN { printf "%18.1f", (c == 3 || c == 5) ? v / 1024 : v }'
+    done
+    printf '\n'
+    if [ "$j" -lt "$y" ]; then
+        printf '%-26s' "  ratio"
+        for c in "${columns[@]}"; do
+            awk -v v="$(cat "$work/median-$j-$c")" -v r="$(cat "$work/median-$y-$c")" -v range="$(ratios "$j" "$c")" \
+                'BEGIN { printf "%7.3f %10s", v / r, "(" range ")" }'
+        done
+        printf '\n'
+    fi
+done

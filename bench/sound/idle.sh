@@ -12,7 +12,7 @@
 # melody have played).
 #
 # Usage: bench/sound/idle.sh [BUILD_FOLDER] [SECONDS]   (default: build, 10 s measured on each window)
-# Environment: PROGRAM=path/to/quorbel measures another build of the program (with its quorbel_devices.so beside it);
+# Environment: PROGRAM=path/to/quorbel measures another build of the program (with its device modules beside it);
 # SETUPS="dummy pulse" picks the set-ups; SETTLE=10 is the wait in seconds between reaching a window and measuring.
 # Wake-ups are the context switches of all the process's threads (voluntary and not), from /proc/PID/task/*/status;
 # processor time is utime + stime from /proc/PID/stat. A server's figures are its processes' together (pipewire,
@@ -52,7 +52,7 @@ done
 
 # The program in a folder of its own, with a settings file for sessions of one question.
 mkdir "$work/program"
-cp "$program_source" "$(dirname "$program_source")/quorbel_devices.so" "$work/program/"
+cp "$program_source" "$(dirname "$program_source")"/*.so "$work/program/"
 program="$work/program/quorbel"
 printf '1,9,1\r\n' >"$work/program/ini"
 

@@ -7,9 +7,10 @@
 
 namespace quorbel {
 
-// The devices module (see DeviceModuleSymbols.h), loaded when one of its functions is first asked for. It is looked
-// for at each of the given paths in turn, once; it stays loaded until the program ends, as the audio drivers it
-// loads may leave threads behind. The sound plays on a thread of its own, so asking is safe from any thread.
+// One of the device modules (see DeviceModuleSymbols.h), loaded when one of its functions is first asked for. It is
+// looked for at each of the given paths in turn, once; it stays loaded until the program ends, as the audio drivers
+// and the print system's library it loads may leave threads behind. The sound plays on a thread of its own, so
+// asking is safe from any thread.
 class DeviceModule {
 public:
     explicit DeviceModule(std::vector<std::filesystem::path> paths);

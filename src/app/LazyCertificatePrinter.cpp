@@ -22,7 +22,7 @@ PrintOutcome LazyCertificatePrinter::print(QWidget& form)
             printer_.reset(make(clock_));
     }
     if (!printer_)
-        return PrintOutcome::failed(u"Quorbel's printing module (quorbel_devices.so) could not be loaded."_s);
+        return PrintOutcome::failed(u"Quorbel's printing module (quorbel_printer.so) could not be loaded."_s);
     return printer_->print(form);
 }
 

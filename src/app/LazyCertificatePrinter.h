@@ -9,7 +9,7 @@ namespace quorbel {
 class DeviceModule;
 class IClock;
 
-// The system's certificate printer, made by the devices module at the first print (see DeviceModuleSymbols.h).
+// The system's certificate printer, made by the print module at the first print (see DeviceModuleSymbols.h).
 // Without the module every print fails and says so.
 class LazyCertificatePrinter final : public ICertificatePrinter {
 public:

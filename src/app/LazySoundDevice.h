@@ -11,7 +11,7 @@ namespace quorbel {
 
 class DeviceModule;
 
-// The sound device, made by the devices module (see DeviceModuleSymbols.h) on a thread of its own once the program
+// The sound device, made by the sound module (see DeviceModuleSymbols.h) on a thread of its own once the program
 // has started, or at its first use if that comes first. Without the module the device stays silent for good: every
 // call returns at once and a queue always counts as played. Making it never waits on a sound server: the device
 // starts the audio system on a thread of its own.

@@ -122,9 +122,6 @@ void ProgramWindows::open(OpenWindow& slot, const std::function<FlowHandle(Windo
     Window* const opened = window.get();
     // Tells the windows apart on the X display, where most share one caption.
     opened->setWindowRole(opened->objectName());
-    // Its designed size before anything centres or shows it: a window system that places a window once, where it
-    // first appears (XWayland under weston), would otherwise place it by Qt's default size.
-    opened->adjustSize();
     slot.window = std::move(window);
     if (makeFlow) {
         slot.flow = makeFlow(*opened);
@@ -138,6 +135,12 @@ void ProgramWindows::open(OpenWindow& slot, const std::function<FlowHandle(Windo
     slot.flow.load();
     // The load may have closed the window again, or ended the program.
     if (!ended_ && slot.window.get() == opened) {
+        if (!opened->isVisible()) {
+            // A window its load did not show (the backdrop) has its designed size before it first appears: a window
+            // system that places a window once, where it first appears (XWayland under weston), would otherwise
+            // place it by Qt's default size. A centred window gets it as it is centred (centreOnScreen).
+            opened->adjustSize();
+        }
         bringToFront(*opened);
     }
 }

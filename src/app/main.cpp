@@ -36,11 +36,11 @@ std::filesystem::path localPath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
-// Beside the program in the build tree; installed, in the program's library folder.
-std::vector<std::filesystem::path> devicesModulePaths(const std::filesystem::path& executable)
+// A device module's file: beside the program in the build tree; installed, in the program's library folder.
+std::vector<std::filesystem::path> modulePaths(const std::filesystem::path& executable, const char* module)
 {
     const std::filesystem::path folder = executable.parent_path();
-    return {folder / QUORBEL_DEVICES_MODULE, folder / QUORBEL_DEVICES_MODULE_FROM_PROGRAM / QUORBEL_DEVICES_MODULE};
+    return {folder / module, folder / QUORBEL_MODULES_FROM_PROGRAM / module};
 }
 
 // The program places its windows: each one centred on the screen, the backdrop at its own place behind the start
@@ -75,12 +75,14 @@ int main(int argc, char* argv[])
     SystemClock clock;
     QtDialogs dialogs;
     const std::filesystem::path executable = localPath(QCoreApplication::applicationFilePath());
-    // The sound device and the printer, with the libraries under them, are a module of their own, loaded once the
-    // start form has been painted (or at the first sound or print, should one come sooner).
-    DeviceModule devices(devicesModulePaths(executable));
-    LazySoundDevice soundDevice(devices);
+    // The sound device and the printer, with the libraries under them, are modules of their own: the sound module
+    // loaded once the start form has been painted (or at the first sound, should one come sooner), the print module
+    // at the first print.
+    DeviceModule soundModule(modulePaths(executable, QUORBEL_SOUND_MODULE));
+    LazySoundDevice soundDevice(soundModule);
     SoundEffects soundEffects(soundDevice, random, clock);
-    LazyCertificatePrinter printer(devices, clock);
+    DeviceModule printModule(modulePaths(executable, QUORBEL_PRINT_MODULE));
+    LazyCertificatePrinter printer(printModule, clock);
 
     const std::string programDirectory = programDirectoryOf(executable);
     auto settingsFile = [programDirectory] {
@@ -122,7 +124,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     // Once the start form is on the screen: the program's icon, drawn from its SVG (the window manager shows it a
-    // moment after the window), and the devices module, loaded in the background with the sound device starting the
+    // moment after the window), and the sound module, loaded in the background with the sound device starting the
     // audio system, so that the first sound finds it ready. Either, done sooner, would hold up the start form.
     afterFirstPaint(*windows.startForm(), [&soundDevice] {
         QApplication::setWindowIcon(Picture::icon(PictureId::ProgramIcon));

@@ -6,9 +6,10 @@ class ICertificatePrinter;
 class IClock;
 class ISoundDevice;
 
-// The program's output devices, the sound device and the certificate printer, live in a module of their own
-// (quorbel_devices.so), loaded at the first sound or the first print: starting the program then does not wait for
-// the audio libraries and the print system's library to load. The module exports one function for each device.
+// The program's output devices live in modules of their own, so that starting the program waits for neither the
+// audio libraries nor the print system's library: the sound module (quorbel_sound_device.so), loaded once the start
+// form is painted so that the audio system is up before the first sound, and the print module
+// (quorbel_printer.so), loaded at the first print. Each exports the function that makes its device.
 using MakeSoundDevice = ISoundDevice* (*)();
 inline constexpr const char* makeSoundDeviceSymbol = "quorbel_makeSoundDevice";
 

@@ -1,10 +1,12 @@
-// The devices module loaded at the first use of a device, and the devices silent or failing when it cannot be
-// loaded. The printer saves its page as a PDF file in a home folder of the test's own when no printer is set up.
+// The device modules, each loaded at the first use of its device, and the devices silent or failing when their
+// module cannot be loaded. The printer saves its page as a PDF file in a home folder of the test's own when no
+// printer is set up.
 
 #include "FakeClock.h"
 #include "app/DeviceModule.h"
 #include "app/LazyCertificatePrinter.h"
 #include "app/LazySoundDevice.h"
+#include "devices/DeviceModuleSymbols.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +29,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::filesystem::path devicesModule = QUORBEL_TEST_DEVICES_MODULE;
-const std::filesystem::path missingModule = "/nonexistent/quorbel_devices.so";
+const std::filesystem::path soundModule = QUORBEL_TEST_SOUND_MODULE;
+const std::filesystem::path printModule = QUORBEL_TEST_PRINT_MODULE;
+const std::filesystem::path missingModule = "/nonexistent/quorbel_device.so";
 
 // Plays one tone and tells whether the device ever asked to be waited for.
 bool playedWithWaiting(LazySoundDevice& device, std::int16_t milliseconds)
@@ -47,7 +50,7 @@ bool playedWithWaiting(LazySoundDevice& device, std::int16_t milliseconds)
 
 TEST(DevicesModule, LoadsAtTheFirstSoundNotBefore)
 {
-    DeviceModule module({devicesModule});
+    DeviceModule module({soundModule});
     LazySoundDevice device(module);
     EXPECT_FALSE(module.isLoaded());
     device.waitSoundState(1);
@@ -57,7 +60,7 @@ TEST(DevicesModule, LoadsAtTheFirstSoundNotBefore)
 
 TEST(DevicesModule, LoadsInTheBackgroundWhenAsked)
 {
-    DeviceModule module({devicesModule});
+    DeviceModule module({soundModule});
     LazySoundDevice device(module);
     device.loadInBackground();
     const auto giveUp = std::chrono::steady_clock::now() + 5s;
@@ -74,7 +77,7 @@ TEST(DevicesModule, IsLookedForAtEachPathInTurn)
     const std::filesystem::path notAModule =
         std::filesystem::temp_directory_path() / ("quorbel-not-a-module-" + std::to_string(::getpid()) + ".so");
     std::ofstream(notAModule) << "not a shared object\n";
-    DeviceModule module({missingModule, notAModule, devicesModule});
+    DeviceModule module({missingModule, notAModule, soundModule});
     LazySoundDevice device(module);
     // With SDL's dummy driver the tone plays in real time, so a 300 ms tone keeps the queue full for a while.
     EXPECT_TRUE(playedWithWaiting(device, 300));
@@ -91,6 +94,18 @@ TEST(DevicesModule, WithoutItTheSoundIsSilentAndNeverWaits)
     EXPECT_FALSE(module.isLoaded());
 }
 
+// Each module makes its own device only: a printer from the sound module, or a sound device from the print module,
+// would load the libraries of both.
+TEST(DevicesModule, EachModuleMakesOnlyItsOwnDevice)
+{
+    DeviceModule sound({soundModule});
+    DeviceModule print({printModule});
+    EXPECT_NE(sound.function<MakeSoundDevice>(makeSoundDeviceSymbol), nullptr);
+    EXPECT_EQ(sound.function<MakeCertificatePrinter>(makeCertificatePrinterSymbol), nullptr);
+    EXPECT_NE(print.function<MakeCertificatePrinter>(makeCertificatePrinterSymbol), nullptr);
+    EXPECT_EQ(print.function<MakeSoundDevice>(makeSoundDeviceSymbol), nullptr);
+}
+
 TEST(DevicesModule, WithoutItAPrintFailsAndSaysWhy)
 {
     DeviceModule module({missingModule});
@@ -100,12 +115,12 @@ TEST(DevicesModule, WithoutItAPrintFailsAndSaysWhy)
     form.resize(100, 80);
     const PrintOutcome outcome = printer.print(form);
     EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Failed);
-    EXPECT_TRUE(outcome.detail.contains(QStringLiteral("quorbel_devices.so"))) << outcome.detail.toStdString();
+    EXPECT_TRUE(outcome.detail.contains(QStringLiteral("quorbel_printer.so"))) << outcome.detail.toStdString();
 }
 
 TEST(DevicesModule, APrintLoadsItAndPrintsOrSavesThePage)
 {
-    DeviceModule module({devicesModule});
+    DeviceModule module({printModule});
     testing::FakeClock clock;
     LazyCertificatePrinter printer(module, clock);
     EXPECT_FALSE(module.isLoaded());

@@ -36,11 +36,12 @@ contents=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
 for file in ./usr/bin/quorbel ./usr/share/applications/quorbel.desktop \
   ./usr/share/icons/hicolor/scalable/apps/quorbel.svg ./usr/share/metainfo/invalid.quorbel.quorbel.metainfo.xml \
   ./usr/share/man/man1/quorbel.1.gz ./usr/share/man/man1/quorbel-progress.1.gz ./usr/share/doc/quorbel/copyright ./usr/share/doc/quorbel/changelog.gz \
-  ./usr/bin/quorbel-progress ./usr/share/applications/quorbel-progress.desktop; do
+  ./usr/bin/quorbel-progress ./usr/share/applications/quorbel-progress.desktop \
+  ./usr/lib/quorbel/quorbel_sound_device.so ./usr/lib/quorbel/quorbel_printer.so; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libsqlite3-0 libc6; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libsqlite3-0 libc6 libsdl2-2.0-0 libcups2; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends names no $library (dpkg-shlibdeps did not run?)"
 done
 
@@ -92,6 +93,16 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { cat "$work/program.log"; fail "no window named Quorbel within 10 seconds"; }
 echo "window \"Quorbel\" shown after $((($(date +%s%N) - started) / 1000000)) ms"
+# Once the start form is shown the program loads its sound module from its library folder; the print module waits
+# for the first print.
+sound_module="$root/usr/lib/quorbel/quorbel_sound_device.so"
+for _ in $(seq 100); do
+  grep -qF "$sound_module" "/proc/$program_pid/maps" 2>/dev/null && break
+  sleep 0.1
+done
+grep -qF "$sound_module" "/proc/$program_pid/maps" || fail "the program did not load $sound_module within 10 seconds"
+! grep -q 'quorbel_printer\.so\|libcups' "/proc/$program_pid/maps" || fail "the program loaded the print module before a print"
+echo "sound module loaded from /usr/lib/quorbel; print module not loaded"
 kill -TERM "$program_pid"
 for _ in $(seq 30); do
   kill -0 "$program_pid" 2>/dev/null || break

@@ -5,8 +5,8 @@
 set -euo pipefail
 build=$1 version=$2
 
-# The devices module lies in /usr/lib/quorbel, so CPack gives the package maintainer scripts that run ldconfig,
-# which lintian would have be a trigger. The module is loaded by its path and needs neither.
+# The device modules lie in /usr/lib/quorbel, so CPack gives the package maintainer scripts that run ldconfig,
+# which lintian would have be a trigger. The modules are loaded by their paths and need neither.
 known_warnings=maintscript-calls-ldconfig
 
 work=$(mktemp -d)

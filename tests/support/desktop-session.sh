@@ -125,7 +125,7 @@ use_leak_suppressions() {
 
 # --- The program in a folder of the test's own -----------------------------------------------------------------------
 # The program reads the settings file beside it. It runs from a folder of the test's own (linked, or copied where
-# links cannot be made), with the devices module it loads from its own folder, so that tests running at the same
+# links cannot be made), with the device modules it loads from its own folder, so that tests running at the same
 # time never share that file. Writes a line of these settings (smallest,largest,problems) there.
 use_settings() {
     local file

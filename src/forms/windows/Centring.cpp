@@ -70,6 +70,13 @@ bool isOnScreen(const QWidget& window)
 
 void centreOnScreen(QWidget& window)
 {
+    if (!window.isVisible()) {
+        // Its designed size before it is centred and shown: a window system that places a window once, where it
+        // first appears (XWayland under weston), would otherwise place it by Qt's default size. Worked out here, as
+        // the window is about to be shown, and not as it is made: the backdrop, shown first, is then on its way to
+        // the screen while the start form's controls are polished.
+        window.adjustSize();
+    }
     moveFrameTo(window, centredFramePosition(window));
     if (isOnScreen(window))
         return;
