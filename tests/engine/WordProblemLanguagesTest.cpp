@@ -1,5 +1,7 @@
+#include "engine/LanguageFileReader.h"
 #include "engine/ProblemGenerator.h"
 #include "engine/SentenceComposer.h"
+#include "engine/WordProblemFiles.h"
 #include "engine/WordProblemLanguage.h"
 
 #include "core/ClockSeededRandom.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,15 +21,26 @@ namespace {
 using testing::Script;
 using testing::ScriptedRandom;
 
-TEST(WordProblemLanguage, TheProgramHasEnglishGermanSpanishAndFrenchEnglishFirstAndByDefault)
+TEST(WordProblemLanguage, EveryFileOfTheProgramReadsWithoutFault)
+{
+    for (const WordProblemFile& file : wordProblemFiles())
+        EXPECT_NO_THROW(readLanguageFile(file.text, file.name)) << file.name;
+}
+
+TEST(WordProblemLanguage, EachFileIsALanguageOfItsOwnEnglishFirstAndByDefault)
 {
     std::vector<std::string> codes;
     for (const WordProblemLanguage& language : WordProblemLanguage::all())
         codes.emplace_back(language.code());
-    EXPECT_EQ(codes, (std::vector<std::string>{"en", "de", "es", "fr"}));
+    ASSERT_EQ(codes.size(), wordProblemFiles().size());
+    EXPECT_EQ(codes.front(), "en");
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(std::adjacent_find(codes.begin(), codes.end()), codes.end()) << "two files of one language";
+    for (const char* code : {"de", "es", "fr"})
+        EXPECT_TRUE(std::binary_search(codes.begin(), codes.end(), code)) << code;
     EXPECT_EQ(WordProblemLanguage().code(), "en");
     EXPECT_EQ(WordProblemLanguage::withCode("fr")->code(), "fr");
-    EXPECT_FALSE(WordProblemLanguage::withCode("it"));
+    EXPECT_FALSE(WordProblemLanguage::withCode("c"));
     EXPECT_FALSE(WordProblemLanguage::withCode(""));
 }
 
