@@ -7,6 +7,7 @@
 #include <charconv>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace quorbel {
 namespace {
@@ -126,7 +127,13 @@ private:
         const std::string& value = line.value;
         if (value.empty())
             fail(line.number, "'" + key + "' has no value");
+        if (!key.starts_with("sound ") && !grammarKeysRead_.insert(key).second)
+            fail(line.number, "'" + key + "' is given twice");
         if (key == "language") {
+            const bool code = value.size() >= 2 && value.size() <= 3 &&
+                              std::all_of(value.begin(), value.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+            if (!code)
+                fail(line.number, "a language is named by its code in small letters, as LANG begins: 'de', 'fr'");
             language_.code = value;
         } else if (key == "dictionary") {
             language_.dictionary = value;
@@ -440,6 +447,7 @@ private:
 
     LanguageCatalogue language_;
     std::map<std::string, int> keys_;
+    std::set<std::string> grammarKeysRead_;
     int formsLine_ = 1;
 };
 

@@ -22,8 +22,8 @@ TEST(EnglishSentences, EveryTemplateWithEveryNameAndItemPairIsAsItWas)
                 for (std::size_t k2 = 0; k2 < wordTableSize; ++k2) {
                     for (const auto& [a, b] : operands) {
                         const auto operation = static_cast<Operation>(op);
-                        const TemplateValues before{PersonNames[k1], PersonNames[k2], ItemWords[k1], ItemWords[k2],
-                                                    a, b};
+                        const TemplateValues before{
+                            PersonNames[k1], PersonNames[k2], ItemWords[k1], ItemWords[k2], a, b};
                         ASSERT_EQ(composeWordProblem(english, operation, t, {k1, k2, a, b}),
                                   composeSentence(operation, t, before))
                             << "operation " << op << " template " << t << " names " << k1 << ", " << k2;

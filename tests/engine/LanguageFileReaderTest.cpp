@@ -82,20 +82,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ComposeCase{"plural by count", "{A ITEM} und {B ITEM2}", {0, 1, 0, 2}, "0 Äpfel und 2 Birnen"},
         ComposeCase{"singular for 1 and -1", "{A ITEM}, {B ITEM2}", {0, 1, 1, -1}, "1 Apfel, -1 Birne"},
-        ComposeCase{"a case form and the plain one", "mit {A ITEM dat}, mit {B ITEM2 dat}", {0, 1, 3, 3},
+        ComposeCase{"a case form and the plain one",
+                    "mit {A ITEM dat}, mit {B ITEM2 dat}",
+                    {0, 1, 3, 3},
                     "Mit 3 Äpfeln, mit 3 Birnen"},
-        ComposeCase{"a weak noun's singular cases", "{A ITEM akk}, {A ITEM dat}, {A ITEM}", {3, 0, 1, 0},
+        ComposeCase{"a weak noun's singular cases",
+                    "{A ITEM akk}, {A ITEM dat}, {A ITEM}",
+                    {3, 0, 1, 0},
                     "1 Bären, 1 Bären, 1 Bär"},
         ComposeCase{"an article by gender and case", "{ein ITEM sg akk}", {2, 0, 0, 0}, "Ein Ei"},
         ComposeCase{"the article's case form", "für {ein ITEM sg akk}", {3, 0, 0, 0}, "Für einen Bären"},
         ComposeCase{"an item without a count is plural", "wie viele {ITEM}?", {1, 0, 0, 0}, "Wie viele Birnen?"},
-        ComposeCase{"a hidden name gives the pronoun's gender", "{er (NAME)} und {er (FRIEND) dat}", {0, 1, 0, 0},
+        ComposeCase{"a hidden name gives the pronoun's gender",
+                    "{er (NAME)} und {er (FRIEND) dat}",
+                    {0, 1, 0, 0},
                     "Sie und ihm"},
         ComposeCase{"a hidden item", "{er (ITEM) sg} kostet", {2, 0, 0, 0}, "Es kostet"},
         ComposeCase{"another noun of the file, counted", "in {B Tag dat}", {0, 0, 0, 1}, "In 1 Tag"},
         ComposeCase{"an operand alone", "{A} und {B}", {0, 0, -12, 1234567}, "-12 und 1234567"},
-        ComposeCase{"several words in one placeholder, written in order", "{ein er (ITEM) sg}", {1, 0, 0, 0},
-                    "Eine sie"},
+        ComposeCase{
+            "several words in one placeholder, written in order", "{ein er (ITEM) sg}", {1, 0, 0, 0}, "Eine sie"},
         ComposeCase{"a placeholder joined to its word", "x{er (NAME)}y", {1, 0, 0, 0}, "Xery"}));
 
 TEST(LanguageFileReader, ReadsAFileWithAByteOrderMarkWindowsLineEndsAndComments)
@@ -189,9 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "double quotes"},
         FaultCase{"a form the word lacks for some item", [](SmallLanguage& s) { s.firstTemplate = "{ein A ITEM}"; },
                   "addition 0", "{ein A ITEM}: 'ein' has no plural nom form for the item 'Äpfel'"},
-        FaultCase{"an unknown column",
-                  [](SmallLanguage& s) { s.grammar.replace(s.grammar.find("| pl"), 4, "| x"); }, "forms:",
-                  "'x' is no column"},
+        FaultCase{"an unknown column", [](SmallLanguage& s) { s.grammar.replace(s.grammar.find("| pl"), 4, "| x"); },
+                  "forms:", "'x' is no column"},
         FaultCase{"a column the words need",
                   [](SmallLanguage& s) {
                       s.grammar.replace(s.grammar.find("| pl"), 4, "| n pl");
@@ -202,9 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "addition has 8 templates, numbered from 0, not 7"},
         FaultCase{"a template too many", [](SmallLanguage& s) { s.additionTemplates = 9; }, "",
                   "addition has 8 templates, numbered from 0, not 9"},
-        FaultCase{"a template out of turn",
-                  [](SmallLanguage& s) { s.words += "subtraction 3: \"{NAME}\"\n"; }, "subtraction 3",
-                  "the next template is 'subtraction 0'"},
+        FaultCase{"a template out of turn", [](SmallLanguage& s) { s.words += "subtraction 3: \"{NAME}\"\n"; },
+                  "subtraction 3", "the next template is 'subtraction 0'"},
         FaultCase{"a name too many", [](SmallLanguage& s) { s.grammar += "name: Extra | f\n"; }, "",
                   "there are 23 names and 23 items, not 24 and 23"},
         FaultCase{"a gender missing", [](SmallLanguage& s) { s.items[1] = "Birne | Birnen"; }, "item: Birne",
@@ -224,8 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"counts without singular counts",
                   [](SmallLanguage& s) { s.grammar.replace(s.grammar.find("singular counts: 1\n"), 19, ""); },
                   "addition 0", "'singular counts:' says which counts take the singular"},
-        FaultCase{"no language code",
-                  [](SmallLanguage& s) { s.grammar.replace(0, 13, ""); }, "", "which language it is"}));
+        FaultCase{"a language named otherwise than by its code",
+                  [](SmallLanguage& s) { s.grammar.replace(0, 12, "language: Deutsch"); },
+                  "language:", "named by its code in small letters"},
+        FaultCase{"a grammar key given twice", [](SmallLanguage& s) { s.grammar += "genders: m f\n"; },
+                  "genders: m f\n", "'genders' is given twice"},
+        FaultCase{"no language code", [](SmallLanguage& s) { s.grammar.replace(0, 13, ""); }, "",
+                  "which language it is"}));
 
 } // namespace
 } // namespace quorbel

@@ -37,8 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{{"de", "", "", ""}, "en"}, LocaleCase{{"fr:de", "C.UTF-8", "", "de_DE.UTF-8"}, "en"},
         // LC_ALL before LC_MESSAGES before LANG.
         LocaleCase{{"", "fr_FR.UTF-8", "de_DE.UTF-8", "es_ES.UTF-8"}, "fr"},
-        LocaleCase{{"", "", "de_DE.UTF-8", "es_ES.UTF-8"}, "de"},
-        LocaleCase{{"", "", "C", "es_ES.UTF-8"}, "en"},
+        LocaleCase{{"", "", "de_DE.UTF-8", "es_ES.UTF-8"}, "de"}, LocaleCase{{"", "", "C", "es_ES.UTF-8"}, "en"},
         // LANGUAGE's list, by preference, over the locale; a language the program lacks is passed over.
         LocaleCase{{"de:fr", "", "", "en_US.UTF-8"}, "de"}, LocaleCase{{"it:fr:de", "", "", "en_US.UTF-8"}, "fr"},
         LocaleCase{{"en:de", "", "", "de_DE.UTF-8"}, "en"}, LocaleCase{{"fr_CA:es", "", "", "de_DE.UTF-8"}, "fr"},

@@ -46,7 +46,11 @@ TEST(Utf8Letters, ABrokenSequenceIsWalkedByteByByte)
     while (position < broken.size())
         appendCodePoint(copied, nextCodePoint(broken, position));
     EXPECT_EQ(position, broken.size());
-    EXPECT_EQ(inSmallLetters("\xC3" "A"), "\xC3" "a");
+    EXPECT_EQ(copied, "a\uFFFD(\uFFFD\uFFFD");
+    // Changing the case keeps a broken byte as it is.
+    const std::string brokenThenA = std::string("\xC3") + "A";
+    EXPECT_EQ(inSmallLetters(brokenThenA), std::string("\xC3") + "a");
+    EXPECT_EQ(withCapitalFirst(std::string("\xC3") + "a"), std::string("\xC3") + "a");
 }
 
 SpellingRules frenchLike()

@@ -70,8 +70,7 @@ TEST_P(CheckedSentences, AreWhatTheGeneratorWrites)
     const CheckedSentence& c = GetParam();
     const auto language = WordProblemLanguage::withCode(c.language);
     ASSERT_TRUE(language);
-    EXPECT_EQ(composeWordProblem(language->catalogue(), c.op, c.templateNumber, {c.k1, c.k2, c.a, c.b}),
-              c.sentence);
+    EXPECT_EQ(composeWordProblem(language->catalogue(), c.op, c.templateNumber, {c.k1, c.k2, c.a, c.b}), c.sentence);
 }
 
 constexpr auto add = Operation::Addition;
@@ -124,10 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         CheckedSentence{"de", mul, 5, 3, 4, 4, 3,
                         "Paul läuft jeden Tag 4 Runden um den Sportplatz. Wie viele Runden läuft er in 3 Tagen?",
                         "the dative plural of Tag"},
-        CheckedSentence{"de", mul, 8, 0, 1, 24, 3,
-                        "Ein Tag hat 24 Stunden. Wie viele Stunden vergehen in 3 Tagen?", "24 hours in a day"},
-        CheckedSentence{"de", mul, 9, 0, 1, 100, 2,
-                        "Ein Euro hat 100 Cent. Wie viele Cent bekommst du für 2 Euro?", "100 cents in a euro, du"},
+        CheckedSentence{"de", mul, 8, 0, 1, 24, 3, "Ein Tag hat 24 Stunden. Wie viele Stunden vergehen in 3 Tagen?",
+                        "24 hours in a day"},
+        CheckedSentence{"de", mul, 9, 0, 1, 100, 2, "Ein Euro hat 100 Cent. Wie viele Cent bekommst du für 2 Euro?",
+                        "100 cents in a euro, du"},
         CheckedSentence{"de", mul, 10, 0, 1, 4, 0,
                         "Eine Stunde hat 4 Viertelstunden. Wie viele Viertelstunden vergehen in 0 Stunden?",
                         "4 quarters of an hour in an hour"},
@@ -138,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "Lena hat mit Eiern 12 Euro verdient. Sie hat jedes Ei für 2 Euro verkauft. Wie viele Eier hat "
                         "sie verkauft?",
                         "the dative plural of an item without a count"},
-        CheckedSentence{"de", div, 5, 21, 22, 12, 3,
-                        "Tim kauft 3 Kerzen für 12 Euro. Wie viel kostet eine Kerze?", "ein with a feminine noun"},
+        CheckedSentence{"de", div, 5, 21, 22, 12, 3, "Tim kauft 3 Kerzen für 12 Euro. Wie viel kostet eine Kerze?",
+                        "ein with a feminine noun"},
         CheckedSentence{"de", div, 8, 0, 1, 12, 3,
                         "Du hast 12 Äpfel und legst sie in Reihen mit je 3 Äpfeln. Wie viele Reihen bekommst du?",
                         "the dative plural after a count, du"},
@@ -165,17 +164,19 @@ INSTANTIATE_TEST_SUITE_P(
                         "Hier, Chloé a vu 2 citrons. Aujourd'hui, elle a vu 7 citrons. Combien de citrons Chloé "
                         "a-t-elle vus en tout\u00A0?",
                         "plural for 2 and 7, the participle with a masculine item, elle"},
-        CheckedSentence{"fr", add, 0, 19, 20, 2, 3,
-                        "Hier, Ethan a vu 2 haricots. Aujourd'hui, il a vu 3 haricots. Combien de haricots Ethan a-t-il "
-                        "vus en tout\u00A0?",
-                        "no elision before an aspirated h"},
+        CheckedSentence{
+            "fr", add, 0, 19, 20, 2, 3,
+            "Hier, Ethan a vu 2 haricots. Aujourd'hui, il a vu 3 haricots. Combien de haricots Ethan a-t-il "
+            "vus en tout\u00A0?",
+            "no elision before an aspirated h"},
         CheckedSentence{"fr", add, 7, 6, 7, 2, 3,
                         "Inès a 2 œufs. Sa grand-mère lui donne encore 3 œufs. Combien d'œufs Inès a-t-elle "
                         "maintenant\u00A0?",
                         "elision before œ"},
-        CheckedSentence{"fr", sub, 0, 1, 2, 5, 3,
-                        "Lucas vend 5 poires. Emma vend 3 poires. Combien de poires Lucas vend-il de plus qu'Emma\u00A0?",
-                        "elision of que before a name"},
+        CheckedSentence{
+            "fr", sub, 0, 1, 2, 5, 3,
+            "Lucas vend 5 poires. Emma vend 3 poires. Combien de poires Lucas vend-il de plus qu'Emma\u00A0?",
+            "elision of que before a name"},
         CheckedSentence{"fr", sub, 0, 0, 1, 5, 3,
                         "Léa vend 5 pommes. Lucas vend 3 pommes. Combien de pommes Léa vend-elle de plus que "
                         "Lucas\u00A0?",
@@ -218,10 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckedSentence{"fr", div, 2, 0, 1, 28, 4,
                         "Une heure compte 4 quarts d'heure. Combien d'heures y a-t-il dans 28 quarts d'heure\u00A0?",
                         "hours from quarters of an hour"},
-        CheckedSentence{"fr", div, 4, 0, 1, 12, 3,
-                        "Léa gagne 12 euros grâce à la vente des pommes. Elle les vend 3 euros pièce. Combien de pommes "
-                        "vend-elle\u00A0?",
-                        "de les as des"},
+        CheckedSentence{
+            "fr", div, 4, 0, 1, 12, 3,
+            "Léa gagne 12 euros grâce à la vente des pommes. Elle les vend 3 euros pièce. Combien de pommes "
+            "vend-elle\u00A0?",
+            "de les as des"},
         CheckedSentence{"fr", div, 5, 0, 1, 12, 3,
                         "Léa achète 3 pommes pour 12 euros. Quel est le prix d'une pomme\u00A0?",
                         "un agreeing with a feminine item, elision of de before it"},
@@ -259,10 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "Martina compra limones por 5 euros. Pablo compra los mismos limones por solo 3 euros. ¿Cuánto "
                         "más ha pagado Martina?",
                         "the article and mismo with a masculine item, limón's plural"},
-        CheckedSentence{"es", sub, 5, 0, 1, 9, 4,
-                        "Lucía compra manzanas por 9 euros. Luego Lucía compra peras por 4 euros. ¿Cuánto dinero más ha "
-                        "gastado Lucía en las manzanas?",
-                        "the plural article"},
+        CheckedSentence{
+            "es", sub, 5, 0, 1, 9, 4,
+            "Lucía compra manzanas por 9 euros. Luego Lucía compra peras por 4 euros. ¿Cuánto dinero más ha "
+            "gastado Lucía en las manzanas?",
+            "the plural article"},
         CheckedSentence{"es", mul, 3, 2, 3, 3, 4,
                         "Sofía quiere comprar 4 plátanos. El precio del plátano es de 3 euros. ¿Cuánto tiene que pagar "
                         "en total?",
@@ -283,10 +286,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "Martina tiene 12 limones y quiere repartirlos a partes iguales entre sus amigos. Tiene 3 "
                         "amigos. ¿Cuántos limones recibe cada amigo?",
                         "a pronoun joined to its verb"},
-        CheckedSentence{"es", div, 3, 6, 7, 10, 2,
-                        "Irene quiere comprar huevos. Cada huevo cuesta 2 euros e Irene tiene 10 euros. ¿Cuántos huevos "
-                        "puede comprar?",
-                        "y as e before NAME"},
+        CheckedSentence{
+            "es", div, 3, 6, 7, 10, 2,
+            "Irene quiere comprar huevos. Cada huevo cuesta 2 euros e Irene tiene 10 euros. ¿Cuántos huevos "
+            "puede comprar?",
+            "y as e before NAME"},
         CheckedSentence{"es", mul, 9, 0, 1, 100, 3,
                         "Un euro tiene 100 céntimos. Si tienes 3 euros, ¿cuántos céntimos tienes?",
                         "100 céntimos in a euro, tú, no capital after a comma"},
@@ -297,13 +301,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "Cada autobús escolar lleva 7 niños. Mi colegio tiene 2 autobuses. ¿Cuántos niños llevan los "
                         "autobuses en total?",
                         "autobús's plural"},
-        CheckedSentence{"es", mul, 8, 0, 1, 24, 0,
-                        "Un día tiene 24 horas. ¿Cuántas horas hay en 0 días?", "24 hours in a day, plural for 0"},
+        CheckedSentence{"es", mul, 8, 0, 1, 24, 0, "Un día tiene 24 horas. ¿Cuántas horas hay en 0 días?",
+                        "24 hours in a day, plural for 0"},
         CheckedSentence{"es", div, 2, 0, 1, 28, 4,
                         "Una hora tiene 4 cuartos de hora. ¿Cuántas horas hay en 28 cuartos de hora?",
                         "hours from quarters of an hour"},
-        CheckedSentence{"es", div, 5, 2, 3, 12, 3,
-                        "Sofía compra 3 plátanos por 12 euros. ¿Cuánto cuesta cada uno?", "uno with a masculine item"}));
+        CheckedSentence{"es", div, 5, 2, 3, 12, 3, "Sofía compra 3 plátanos por 12 euros. ¿Cuánto cuesta cada uno?",
+                        "uno with a masculine item"}));
 
 // The answer of the operands 5 and 3 as drawn, for each operation and template.
 std::int32_t answerOf(Operation op, int templateNumber)
