@@ -18,6 +18,7 @@ packages=(
   python3 libx11-6 libxtst6 gdb
   weston xwayland qt6-wayland dbus-daemon
   lintian desktop-file-utils appstream
+  hunspell hunspell-de-de hunspell-fr hunspell-es
 )
 
 missing=()

@@ -1,7 +1,9 @@
 // How long building a session's problems takes: the whole start of a session (settings file read
-// included) and the pool build alone.
+// included), the pool build alone, and the pool build in each language of the word problems.
 #include "core/ClockSeededRandom.h"
+#include "engine/LanguageFileReader.h"
 #include "engine/ProblemGenerator.h"
+#include "engine/WordProblemFiles.h"
 #include "session/SessionProblems.h"
 
 #include <benchmark/benchmark.h>
@@ -46,6 +48,36 @@ void BM_BuildProblemPool(benchmark::State& run)
     }
 }
 BENCHMARK(BM_BuildProblemPool);
+
+// The pool in one language, its file read beforehand as the program reads it once.
+void BM_BuildProblemPoolIn(benchmark::State& run, const char* code)
+{
+    const WordProblemLanguage language = *WordProblemLanguage::withCode(code);
+    OperationFlags flags;
+    for (int op = 1; op <= 4; ++op)
+        flags[op] = 1;
+    ClockSeededRandom random(1);
+    for (auto _ : run) {
+        ProblemPool pool = buildProblemPool({2, 999, 50}, flags, random, language);
+        benchmark::DoNotOptimize(pool);
+    }
+}
+BENCHMARK_CAPTURE(BM_BuildProblemPoolIn, en, "en");
+BENCHMARK_CAPTURE(BM_BuildProblemPoolIn, de, "de");
+BENCHMARK_CAPTURE(BM_BuildProblemPoolIn, fr, "fr");
+BENCHMARK_CAPTURE(BM_BuildProblemPoolIn, es, "es");
+
+// Reading every language file, as the program does at its first session.
+void BM_ReadLanguageFiles(benchmark::State& run)
+{
+    for (auto _ : run) {
+        for (const WordProblemFile& file : wordProblemFiles()) {
+            LanguageCatalogue language = readLanguageFile(file.text, file.name);
+            benchmark::DoNotOptimize(language);
+        }
+    }
+}
+BENCHMARK(BM_ReadLanguageFiles);
 
 } // namespace
 } // namespace quorbel

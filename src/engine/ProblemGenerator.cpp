@@ -1,7 +1,6 @@
 #include "ProblemGenerator.h"
 
-#include "ProblemTemplates.h"
-#include "WordTables.h"
+#include "SentenceComposer.h"
 #include "core/RandomDraw.h"
 
 #include <utility>
@@ -98,7 +97,8 @@ std::int32_t adjustAndAnswer(ProblemDraw& p)
 
 } // namespace
 
-ProblemDraw drawProblem(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random)
+ProblemDraw drawProblem(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random,
+                        const WordProblemLanguage& language)
 {
     ProblemDraw p;
     p.a = drawOperand(settings, random);
@@ -117,10 +117,8 @@ ProblemDraw drawProblem(const SessionSettings& settings, const OperationFlags& f
     p.templateNumber = drawBelow(random, 11);
 
     const std::int32_t answer = adjustAndAnswer(p);
-    const auto k1 = static_cast<std::size_t>(p.k1);
-    const auto k2 = static_cast<std::size_t>(p.k2);
-    const TemplateValues values{PersonNames[k1], PersonNames[k2], ItemWords[k1], ItemWords[k2], p.a, p.b};
-    p.row.text = composeSentence(p.op, p.templateNumber, values);
+    const WordProblemValues values{static_cast<std::size_t>(p.k1), static_cast<std::size_t>(p.k2), p.a, p.b};
+    p.row.text = composeWordProblem(language.catalogue(), p.op, p.templateNumber, values);
     p.row.choices = buildAnswerChoices(answer, random);
     p.row.operation = p.op;
     p.row.operandA = p.a;
@@ -134,11 +132,12 @@ bool holdsADivisor(const SessionSettings& settings)
     return low != 0 || high != 0;
 }
 
-ProblemPool buildProblemPool(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random)
+ProblemPool buildProblemPool(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random,
+                             const WordProblemLanguage& language)
 {
     ProblemPool pool;
     for (PoolRow& row : pool)
-        row = drawProblem(settings, flags, random).row;
+        row = drawProblem(settings, flags, random, language).row;
     return pool;
 }
 

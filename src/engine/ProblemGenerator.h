@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProblemPool.h"
+#include "WordProblemLanguage.h"
 #include "core/IRandomSource.h"
 #include "settings/OperationFlags.h"
 #include "settings/SessionSettings.h"
@@ -20,18 +21,21 @@ struct ProblemDraw {
     PoolRow row;
 };
 
-// Draws one problem: operands, names, operation, template, sentence and choices, in that order. A division whose
+// Draws one problem: operands, names, operation, template, sentence and choices, in that order, the sentence in
+// the language given. The draws are the same in every language. A division whose
 // second operand is still 0 after its redraws draws it once more, from the range's values other than 0, right
 // after the operation.
 // The settings must be usable (isUsableForProblems), and hold a divisor (holdsADivisor) when division is
 // selected; with no operation selected it builds addition.
-ProblemDraw drawProblem(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random);
+ProblemDraw drawProblem(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random,
+                        const WordProblemLanguage& language = WordProblemLanguage());
 
 // True when the operand range holds a value other than 0, which a division needs as its divisor. Only a range of
 // 0 alone has none: 0,0, or the reversed 0,-1.
 bool holdsADivisor(const SessionSettings& settings);
 
 // The 50 problems of a session, drawn one row after the other.
-ProblemPool buildProblemPool(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random);
+ProblemPool buildProblemPool(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random,
+                             const WordProblemLanguage& language = WordProblemLanguage());
 
 } // namespace quorbel

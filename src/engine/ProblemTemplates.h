@@ -8,6 +8,11 @@
 
 namespace quorbel {
 
+// The English sentences composed from the program's first tables of templates, names and items (WordTables.h).
+// The program composes its sentences from the language files (composeWordProblem); these stay as the reference
+// that the English file, word-problems/en.txt, must give character for character (tests/engine), and for the
+// previews and tests that fill a template with values of their own.
+
 // The values a sentence template is filled with.
 struct TemplateValues {
     std::string_view name;    // NAME: PersonNames[K1]

@@ -5,7 +5,8 @@
 
 namespace quorbel {
 
-// The item words of the sentences. Each begins with one space: the sentences rely on it.
+// The English item words of composeSentence (ProblemTemplates.h). Each begins with one space: the sentences rely
+// on it. The program's own come from word-problems/en.txt.
 inline constexpr std::array<std::string_view, 23> ItemWords{
     " lobsters",  " shrimps",  " clamps",    " lions",   " glasses",   " apples",  " pears",     " bananas",
     " oranges",   " lemons",   " cucumbers", " pigeons", " sea gulls", " eagles",  " blue jays", " robins",

@@ -1,5 +1,6 @@
 #include "session/SessionProblems.h"
 
+#include "engine/LocaleLanguage.h"
 #include "engine/ProblemGenerator.h"
 
 namespace quorbel {
@@ -26,6 +27,12 @@ SessionStart generateProblems(SessionState& state, IRandomSource& random, const 
 
 SessionStart generateProblems(SessionState& state, IRandomSource& random, const LoadedSettings& loaded)
 {
+    return generateProblems(state, random, loaded, systemWordProblemLanguage());
+}
+
+SessionStart generateProblems(SessionState& state, IRandomSource& random, const LoadedSettings& loaded,
+                              const WordProblemLanguage& language)
+{
     const SessionStart start = sessionFrom(loaded, state.operationFlags);
     state.settings = start.used;
     state.problemsPerSession = start.used.problemsPerSession;
@@ -33,7 +40,7 @@ SessionStart generateProblems(SessionState& state, IRandomSource& random, const 
     resetSessionCounters(state);
     state.poolIndex = poolRowCount - 1;
     state.poolSize = poolRowCount;
-    state.problemPool = buildProblemPool(start.used, state.operationFlags, random);
+    state.problemPool = buildProblemPool(start.used, state.operationFlags, random, language);
     return start;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IRandomSource.h"
+#include "engine/WordProblemLanguage.h"
 #include "session/IClock.h"
 #include "session/SessionState.h"
 #include "settings/SettingsFile.h"
@@ -21,11 +22,15 @@ struct SessionStart {
 };
 
 // Builds a new session: reads the settings file, reseeds the random source, starts the session's counters
-// afresh and fills the whole pool from the operations in the state.
+// afresh and fills the whole pool from the operations in the state, its word problems in the language the
+// system's language settings ask for (systemWordProblemLanguage: English under an English or C locale).
 SessionStart generateProblems(SessionState& state, IRandomSource& random, const SettingsFileLocation& settingsFile);
 // The same from settings already read, so that the reading (which may write the file) can run where a slow disk
 // keeps no window waiting.
 SessionStart generateProblems(SessionState& state, IRandomSource& random, const LoadedSettings& loaded);
+// The same in the language given.
+SessionStart generateProblems(SessionState& state, IRandomSource& random, const LoadedSettings& loaded,
+                              const WordProblemLanguage& language);
 
 // Starts a session: generateProblems, then the session's start time, taken once the problems are ready so that
 // building them does not count.
