@@ -77,6 +77,13 @@ bool SchoolSender::waitUntilIdle(std::chrono::milliseconds timeout) const
     return shared_->progress.wait_for(lock, timeout, [this] { return shared_->idle; });
 }
 
+bool SchoolSender::waitUntil(const std::function<bool(const Status&)>& condition,
+                             std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(shared_->mutex);
+    return shared_->progress.wait_for(lock, timeout, [&] { return condition(shared_->status); });
+}
+
 void SchoolSender::run(std::shared_ptr<Shared> shared)
 {
     const Options& options = shared->options;
@@ -107,16 +114,21 @@ void SchoolSender::run(std::shared_ptr<Shared> shared)
                 }
                 connection->holdTo(deadline);
                 const BatchStored stored = storeSessions(*connection, options.className, batch);
+                {
+                    std::lock_guard lock(shared->mutex);
+                    ++shared->status.batches;
+                    shared->status.stored += stored.stored;
+                    shared->status.replaced += stored.replaced;
+                    shared->status.alreadyThere += stored.alreadyThere;
+                }
+                // Should this fail, the batch is sent again: the server then finds each session there.
                 std::vector<SentCopy> sent;
                 for (const OutgoingSession& session : batch) {
                     sent.push_back({session.session.session.uuid, completenessOf(session.session)});
                 }
                 shared->unsent->markSent(sent);
                 std::lock_guard lock(shared->mutex);
-                ++shared->status.batches;
-                shared->status.stored += stored.stored;
-                shared->status.replaced += stored.replaced;
-                shared->status.alreadyThere += stored.alreadyThere;
+                shared->progress.notify_all();
                 if (shared->stopping) {
                     return std::nullopt;
                 }

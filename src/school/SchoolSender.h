@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,6 +58,8 @@ public:
     Status status() const;
     // True once the sender waits with nothing it could send; false if it has not within the time.
     bool waitUntilIdle(std::chrono::milliseconds timeout) const;
+    // True once the status meets the condition; false if it has not within the time.
+    bool waitUntil(const std::function<bool(const Status&)>& condition, std::chrono::milliseconds timeout) const;
 
 private:
     struct Shared;

@@ -244,6 +244,9 @@ ServerConnection::connect(const std::vector<std::pair<std::string, std::string>>
     if (PQstatus(raw) == CONNECTION_BAD) {
         throw SchoolError(FailureKind::Other, firstLines(PQerrorMessage(raw)));
     }
+    // The server's notices ("already exists, skipping") are for a person at psql, not for the program's output.
+    PQsetNoticeProcessor(
+        raw, [](void*, const char*) {}, nullptr);
     // Server errors then carry their SQLSTATE code, by which they are told apart in any language.
     PQsetErrorVerbosity(raw, PQERRORS_VERBOSE);
     int furthest = 1;

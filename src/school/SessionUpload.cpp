@@ -31,7 +31,9 @@ const std::string replaceSession =
     "elapsed_ms = $16::bigint, questions_recorded = $17::integer, answered = $18::integer, "
     "first_pick_right = $19::integer, first_pick_ms_sum = $20::bigint, tally_asked = $21::integer[], "
     "tally_right = $22::integer[], tally_answered = $23::integer[], tally_ms = $24::bigint[], received_at = now() "
-    "WHERE uuid = $1::uuid AND pupil = session_user AND $2::integer IS NOT NULL AND "
+    "WHERE uuid = $1::uuid AND pupil = session_user AND $2::integer IS NOT NULL AND started_at = " +
+    timeOfMs("$4") +
+    " AND "
     "(CASE outcome WHEN 'finished' THEN 2 WHEN 'left' THEN 1 ELSE 0 END, questions_recorded, certificate_name <> '') "
     "< ($25::integer, $17::integer, $11 <> '') "
     "RETURNING id";
