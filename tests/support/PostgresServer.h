@@ -68,6 +68,8 @@ public:
         if (!keptFolder.empty()) {
             folder_ = keptFolder;
             kept_ = true;
+            std::error_code ignored;
+            std::filesystem::create_directories(folder_, ignored);
         } else {
             char pattern[] = "/tmp/quorbel-pg-XXXXXX"; // short: the socket's path must fit 108 bytes
             if (::mkdtemp(pattern) == nullptr) {
