@@ -3,7 +3,7 @@
 
 The table is the one place that says what each target may include: the headers of the libraries in the folders
 named under "May include" (a library's folder: "forms" holds forms/controls/Label.h, "quiz/logic" another library)
-and the kinds of system header ("System headers": C++, POSIX, Qt, SDL, SQLite, CUPS, each kind optionally held to
+and the kinds of system header ("System headers": C++, POSIX, Qt, SDL, SQLite, CUPS, libpq, each kind optionally held to
 the files named after it in parentheses). A target may always include its own headers. Which files belong to which
 target comes from the build (a file CMake writes: a target, its source folder and its sources a line).
 
@@ -18,7 +18,7 @@ import os
 import re
 import sys
 
-SYSTEM_KINDS = ("C++", "POSIX", "Qt", "SDL", "SQLite", "CUPS")
+SYSTEM_KINDS = ("C++", "POSIX", "Qt", "SDL", "SQLite", "CUPS", "libpq")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 NO_ENTRY = {"", "—", "-", "none"}
 
@@ -32,6 +32,8 @@ def system_kind(header):
         return "SQLite"
     if header.startswith("cups/"):
         return "CUPS"
+    if header.startswith("libpq"):
+        return "libpq"
     if re.fullmatch(r"[a-z_]+", header):
         return "C++"
     return "POSIX"

@@ -37,11 +37,12 @@ for file in ./usr/bin/quorbel ./usr/share/applications/quorbel.desktop \
   ./usr/share/icons/hicolor/scalable/apps/quorbel.svg ./usr/share/metainfo/invalid.quorbel.quorbel.metainfo.xml \
   ./usr/share/man/man1/quorbel.1.gz ./usr/share/man/man1/quorbel-progress.1.gz ./usr/share/doc/quorbel/copyright ./usr/share/doc/quorbel/changelog.gz \
   ./usr/bin/quorbel-progress ./usr/share/applications/quorbel-progress.desktop \
-  ./usr/lib/quorbel/quorbel_sound_device.so ./usr/lib/quorbel/quorbel_printer.so; do
+  ./usr/lib/quorbel/quorbel_sound_device.so ./usr/lib/quorbel/quorbel_printer.so \
+  ./usr/bin/quorbel-school ./usr/share/man/man1/quorbel-school.1.gz; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libsqlite3-0 libc6 libsdl2-2.0-0 libcups2; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libsqlite3-0 libpq5 libc6 libsdl2-2.0-0 libcups2; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends names no $library (dpkg-shlibdeps did not run?)"
 done
 
@@ -114,7 +115,7 @@ program_pid=''
 
 # Nothing beside the program; a settings file, once the program has written one, is in the user's folder.
 beside=$(ls -A "$root/usr/bin" | tr '\n' ' ')
-[ "$beside" = "quorbel quorbel-progress " ] || fail "the program wrote beside itself: $(tr '\n' ' ' <<<"$beside")"
+[ "$beside" = "quorbel quorbel-progress quorbel-school " ] || fail "the program wrote beside itself: $(tr '\n' ' ' <<<"$beside")"
 settings="$home/.config/Quorbel/ini"
 if [ -e "$settings" ]; then
   grep -qxE -- '-?[0-9]+,-?[0-9]+,-?[0-9]+'$'\r' "$settings" || fail "$settings holds $(od -c "$settings")"

@@ -1,0 +1,164 @@
+// The teacher's views of a class, worked out by the server, and what a teacher may not read or do.
+#include "school/SchoolReader.h"
+#include "school/SessionUpload.h"
+
+#include "SchoolTestSupport.h"
+
+namespace quorbel::school::testing {
+namespace {
+
+using history::SessionOutcome;
+
+constexpr history::WallTimeMs day = 86'400'000;
+constexpr history::WallTimeMs monday = 1772442000000;
+
+// Class 4a: Ann with two finished sessions of 3 questions on two days, Bob with one left session of 3 whose second
+// question he never answered, and Dan with none; class 4b: Carl with one. Lee was given 4a.
+class TeacherView : public SchoolServerTest {
+protected:
+    void SetUp() override
+    {
+        SchoolServerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
+        school().addClass("4a");
+        school().addClass("4b");
+        school().addPupil("ann", "4a");
+        school().addPupil("bob", "4a");
+        school().addPupil("dan", "4a");
+        school().addPupil("carl", "4b");
+        school().addTeacher("lee", {"4a"});
+        school().addTeacher("kim", {});
+        auto ann = school().connect("ann");
+        storeSessions(*ann, "4a",
+                      outgoing({makeSession(3, SessionOutcome::Finished, monday),
+                                makeSession(3, SessionOutcome::Finished, monday + day)},
+                               "Ann"));
+        auto bobsSession = makeSession(3, SessionOutcome::Left, monday + 2 * day);
+        bobsSession.questions[1].picks.clear();
+        auto bob = school().connect("bob");
+        storeSessions(*bob, "4a", outgoing({bobsSession}, "Bob"));
+        auto carl = school().connect("carl");
+        storeSessions(*carl, "4b", outgoing({makeSession(3, SessionOutcome::Finished, monday)}, "Carl"));
+    }
+
+    ClassQuery wholeClass() const { return {"4a", std::nullopt, std::nullopt, std::nullopt}; }
+};
+
+TEST_F(TeacherView, TheClassesGiven)
+{
+    SchoolReader lee(school().target("lee"));
+    EXPECT_EQ(lee.classes(), (std::vector<SchoolClass>{{"4a", 3, 3, monday + 2 * day}}));
+    SchoolReader kim(school().target("kim"));
+    EXPECT_TRUE(kim.classes().empty());
+}
+
+TEST_F(TeacherView, TheClassTableHasARowForEveryPupil)
+{
+    SchoolReader lee(school().target("lee"));
+    // A left session counts its time from its start to its end; a finished one its results' time.
+    const std::vector<ChildTally> expected{
+        {school().login("ann"), "Ann", 2, 6, 6, 4, 2 * (1510 + 1520 + 2103), 2 * 55000, monday + day},
+        {school().login("bob"), "Bob", 1, 3, 2, 1, 1510 + 2103, 60000, monday + 2 * day},
+        {school().login("dan"), "", 0, 0, 0, 0, 0, 0, std::nullopt},
+    };
+    EXPECT_EQ(lee.children(wholeClass()), expected);
+
+    const auto firstDay = lee.children({"4a", std::nullopt, monday, monday + day});
+    ASSERT_EQ(firstDay.size(), 3u);
+    EXPECT_EQ(firstDay[0].sessions, 1);
+    EXPECT_EQ(firstDay[1].sessions, 0);
+    EXPECT_EQ(firstDay[1].child, "Bob");
+    EXPECT_EQ(lee.children({"4a", school().login("bob"), std::nullopt, std::nullopt}),
+              (std::vector<ChildTally>{expected[1]}));
+}
+
+TEST_F(TeacherView, TheFactsOfTheClassLeaveUnansweredQuestionsOutOfTheShares)
+{
+    SchoolReader lee(school().target("lee"));
+    const std::vector<FactTally> expected{
+        {Operation::Multiplication, 1, 2, 3, 3, 3, 1510, {true, true, true}},
+        {Operation::Multiplication, 2, 3, 3, 2, 2, 1520, {true, true}},
+        {Operation::Multiplication, 3, 4, 3, 3, 0, 2103, {false, false, false}},
+    };
+    EXPECT_EQ(lee.facts(wholeClass()), expected);
+    const auto bobs = lee.facts({"4a", school().login("bob"), std::nullopt, std::nullopt});
+    ASSERT_EQ(bobs.size(), 3u);
+    EXPECT_EQ(bobs[1], (FactTally{Operation::Multiplication, 2, 3, 1, 0, 0, std::nullopt, {}}));
+}
+
+TEST_F(TeacherView, RecentOutcomesAreTheNewestFiveNewestFirst)
+{
+    auto ann = school().connect("ann");
+    std::vector<history::SessionWithQuestions> more;
+    for (int n = 0; n < 6; ++n) {
+        auto session = makeSession(1, SessionOutcome::Finished, monday + (10 + n) * day);
+        // Right on even days, wrong (a first pick at B) on odd ones.
+        if (n % 2 == 1) {
+            session.questions[0].picks.insert(session.questions[0].picks.begin(), {2, 3, false, 4000});
+        }
+        more.push_back(session);
+    }
+    storeSessions(*ann, "4a", outgoing(more, "Ann"));
+    SchoolReader lee(school().target("lee"));
+    const auto facts = lee.facts({"4a", school().login("ann"), monday + 10 * day, std::nullopt});
+    ASSERT_EQ(facts.size(), 1u);
+    EXPECT_EQ(facts[0].recent, (std::vector<bool>{false, true, false, true, false}));
+    EXPECT_EQ(facts[0].asked, 6);
+}
+
+TEST_F(TeacherView, AClassNotGivenIsRefused)
+{
+    SchoolReader lee(school().target("lee"));
+    for (const std::string className : {"4b", "no such class"}) {
+        const ClassQuery query{className, std::nullopt, std::nullopt, std::nullopt};
+        for (const auto& read : std::vector<std::function<void()>>{
+                 [&] { lee.sessions(query); }, [&] { lee.children(query); }, [&] { lee.facts(query); }}) {
+            try {
+                read();
+                ADD_FAILURE() << className << " was read";
+            } catch (const SchoolError& error) {
+                EXPECT_EQ(error.kind(), FailureKind::NoRight) << error.what();
+            }
+        }
+    }
+    // Nor a session of that class by its UUID.
+    auto carl = school().connect("carl");
+    const std::string carls = carl->run("SELECT uuid FROM quorbel.sessions").text(0, 0);
+    EXPECT_TRUE(lee.questionsOf(carls).empty());
+    EXPECT_EQ(school().count("SELECT count(*) FROM quorbel.questions WHERE class_id = 2"), 3);
+}
+
+TEST_F(TeacherView, ATeacherChangesNothing)
+{
+    auto lee = school().connect("lee");
+    for (const char* sql : {"DELETE FROM quorbel.sessions", "UPDATE quorbel.sessions SET grade = 'A'",
+                            "INSERT INTO quorbel.teachers VALUES (session_user, 2)", "DELETE FROM quorbel.questions"}) {
+        try {
+            lee->run(sql);
+            ADD_FAILURE() << "the server took " << sql;
+        } catch (const SchoolError& error) {
+            EXPECT_EQ(error.kind(), FailureKind::NoRight) << sql;
+        }
+    }
+    EXPECT_EQ(school().count("SELECT count(*) FROM quorbel.sessions"), 4);
+}
+
+TEST_F(TeacherView, ReadsOnAfterTheServerWasAway)
+{
+    SchoolReader lee(school().target("lee"));
+    ASSERT_EQ(lee.sessions(wholeClass()).size(), 3u);
+    ASSERT_TRUE(school().server().stop());
+    try {
+        lee.sessions(wholeClass());
+        ADD_FAILURE() << "read from a stopped server";
+    } catch (const SchoolError& error) {
+        EXPECT_EQ(error.kind(), FailureKind::Unreachable) << error.what();
+    }
+    ASSERT_TRUE(school().server().start()) << school().server().failure();
+    EXPECT_EQ(lee.sessions(wholeClass()).size(), 3u);
+}
+
+} // namespace
+} // namespace quorbel::school::testing
