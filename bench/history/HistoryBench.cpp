@@ -179,7 +179,7 @@ public:
 
 class NoPrinter final : public progress::IReportPrinter {
 public:
-    progress::ReportOutcome print(QTextDocument&) override { return {}; }
+    PrintOutcome print(const QString&) override { return PrintOutcome::failed({}); }
 };
 
 progress::ProgressWindow::Services services(NoDialogs& dialogs, NoPrinter& printer)

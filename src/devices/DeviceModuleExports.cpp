@@ -2,8 +2,8 @@
 // module.
 
 #include "devices/DeviceModuleSymbols.h"
+#include "printing/cups/CupsPrintSystem.h"
 #include "results/SystemCertificatePrinter.h"
-#include "results/cups/CupsPrintSystem.h"
 #include "sound/SdlSoundDevice.h"
 
 #include <memory>

@@ -31,7 +31,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -441,22 +440,56 @@ void ProgressWindow::printReport()
     for (const CollectedSession* session : shownSessions()) {
         records.push_back(&session->record);
     }
-    QTextDocument report;
-    report.setHtml(progressReportHtml(records, countLabel_->text(), services_.today()));
-    const ReportOutcome outcome = services_.printer.print(report);
+    const QString report = progressReportHtml(records, countLabel_->text(), services_.today());
+    PrintOutcome outcome;
+    {
+        const WorkScope work(*this);
+        outcome = services_.printer.print(report);
+        if (work.closedMeanwhile()) {
+            return;
+        }
+    }
     switch (outcome.kind) {
-    case ReportOutcome::Kind::Printed:
+    case PrintOutcome::Kind::Printed:
         break;
-    case ReportOutcome::Kind::SavedAsPdf:
+    case PrintOutcome::Kind::SavedAsPdf:
         services_.dialogs.showMessage(
             this, IProgressDialogs::Icon::Information,
-            u"No printer is set up, so the report has been saved as a PDF file:\n%1"_s.arg(outcome.detail));
+            u"%1, so the report has been saved as a PDF file:\n%2"_s.arg(outcome.notPrinted, outcome.detail));
         break;
-    case ReportOutcome::Kind::Failed:
+    case PrintOutcome::Kind::Failed:
         services_.dialogs.showMessage(this, IProgressDialogs::Icon::Warning,
                                       u"The report could not be printed.\n%1"_s.arg(outcome.detail));
         break;
     }
+}
+
+ProgressWindow::WorkScope::WorkScope(ProgressWindow& window) : window_(window)
+{
+    ++window_.working_;
+}
+
+ProgressWindow::WorkScope::~WorkScope()
+{
+    if (--window_.working_ == 0 && window_.deleteAfterWork_) {
+        // Asked for from the loop the work was started in: done once control is back there.
+        window_.deleteLater();
+    }
+}
+
+bool ProgressWindow::WorkScope::closedMeanwhile() const
+{
+    return window_.deleteAfterWork_;
+}
+
+bool ProgressWindow::event(QEvent* event)
+{
+    // The print comes back to the window once it is over: a deletion asked for while it runs waits for it.
+    if (event->type() == QEvent::DeferredDelete && working_ > 0) {
+        deleteAfterWork_ = true;
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 } // namespace quorbel::progress

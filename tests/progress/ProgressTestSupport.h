@@ -47,12 +47,14 @@ private:
 // Keeps the text of each report it is asked to print.
 class RecordingReportPrinter final : public IReportPrinter {
 public:
-    ReportOutcome print(QTextDocument& report) override
+    PrintOutcome print(const QString& reportHtml) override
     {
+        QTextDocument report;
+        report.setHtml(reportHtml);
         reports.push_back(report.toPlainText());
         return outcome;
     }
-    ReportOutcome outcome{ReportOutcome::Kind::Printed, QStringLiteral("Recorder")};
+    PrintOutcome outcome = PrintOutcome::printed(QStringLiteral("Recorder"));
     std::vector<QString> reports;
 };
 
