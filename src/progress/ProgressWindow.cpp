@@ -1,6 +1,5 @@
 #include "progress/ProgressWindow.h"
 
-#include "files/NewFile.h"
 #include "history/HistoryStore.h"
 #include "history/LocalTime.h"
 #include "progress/IProgressDialogs.h"
@@ -10,10 +9,11 @@
 #include "progress/QuestionTableModel.h"
 #include "progress/SessionFilterProxy.h"
 #include "progress/SessionTableModel.h"
-#include "progress/logic/FilePublishing.h"
 #include "progress/logic/HistoryCsv.h"
 #include "progress/logic/HistoryExport.h"
 #include "progress/logic/ProgressSeries.h"
+#include "serving/BusyPointer.h"
+#include "serving/WhileServing.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,9 +43,6 @@ using namespace Qt::StringLiterals;
 namespace fs = std::filesystem;
 
 namespace {
-
-// More exports than anyone makes in a day; a folder that somehow holds them all is reported, not searched on.
-constexpr int mostExportsADay = 9999;
 
 fs::path localPath(const QString& path)
 {
@@ -395,43 +392,28 @@ void ProgressWindow::exportCsv()
     if (folder.isEmpty()) {
         return;
     }
-    const fs::path place = localPath(folder);
-    const fs::path sessionsTemporary = temporaryNameIn(place, "sessions");
-    const fs::path questionsTemporary = temporaryNameIn(place, "questions");
     const std::vector<const CollectedSession*> shown = shownSessions();
-    bool written = false;
-    try {
-        std::ofstream sessionsOut(sessionsTemporary, std::ios::binary | std::ios::trunc);
-        std::ofstream questionsOut(questionsTemporary, std::ios::binary | std::ios::trunc);
-        exportHistoryCsv(collection_, shown, sessionsOut, questionsOut);
-        sessionsOut.close();
-        questionsOut.close();
-        written = sessionsOut && questionsOut;
-    } catch (const std::exception&) {
-        written = false;
+    const std::string date = services_.today().toStdString();
+    CsvExport written;
+    {
+        // Ten years of sessions take a good part of a second to write and flush: the window is served meanwhile.
+        const WorkScope work(*this);
+        const BusyPointer busy;
+        runWhileServing([&] { written = exportCsvFiles(collection_, shown, localPath(folder), date); });
+        if (work.closedMeanwhile()) {
+            return;
+        }
     }
-    files::NewFilePair published{{}, {}, "they could not be written"};
-    if (written) {
-        const std::string date = services_.today().toStdString();
-        published = files::publishAsNewFilePair(
-            sessionsTemporary, [&](int n) { return numberedFileName("Quorbel sessions", date, n, "csv"); },
-            questionsTemporary, [&](int n) { return numberedFileName("Quorbel questions", date, n, "csv"); },
-            mostExportsADay);
-    } else {
-        std::error_code ignored;
-        fs::remove(sessionsTemporary, ignored);
-        fs::remove(questionsTemporary, ignored);
-    }
-    if (published.first.empty()) {
+    if (written.sessionsFile.empty()) {
         services_.dialogs.showMessage(this, IProgressDialogs::Icon::Warning,
                                       u"The CSV files could not be written into %1: %2."_s.arg(
-                                          QDir::toNativeSeparators(folder), QString::fromStdString(published.failure)));
+                                          QDir::toNativeSeparators(folder), QString::fromStdString(written.failure)));
         return;
     }
     services_.dialogs.showMessage(this, IProgressDialogs::Icon::Information,
                                   u"%1 sessions were exported:\n%2\n%3"_s.arg(shown.size())
-                                      .arg(QDir::toNativeSeparators(qtPath(published.first)),
-                                           QDir::toNativeSeparators(qtPath(published.second))));
+                                      .arg(QDir::toNativeSeparators(qtPath(written.sessionsFile)),
+                                           QDir::toNativeSeparators(qtPath(written.questionsFile))));
 }
 
 void ProgressWindow::printReport()
@@ -484,7 +466,8 @@ bool ProgressWindow::WorkScope::closedMeanwhile() const
 
 bool ProgressWindow::event(QEvent* event)
 {
-    // The print comes back to the window once it is over: a deletion asked for while it runs waits for it.
+    // The export and the print use the window's sessions on their worker and come back to the window: a deletion
+    // asked for while they run waits for them.
     if (event->type() == QEvent::DeferredDelete && working_ > 0) {
         deleteAfterWork_ = true;
         return true;

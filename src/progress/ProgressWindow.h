@@ -76,7 +76,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // The print's time, during which the window is served but must stay: a deletion asked for
+    // The export's or the print's time, during which the window is served but must stay: a deletion asked for
     // meanwhile (a close with Qt::WA_DeleteOnClose, deleteLater) is held and done once the work is over.
     class WorkScope {
     public:
