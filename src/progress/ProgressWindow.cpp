@@ -9,6 +9,7 @@
 #include "progress/QuestionTableModel.h"
 #include "progress/SessionFilterProxy.h"
 #include "progress/SessionTableModel.h"
+#include "progress/WindowShortcuts.h"
 #include "progress/logic/HistoryCsv.h"
 #include "progress/logic/HistoryExport.h"
 #include "progress/logic/ProgressSeries.h"
@@ -216,12 +217,14 @@ void ProgressWindow::buildActions()
     toolBar->setObjectName(u"actions"_s);
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QList<QAction*> actions;
     auto add = [&](const QString& text, const QString& name, QKeySequence keys, QStyle::StandardPixmap icon,
                    void (ProgressWindow::*slot)()) {
         QAction* action = toolBar->addAction(style()->standardIcon(icon), text);
         action->setObjectName(name);
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, slot);
+        actions.append(action);
     };
     add(u"Open class files…"_s, u"openAction"_s, QKeySequence::Open, QStyle::SP_DialogOpenButton,
         &ProgressWindow::openFiles);
@@ -229,6 +232,7 @@ void ProgressWindow::buildActions()
         &ProgressWindow::exportCsv);
     add(u"Print report…"_s, u"printAction"_s, QKeySequence::Print, QStyle::SP_FileDialogDetailedView,
         &ProgressWindow::printReport);
+    new WindowShortcuts(*this, actions);
 }
 
 void ProgressWindow::openFiles()
