@@ -3,7 +3,8 @@
 //   the recorder while its writer thread writes into a copy of that store; the time of each call, with the longest;
 // - reading the store's sessions, as the progress window does at its start;
 // - the progress window: made, filled from the store and shown; a filter changed and the list shown again;
-// - the CSV export of everything.
+// - the CSV export of everything: into streams, into a folder as the two new files (flushed to the disk), and from
+//   the window, with the longest time the window went unserved meanwhile.
 #include "GeneratedHistory.h"
 
 #include "history/HistoryStore.h"
@@ -17,8 +18,10 @@
 #include "progress/logic/HistoryExport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -170,6 +173,50 @@ void BM_ExportEverythingAsCsv(benchmark::State& run)
 }
 BENCHMARK(BM_ExportEverythingAsCsv)->Unit(benchmark::kMillisecond);
 
+// A folder of the run's own, removed at the end.
+class ExportFolder {
+public:
+    ExportFolder() : folder_(fs::temp_directory_path() / ("quorbel-bench-export-" + std::to_string(::getpid())))
+    {
+        fs::create_directories(folder_);
+    }
+    ~ExportFolder() { fs::remove_all(folder_); }
+    ExportFolder(const ExportFolder&) = delete;
+    ExportFolder& operator=(const ExportFolder&) = delete;
+    const fs::path& path() const { return folder_; }
+    void empty() const
+    {
+        for (const fs::directory_entry& file : fs::directory_iterator(folder_)) {
+            fs::remove(file.path());
+        }
+    }
+
+private:
+    fs::path folder_;
+};
+
+void BM_ExportEverythingIntoAFolder(benchmark::State& run)
+{
+    progress::HistoryCollection collection;
+    collection.addStore(HistoryStore::openForReading(generatedHistory()));
+    std::vector<const progress::CollectedSession*> all;
+    for (const progress::CollectedSession& session : collection.sessions()) {
+        all.push_back(&session);
+    }
+    const ExportFolder folder;
+    for (auto _ : run) {
+        const progress::CsvExport written = progress::exportCsvFiles(collection, all, folder.path(), "2026-12-24");
+        if (written.sessionsFile.empty()) {
+            run.SkipWithError(written.failure.c_str());
+            return;
+        }
+        run.PauseTiming();
+        folder.empty();
+        run.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ExportEverythingIntoAFolder)->Unit(benchmark::kMillisecond);
+
 class NoDialogs final : public progress::IProgressDialogs {
 public:
     QStringList chooseHistoryFiles(QWidget*) override { return {}; }
@@ -177,12 +224,25 @@ public:
     void showMessage(QWidget*, Icon, const QString&) override {}
 };
 
-class NoPrinter final : public progress::IReportPrinter {
+// Exports into the given folder.
+class ExportDialogs final : public progress::IProgressDialogs {
 public:
-    progress::ReportOutcome print(QTextDocument&) override { return {}; }
+    explicit ExportDialogs(QString folder) : folder_(std::move(folder)) {}
+    QStringList chooseHistoryFiles(QWidget*) override { return {}; }
+    QString chooseExportFolder(QWidget*, const QString&) override { return folder_; }
+    void showMessage(QWidget*, Icon, const QString& text) override { lastMessage = text; }
+    QString lastMessage;
+
+private:
+    QString folder_;
 };
 
-progress::ProgressWindow::Services services(NoDialogs& dialogs, NoPrinter& printer)
+class NoPrinter final : public progress::IReportPrinter {
+public:
+    PrintOutcome print(const QString&) override { return PrintOutcome::failed({}); }
+};
+
+progress::ProgressWindow::Services services(progress::IProgressDialogs& dialogs, NoPrinter& printer)
 {
     return {dialogs, printer, [] { return QString(); }, [] { return QStringLiteral("2026-12-24"); }};
 }
@@ -192,6 +252,19 @@ void untilPainted(QWidget& window)
 {
     window.repaint();
     QCoreApplication::processEvents();
+}
+
+// The window with the store's sessions, shown and painted; false (and the run skipped) when it never shows.
+bool shownWith(progress::ProgressWindow& window, const StoreCopy& store, benchmark::State& run)
+{
+    window.openOwnHistory(store.file());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        run.SkipWithError("the window never showed");
+        return false;
+    }
+    untilPainted(window);
+    return true;
 }
 
 void BM_ProgressWindowShown(benchmark::State& run)
@@ -220,13 +293,9 @@ void BM_ProgressFilter(benchmark::State& run)
     NoDialogs dialogs;
     NoPrinter printer;
     progress::ProgressWindow window(services(dialogs, printer));
-    window.openOwnHistory(store.file());
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        run.SkipWithError("the window never showed");
+    if (!shownWith(window, store, run)) {
         return;
     }
-    untilPainted(window);
     progress::SessionFilter filter;
     switch (run.range(0)) {
     case 0:
@@ -249,6 +318,40 @@ void BM_ProgressFilter(benchmark::State& run)
     run.counters["shown"] = window.sessionsTable()->model()->rowCount();
 }
 BENCHMARK(BM_ProgressFilter)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// Export CSV… in the window with ten years shown: how long it takes, and the longest time between two ticks of a
+// 10 ms timer meanwhile (how long the window went unserved).
+void BM_ExportFromTheWindow(benchmark::State& run)
+{
+    StoreCopy store;
+    const ExportFolder folder;
+    ExportDialogs dialogs(QString::fromStdString(folder.path().string()));
+    NoPrinter printer;
+    progress::ProgressWindow window(services(dialogs, printer));
+    if (!shownWith(window, store, run)) {
+        return;
+    }
+    qint64 longestPause = 0;
+    for (auto _ : run) {
+        QElapsedTimer sinceTick;
+        QTimer ticking;
+        QObject::connect(&ticking, &QTimer::timeout, &ticking,
+                         [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
+        ticking.start(10);
+        sinceTick.start();
+        window.exportCsv();
+        longestPause = std::max(longestPause, sinceTick.elapsed());
+        run.PauseTiming();
+        if (!dialogs.lastMessage.contains(QStringLiteral("sessions were exported"))) {
+            run.SkipWithError(dialogs.lastMessage.toUtf8().constData());
+            return;
+        }
+        folder.empty();
+        run.ResumeTiming();
+    }
+    run.counters["longest_pause_ms"] = static_cast<double>(longestPause);
+}
+BENCHMARK(BM_ExportFromTheWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorbel::history::bench

@@ -4,7 +4,7 @@
 #include "app/SystemNumberFormat.h"
 #include "forms/drawing/QtText.h"
 #include "forms/modal/IDialogs.h"
-#include "forms/modal/WhileServing.h"
+#include "serving/WhileServing.h"
 #include "settings/SettingsEntry.h"
 #include "settings/SettingsFile.h"
 

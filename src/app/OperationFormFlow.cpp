@@ -7,9 +7,9 @@
 #include "forms/controls/PushButton.h"
 #include "forms/drawing/QtText.h"
 #include "forms/modal/IDialogs.h"
-#include "forms/modal/WhileServing.h"
 #include "forms/windows/Centring.h"
 #include "forms/windows/OperationForm.h"
+#include "serving/WhileServing.h"
 #include "session/SessionProblems.h"
 #include "session/SessionStartWarning.h"
 

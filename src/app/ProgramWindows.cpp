@@ -4,13 +4,13 @@
 #include "app/OperationFormFlow.h"
 #include "app/StartFormFlow.h"
 #include "forms/drawing/QtText.h"
-#include "forms/modal/NestedLoops.h"
 #include "forms/windows/AboutBox.h"
 #include "forms/windows/Backdrop.h"
 #include "forms/windows/OperationForm.h"
 #include "forms/windows/QuestionForm.h"
 #include "forms/windows/ResultsForm.h"
 #include "forms/windows/StartForm.h"
+#include "serving/NestedLoops.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

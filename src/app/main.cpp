@@ -1,7 +1,6 @@
 #include "app/AfterFirstPaint.h"
 #include "app/DeviceModule.h"
 #include "app/FlowHandle.h"
-#include "app/LazyCertificatePrinter.h"
 #include "app/LazySoundDevice.h"
 #include "app/ProgramWindows.h"
 #include "core/ClockSeededRandom.h"
@@ -13,8 +12,10 @@
 #include "history/HistoryWriter.h"
 #include "history/SessionRecorder.h"
 #include "history/SystemWallClock.h"
+#include "printing/logic/LoadedPrintSystem.h"
 #include "quiz/QuestionFlow.h"
 #include "results/ResultsFlow.h"
+#include "results/SystemCertificatePrinter.h"
 #include "session/SessionState.h"
 #include "session/SystemClock.h"
 #include "settings/ProgramDirectory.h"
@@ -75,14 +76,14 @@ int main(int argc, char* argv[])
     SystemClock clock;
     QtDialogs dialogs;
     const std::filesystem::path executable = localPath(QCoreApplication::applicationFilePath());
-    // The sound device and the printer, with the libraries under them, are modules of their own: the sound module
-    // loaded once the start form has been painted (or at the first sound, should one come sooner), the print module
-    // at the first print.
+    // The sound device and the print system, with the libraries under them, are modules of their own: the sound
+    // module loaded once the start form has been painted (or at the first sound, should one come sooner), the print
+    // module by the first print's worker.
     DeviceModule soundModule(modulePaths(executable, QUORBEL_SOUND_MODULE));
     LazySoundDevice soundDevice(soundModule);
     SoundEffects soundEffects(soundDevice, random, clock);
-    DeviceModule printModule(modulePaths(executable, QUORBEL_PRINT_MODULE));
-    LazyCertificatePrinter printer(printModule, clock);
+    SystemCertificatePrinter printer(clock,
+                                     std::make_shared<LoadedPrintSystem>(modulePaths(executable, QUORBEL_PRINT_MODULE)));
 
     const std::string programDirectory = programDirectoryOf(executable);
     auto settingsFile = [programDirectory] {

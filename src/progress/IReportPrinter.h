@@ -1,23 +1,19 @@
 #pragma once
 
-#include <QString>
+#include "printing/PrintOutcome.h"
 
-class QTextDocument;
+#include <QString>
 
 namespace quorbel::progress {
 
-// How printing the progress report went.
-struct ReportOutcome {
-    enum class Kind { Printed, SavedAsPdf, Failed };
-    Kind kind = Kind::Failed;
-    QString detail; // the printer's name, the PDF file's path, or why it failed
-};
-
-// Prints a report on the default printer, or saves it where the user finds it when there is none.
+// Prints the progress report on the default printer, or saves it where the user finds it when it cannot be printed.
 class IReportPrinter {
 public:
     virtual ~IReportPrinter() = default;
-    virtual ReportOutcome print(QTextDocument& report) = 0;
+
+    // The report is given as HTML; it is laid out and drawn where it is printed. Returns once the report has been
+    // handed on or saved; tells how it went. User-interface thread only.
+    virtual PrintOutcome print(const QString& reportHtml) = 0;
 };
 
 } // namespace quorbel::progress

@@ -1,13 +1,22 @@
 #include "progress/ProgressReport.h"
 
 #include "history/LocalTime.h"
+#include "printing/PdfDrawing.h"
 #include "progress/logic/HistoryCsv.h"
+
+#include <QEventLoop>
+#include <QPdfWriter>
+#include <QTextDocument>
 
 namespace quorbel::progress {
 
 using namespace Qt::StringLiterals;
 
+const QString progressReportTitle = u"Quorbel progress report"_s;
+
 namespace {
+
+constexpr int pageDotsPerInch = 600;
 
 QString escaped(const std::string& text)
 {
@@ -73,6 +82,21 @@ QString progressReportHtml(const std::vector<const history::SessionRecord*>& ses
            "<th>Grade</th><th>Outcome</th></tr>%5</table>"
            "</body></html>"_s.arg(covering.toHtmlEscaped(), today.toHtmlEscaped(), QString::number(sessions.size()),
                                   summaryRows(sessions), sessionRows(sessions));
+}
+
+QByteArray progressReportPdf(const QString& html, const std::optional<Paper>& paper)
+{
+    return drawnPdf({progressReportTitle, u"Quorbel Progress"_s, pageDotsPerInch, QPageLayout::Portrait, paper},
+                    [&html](QPdfWriter& writer) {
+                        // The document lays itself out in steps timed by the thread's event dispatcher, which a thread
+                        // Qt did not start has only once it is asked for; an event loop made here asks for it (and is
+                        // never run: printing lays out all it prints).
+                        const QEventLoop dispatching;
+                        QTextDocument report;
+                        report.setHtml(html);
+                        report.print(&writer);
+                        return true;
+                    });
 }
 
 } // namespace quorbel::progress

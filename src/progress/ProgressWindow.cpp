@@ -1,6 +1,5 @@
 #include "progress/ProgressWindow.h"
 
-#include "files/NewFile.h"
 #include "history/HistoryStore.h"
 #include "history/LocalTime.h"
 #include "progress/IProgressDialogs.h"
@@ -10,10 +9,12 @@
 #include "progress/QuestionTableModel.h"
 #include "progress/SessionFilterProxy.h"
 #include "progress/SessionTableModel.h"
-#include "progress/logic/FilePublishing.h"
+#include "progress/WindowShortcuts.h"
 #include "progress/logic/HistoryCsv.h"
 #include "progress/logic/HistoryExport.h"
 #include "progress/logic/ProgressSeries.h"
+#include "serving/BusyPointer.h"
+#include "serving/WhileServing.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,7 +32,6 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -44,9 +44,6 @@ using namespace Qt::StringLiterals;
 namespace fs = std::filesystem;
 
 namespace {
-
-// More exports than anyone makes in a day; a folder that somehow holds them all is reported, not searched on.
-constexpr int mostExportsADay = 9999;
 
 fs::path localPath(const QString& path)
 {
@@ -220,12 +217,14 @@ void ProgressWindow::buildActions()
     toolBar->setObjectName(u"actions"_s);
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    QList<QAction*> actions;
     auto add = [&](const QString& text, const QString& name, QKeySequence keys, QStyle::StandardPixmap icon,
                    void (ProgressWindow::*slot)()) {
         QAction* action = toolBar->addAction(style()->standardIcon(icon), text);
         action->setObjectName(name);
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, slot);
+        actions.append(action);
     };
     add(u"Open class files…"_s, u"openAction"_s, QKeySequence::Open, QStyle::SP_DialogOpenButton,
         &ProgressWindow::openFiles);
@@ -233,6 +232,7 @@ void ProgressWindow::buildActions()
         &ProgressWindow::exportCsv);
     add(u"Print report…"_s, u"printAction"_s, QKeySequence::Print, QStyle::SP_FileDialogDetailedView,
         &ProgressWindow::printReport);
+    new WindowShortcuts(*this, actions);
 }
 
 void ProgressWindow::openFiles()
@@ -396,43 +396,28 @@ void ProgressWindow::exportCsv()
     if (folder.isEmpty()) {
         return;
     }
-    const fs::path place = localPath(folder);
-    const fs::path sessionsTemporary = temporaryNameIn(place, "sessions");
-    const fs::path questionsTemporary = temporaryNameIn(place, "questions");
     const std::vector<const CollectedSession*> shown = shownSessions();
-    bool written = false;
-    try {
-        std::ofstream sessionsOut(sessionsTemporary, std::ios::binary | std::ios::trunc);
-        std::ofstream questionsOut(questionsTemporary, std::ios::binary | std::ios::trunc);
-        exportHistoryCsv(collection_, shown, sessionsOut, questionsOut);
-        sessionsOut.close();
-        questionsOut.close();
-        written = sessionsOut && questionsOut;
-    } catch (const std::exception&) {
-        written = false;
+    const std::string date = services_.today().toStdString();
+    CsvExport written;
+    {
+        // Ten years of sessions take a good part of a second to write and flush: the window is served meanwhile.
+        const WorkScope work(*this);
+        const BusyPointer busy;
+        runWhileServing([&] { written = exportCsvFiles(collection_, shown, localPath(folder), date); });
+        if (work.closedMeanwhile()) {
+            return;
+        }
     }
-    files::NewFilePair published{{}, {}, "they could not be written"};
-    if (written) {
-        const std::string date = services_.today().toStdString();
-        published = files::publishAsNewFilePair(
-            sessionsTemporary, [&](int n) { return numberedFileName("Quorbel sessions", date, n, "csv"); },
-            questionsTemporary, [&](int n) { return numberedFileName("Quorbel questions", date, n, "csv"); },
-            mostExportsADay);
-    } else {
-        std::error_code ignored;
-        fs::remove(sessionsTemporary, ignored);
-        fs::remove(questionsTemporary, ignored);
-    }
-    if (published.first.empty()) {
+    if (written.sessionsFile.empty()) {
         services_.dialogs.showMessage(this, IProgressDialogs::Icon::Warning,
                                       u"The CSV files could not be written into %1: %2."_s.arg(
-                                          QDir::toNativeSeparators(folder), QString::fromStdString(published.failure)));
+                                          QDir::toNativeSeparators(folder), QString::fromStdString(written.failure)));
         return;
     }
     services_.dialogs.showMessage(this, IProgressDialogs::Icon::Information,
                                   u"%1 sessions were exported:\n%2\n%3"_s.arg(shown.size())
-                                      .arg(QDir::toNativeSeparators(qtPath(published.first)),
-                                           QDir::toNativeSeparators(qtPath(published.second))));
+                                      .arg(QDir::toNativeSeparators(qtPath(written.sessionsFile)),
+                                           QDir::toNativeSeparators(qtPath(written.questionsFile))));
 }
 
 void ProgressWindow::printReport()
@@ -441,22 +426,57 @@ void ProgressWindow::printReport()
     for (const CollectedSession* session : shownSessions()) {
         records.push_back(&session->record);
     }
-    QTextDocument report;
-    report.setHtml(progressReportHtml(records, countLabel_->text(), services_.today()));
-    const ReportOutcome outcome = services_.printer.print(report);
+    const QString report = progressReportHtml(records, countLabel_->text(), services_.today());
+    PrintOutcome outcome;
+    {
+        const WorkScope work(*this);
+        outcome = services_.printer.print(report);
+        if (work.closedMeanwhile()) {
+            return;
+        }
+    }
     switch (outcome.kind) {
-    case ReportOutcome::Kind::Printed:
+    case PrintOutcome::Kind::Printed:
         break;
-    case ReportOutcome::Kind::SavedAsPdf:
+    case PrintOutcome::Kind::SavedAsPdf:
         services_.dialogs.showMessage(
             this, IProgressDialogs::Icon::Information,
-            u"No printer is set up, so the report has been saved as a PDF file:\n%1"_s.arg(outcome.detail));
+            u"%1, so the report has been saved as a PDF file:\n%2"_s.arg(outcome.notPrinted, outcome.detail));
         break;
-    case ReportOutcome::Kind::Failed:
+    case PrintOutcome::Kind::Failed:
         services_.dialogs.showMessage(this, IProgressDialogs::Icon::Warning,
                                       u"The report could not be printed.\n%1"_s.arg(outcome.detail));
         break;
     }
+}
+
+ProgressWindow::WorkScope::WorkScope(ProgressWindow& window) : window_(window)
+{
+    ++window_.working_;
+}
+
+ProgressWindow::WorkScope::~WorkScope()
+{
+    if (--window_.working_ == 0 && window_.deleteAfterWork_) {
+        // Asked for from the loop the work was started in: done once control is back there.
+        window_.deleteLater();
+    }
+}
+
+bool ProgressWindow::WorkScope::closedMeanwhile() const
+{
+    return window_.deleteAfterWork_;
+}
+
+bool ProgressWindow::event(QEvent* event)
+{
+    // The export and the print use the window's sessions on their worker and come back to the window: a deletion
+    // asked for while they run waits for them.
+    if (event->type() == QEvent::DeferredDelete && working_ > 0) {
+        deleteAfterWork_ = true;
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 } // namespace quorbel::progress

@@ -72,7 +72,25 @@ public:
     QLineEdit* nameFilter() const { return nameEdit_; }
     QComboBox* operationFilter() const { return operationBox_; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    // The export's or the print's time, during which the window is served but must stay: a deletion asked for
+    // meanwhile (a close with Qt::WA_DeleteOnClose, deleteLater) is held and done once the work is over.
+    class WorkScope {
+    public:
+        explicit WorkScope(ProgressWindow& window);
+        ~WorkScope();
+        WorkScope(const WorkScope&) = delete;
+        WorkScope& operator=(const WorkScope&) = delete;
+        // True when the window is to go once the work is over: nothing more is to be shown in it.
+        bool closedMeanwhile() const;
+
+    private:
+        ProgressWindow& window_;
+    };
+
     void buildFilterBar(QWidget* bar);
     void buildActions();
     void filterChanged();
@@ -100,6 +118,8 @@ private:
     QLabel* countLabel_ = nullptr;
     QLabel* sessionLabel_ = nullptr;
     QTimer* chartsTimer_ = nullptr;
+    int working_ = 0;
+    bool deleteAfterWork_ = false;
 };
 
 } // namespace quorbel::progress

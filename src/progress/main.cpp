@@ -1,12 +1,29 @@
 #include "history/HistoryLocation.h"
+#include "printing/logic/LoadedPrintSystem.h"
 #include "progress/ProgressWindow.h"
 #include "progress/QtProgressDialogs.h"
 #include "progress/SystemReportPrinter.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 #include <QIcon>
 #include <QTimer>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The print module, beside the program in the build tree; installed, in the program's library folder.
+std::vector<std::filesystem::path> printModulePaths()
+{
+    const std::filesystem::path folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    return {folder / QUORBEL_PRINT_MODULE, folder / QUORBEL_PRINT_MODULE_FROM_PROGRAM / QUORBEL_PRINT_MODULE};
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -19,7 +36,8 @@ int main(int argc, char* argv[])
 
     auto today = [] { return QDate::currentDate().toString(Qt::ISODate); };
     QtProgressDialogs dialogs;
-    SystemReportPrinter printer(&SystemReportPrinter::userDocumentsFolder, today);
+    SystemReportPrinter printer(std::make_shared<LoadedPrintSystem>(printModulePaths()),
+                                &SystemReportPrinter::userDocumentsFolder, today);
     ProgressWindow window({dialogs, printer, &SystemReportPrinter::userDocumentsFolder, today});
 
     // Files named on the command line are a class's histories, shown beside the user's own.

@@ -7,7 +7,6 @@
 #include "forms/drawing/QtColour.h"
 #include "forms/drawing/QtText.h"
 #include "forms/drawing/TwipsPixels.h"
-#include "forms/modal/WhileServing.h"
 #include "forms/windows/Centring.h"
 #include "forms/windows/QuestionForm.h"
 #include "quiz/FigurePainter.h"
@@ -16,6 +15,7 @@
 #include "quiz/logic/QuestionOrder.h"
 #include "quiz/logic/RandomColours.h"
 #include "quiz/logic/RandomFigures.h"
+#include "serving/WhileServing.h"
 #include "session/SessionProblems.h"
 #include "session/SessionStartWarning.h"
 

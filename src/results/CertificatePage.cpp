@@ -1,16 +1,12 @@
 #include "results/CertificatePage.h"
 
+#include "printing/PdfDrawing.h"
 #include "results/logic/PagePlacement.h"
 
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace quorbel {
 
@@ -21,24 +17,6 @@ const QString certificateTitle = u"Quorbel certificate"_s;
 namespace {
 
 constexpr int pageDotsPerInch = 1200;
-
-double millimetres(int hundredths)
-{
-    return hundredths / 100.0;
-}
-
-// The printer's paper turned to `orientation`. A printer may turn a landscape page either way round, so each side
-// gets the larger margin of its pair: the form is then centred on the sheet whichever way it comes out.
-QPageLayout layoutOn(const Paper& paper, QPageLayout::Orientation orientation)
-{
-    const QPageSize size(QSizeF(millimetres(paper.width), millimetres(paper.length)), QPageSize::Millimeter, QString(),
-                         QPageSize::FuzzyMatch);
-    const double across = millimetres(std::max(paper.left, paper.right));
-    const double down = millimetres(std::max(paper.top, paper.bottom));
-    const QMarginsF margins = orientation == QPageLayout::Portrait ? QMarginsF(across, down, across, down)
-                                                                   : QMarginsF(down, across, down, across);
-    return QPageLayout(size, orientation, margins, QPageLayout::Millimeter);
-}
 
 bool drawPage(QPdfWriter& writer, const FormDrawing& drawing)
 {
@@ -75,30 +53,10 @@ QByteArray certificatePdf(const FormDrawing& drawing, const std::optional<Paper>
     if (drawing.size.isEmpty()) {
         return {};
     }
-    QByteArray pdf;
-    QBuffer output(&pdf);
-    output.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&output);
-        writer.setTitle(certificateTitle);
-        writer.setCreator(u"Quorbel"_s);
-        writer.setResolution(pageDotsPerInch);
-        const QPageLayout::Orientation orientation =
-            drawing.size.width() > drawing.size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-        if (paper && paper->width > 0 && paper->length > 0) {
-            writer.setPageLayout(layoutOn(*paper, orientation));
-        } else {
-            writer.setPageOrientation(orientation);
-        }
-        if (!drawPage(writer, drawing)) {
-            return {};
-        }
-    }
-    // A whole PDF file begins with its header and ends with its trailer.
-    if (!pdf.startsWith("%PDF-") || !pdf.trimmed().endsWith("%%EOF")) {
-        return {};
-    }
-    return pdf;
+    const QPageLayout::Orientation orientation =
+        drawing.size.width() > drawing.size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return drawnPdf({certificateTitle, u"Quorbel"_s, pageDotsPerInch, orientation, paper},
+                    [&drawing](QPdfWriter& writer) { return drawPage(writer, drawing); });
 }
 
 } // namespace quorbel

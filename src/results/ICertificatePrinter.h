@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/PrintOutcome.h"
+#include "printing/PrintOutcome.h"
 
 class QWidget;
 

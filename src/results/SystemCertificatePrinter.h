@@ -1,7 +1,7 @@
 #pragma once
 
+#include "printing/DocumentPrinter.h"
 #include "results/ICertificatePrinter.h"
-#include "results/logic/PrintAttempt.h"
 
 #include <QString>
 
@@ -13,25 +13,20 @@ namespace quorbel {
 
 class IClock;
 class IPrintSystem;
-struct FormDrawing;
 
 // The real printer: the window drawn once more, at the printer's resolution, as large as fits on one page and
-// centred, on the system's default printer. The window is recorded at once; talking to the print system and
-// drawing the page happen on a thread of their own while the windows go on being served, for at most
-// `answerLimit`. When no printer is set up, the printer refuses the page or the print system does not answer in
-// time, the page becomes a new PDF file in the user's documents folder instead ("Quorbel certificate 2026-12-22
-// 1.pdf", the first number not taken), and the outcome says why it was not printed.
+// centred, on the system's default printer, through the bounded printing both programs share (DocumentPrinter).
+// The window is recorded at once; the rest happens on a thread of its own while the windows go on being served.
+// When the page is not printed it becomes a new PDF file in the user's documents folder instead ("Quorbel
+// certificate 2026-12-22 1.pdf", the first number not taken), and the outcome says why it was not printed.
 class SystemCertificatePrinter final : public ICertificatePrinter {
 public:
-    static constexpr std::chrono::milliseconds defaultAnswerLimit{10'000};
+    static constexpr std::chrono::milliseconds defaultAnswerLimit = DocumentPrinter::defaultAnswerLimit;
 
     // `documentsFolder` is asked anew at each print; the clock gives the date in the PDF file's name.
     SystemCertificatePrinter(IClock& clock, std::shared_ptr<IPrintSystem> printSystem,
                              std::function<QString()> documentsFolder = userDocumentsFolder,
                              std::chrono::milliseconds answerLimit = defaultAnswerLimit);
-    ~SystemCertificatePrinter() override;
-    SystemCertificatePrinter(const SystemCertificatePrinter&) = delete;
-    SystemCertificatePrinter& operator=(const SystemCertificatePrinter&) = delete;
 
     PrintOutcome print(QWidget& form) override;
 
@@ -42,17 +37,8 @@ public:
     static QString userDocumentsFolder();
 
 private:
-    PrintOutcome printOrSave(const FormDrawing& drawing);
-    PrintOutcome saveAsPdf(const FormDrawing& drawing, const QString& whyNotPrinted);
-    QString whyNotPrinted(const PrintAttempt::Result& result) const;
-    QString answerLimitText() const;
-
     IClock& clock_;
-    std::shared_ptr<IPrintSystem> printSystem_;
-    std::function<QString()> documentsFolder_;
-    std::chrono::milliseconds answerLimit_;
-    // The last print given up, for as long as it may still be waiting.
-    std::shared_ptr<PrintAttempt> unanswered_;
+    DocumentPrinter printer_;
 };
 
 } // namespace quorbel

@@ -1,19 +1,13 @@
-// The device modules, each loaded at the first use of its device, and the devices silent or failing when their
-// module cannot be loaded. The printer saves its page as a PDF file in a home folder of the test's own when no
-// printer is set up.
+// The sound module, loaded at the first sound or in the background when asked, and the sound silent when it cannot
+// be loaded.
 
-#include "FakeClock.h"
 #include "app/DeviceModule.h"
-#include "app/LazyCertificatePrinter.h"
 #include "app/LazySoundDevice.h"
 #include "devices/DeviceModuleSymbols.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
-#include <QWidget>
 
 #include <chrono>
 #include <cstdint>
@@ -30,7 +24,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::filesystem::path soundModule = QUORBEL_TEST_SOUND_MODULE;
-const std::filesystem::path printModule = QUORBEL_TEST_PRINT_MODULE;
 const std::filesystem::path missingModule = "/nonexistent/quorbel_device.so";
 
 // Plays one tone and tells whether the device ever asked to be waited for.
@@ -94,53 +87,12 @@ TEST(DevicesModule, WithoutItTheSoundIsSilentAndNeverWaits)
     EXPECT_FALSE(module.isLoaded());
 }
 
-// Each module makes its own device only: a printer from the sound module, or a sound device from the print module,
-// would load the libraries of both.
-TEST(DevicesModule, EachModuleMakesOnlyItsOwnDevice)
-{
-    DeviceModule sound({soundModule});
-    DeviceModule print({printModule});
-    EXPECT_NE(sound.function<MakeSoundDevice>(makeSoundDeviceSymbol), nullptr);
-    EXPECT_EQ(sound.function<MakeCertificatePrinter>(makeCertificatePrinterSymbol), nullptr);
-    EXPECT_NE(print.function<MakeCertificatePrinter>(makeCertificatePrinterSymbol), nullptr);
-    EXPECT_EQ(print.function<MakeSoundDevice>(makeSoundDeviceSymbol), nullptr);
-}
-
-TEST(DevicesModule, WithoutItAPrintFailsAndSaysWhy)
-{
-    DeviceModule module({missingModule});
-    testing::FakeClock clock;
-    LazyCertificatePrinter printer(module, clock);
-    QWidget form;
-    form.resize(100, 80);
-    const PrintOutcome outcome = printer.print(form);
-    EXPECT_EQ(outcome.kind, PrintOutcome::Kind::Failed);
-    EXPECT_TRUE(outcome.detail.contains(QStringLiteral("quorbel_printer.so"))) << outcome.detail.toStdString();
-}
-
-TEST(DevicesModule, APrintLoadsItAndPrintsOrSavesThePage)
-{
-    DeviceModule module({printModule});
-    testing::FakeClock clock;
-    LazyCertificatePrinter printer(module, clock);
-    EXPECT_FALSE(module.isLoaded());
-    QWidget form;
-    form.resize(100, 80);
-    const PrintOutcome outcome = printer.print(form);
-    EXPECT_TRUE(module.isLoaded());
-    EXPECT_NE(outcome.kind, PrintOutcome::Kind::Failed) << outcome.detail.toStdString();
-}
-
 } // namespace
 } // namespace quorbel
 
 int main(int argc, char* argv[])
 {
-    // Without a printer the page is saved in the documents folder: one of the test's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
-    // The windows printed are never shown, and the sound plays on SDL's dummy driver, in real time but silently.
+    // The sound plays on SDL's dummy driver, in real time but silently.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication application(argc, argv);

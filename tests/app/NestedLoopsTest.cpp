@@ -12,7 +12,6 @@
 #include "forms/controls/PushButton.h"
 #include "forms/drawing/Fonts.h"
 #include "forms/modal/QtDialogs.h"
-#include "forms/modal/WhileServing.h"
 #include "forms/windows/AboutBox.h"
 #include "forms/windows/FormWindow.h"
 #include "forms/windows/OperationForm.h"
@@ -22,6 +21,7 @@
 #include "quiz/QuestionFlow.h"
 #include "results/ResultsFlow.h"
 #include "results/SystemCertificatePrinter.h"
+#include "serving/WhileServing.h"
 #include "session/SessionState.h"
 #include "sound/IFeedbackSounds.h"
 

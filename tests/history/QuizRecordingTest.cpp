@@ -6,9 +6,9 @@
 #include "forms/windows/ResultsForm.h"
 #include "history/HistoryStore.h"
 #include "history/SessionRecorder.h"
+#include "printing/PrintOutcome.h"
 #include "quiz/QuestionFlow.h"
 #include "results/ICertificatePrinter.h"
-#include "results/PrintOutcome.h"
 #include "results/ResultsFlow.h"
 
 #include "FakeClock.h"

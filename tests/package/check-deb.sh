@@ -37,7 +37,7 @@ for file in ./usr/bin/quorbel ./usr/share/applications/quorbel.desktop \
   ./usr/share/icons/hicolor/scalable/apps/quorbel.svg ./usr/share/metainfo/invalid.quorbel.quorbel.metainfo.xml \
   ./usr/share/man/man1/quorbel.1.gz ./usr/share/man/man1/quorbel-progress.1.gz ./usr/share/doc/quorbel/copyright ./usr/share/doc/quorbel/changelog.gz \
   ./usr/bin/quorbel-progress ./usr/share/applications/quorbel-progress.desktop \
-  ./usr/lib/quorbel/quorbel_sound_device.so ./usr/lib/quorbel/quorbel_printer.so \
+  ./usr/lib/quorbel/quorbel_sound_device.so ./usr/lib/quorbel/quorbel_print.so \
   ./usr/bin/quorbel-school ./usr/share/man/man1/quorbel-school.1.gz; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
@@ -102,7 +102,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 grep -qF "$sound_module" "/proc/$program_pid/maps" || fail "the program did not load $sound_module within 10 seconds"
-! grep -q 'quorbel_printer\.so\|libcups' "/proc/$program_pid/maps" || fail "the program loaded the print module before a print"
+! grep -q 'quorbel_print\.so\|libcups' "/proc/$program_pid/maps" || fail "the program loaded the print module before a print"
 echo "sound module loaded from /usr/lib/quorbel; print module not loaded"
 kill -TERM "$program_pid"
 for _ in $(seq 30); do

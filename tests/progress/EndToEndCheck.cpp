@@ -15,6 +15,7 @@
 namespace {
 
 using namespace quorbel::progress;
+using quorbel::PrintOutcome;
 
 class Dialogs final : public IProgressDialogs {
 public:
@@ -28,7 +29,7 @@ public:
 
 class Printer final : public IReportPrinter {
 public:
-    ReportOutcome print(QTextDocument&) override { return {}; }
+    PrintOutcome print(const QString&) override { return PrintOutcome::failed({}); }
 };
 
 void printRow(const char* kind, const QAbstractItemModel& model, int row, std::initializer_list<int> columns)

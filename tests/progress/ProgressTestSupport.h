@@ -16,9 +16,14 @@ namespace quorbel::progress::testing {
 // Answers the window's questions from a script and keeps its messages.
 class ScriptedProgressDialogs final : public IProgressDialogs {
 public:
-    QStringList chooseHistoryFiles(QWidget*) override { return take(files); }
+    QStringList chooseHistoryFiles(QWidget*) override
+    {
+        ++filesAsked;
+        return take(files);
+    }
     QString chooseExportFolder(QWidget*, const QString&) override
     {
+        ++foldersAsked;
         return folders.empty() ? QString() : take(folders);
     }
     void showMessage(QWidget*, Icon icon, const QString& text) override { messages.push_back({icon, text}); }
@@ -30,6 +35,8 @@ public:
     std::deque<QStringList> files;
     std::deque<QString> folders;
     std::vector<Message> messages;
+    int filesAsked = 0;
+    int foldersAsked = 0;
 
 private:
     template <typename T>
@@ -47,12 +54,14 @@ private:
 // Keeps the text of each report it is asked to print.
 class RecordingReportPrinter final : public IReportPrinter {
 public:
-    ReportOutcome print(QTextDocument& report) override
+    PrintOutcome print(const QString& reportHtml) override
     {
+        QTextDocument report;
+        report.setHtml(reportHtml);
         reports.push_back(report.toPlainText());
         return outcome;
     }
-    ReportOutcome outcome{ReportOutcome::Kind::Printed, QStringLiteral("Recorder")};
+    PrintOutcome outcome = PrintOutcome::printed(QStringLiteral("Recorder"));
     std::vector<QString> reports;
 };
 

@@ -6,10 +6,11 @@
 #include "progress/ProgressCharts.h"
 #include "progress/SessionTableModel.h"
 #include "progress/SystemReportPrinter.h"
-#include "progress/logic/FilePublishing.h"
 #include "progress/logic/HistoryCsv.h"
 
+#include "PdfReading.h"
 #include "ProgressTestSupport.h"
+#include "ScriptedPrintSystem.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -26,6 +27,8 @@ namespace quorbel::progress {
 
 using namespace Qt::StringLiterals;
 namespace fs = std::filesystem;
+using quorbel::testing::PdfReading;
+using quorbel::testing::ScriptedPrintSystem;
 using testing::sessionOf;
 
 namespace {
@@ -292,7 +295,7 @@ void ProgressWindowTest::theReportHoldsTheSessionsShown()
 
     QVERIFY(rig.dialogs.messages.empty());
 
-    rig.printer.outcome = {ReportOutcome::Kind::Failed, u"paper jam"_s};
+    rig.printer.outcome = PrintOutcome::failed(u"paper jam"_s);
     rig.window->printReport();
     QCOMPARE(rig.dialogs.messages.size(), 1u);
     QCOMPARE(rig.dialogs.messages[0].text, u"The report could not be printed.\npaper jam"_s);
@@ -301,16 +304,19 @@ void ProgressWindowTest::theReportHoldsTheSessionsShown()
 void ProgressWindowTest::withoutAPrinterTheReportBecomesANewPdf()
 {
     QTemporaryDir documents;
-    SystemReportPrinter printer([&] { return documents.filePath(u"Documents"_s); }, [] { return u"2026-12-24"_s; });
-    QTextDocument report;
-    report.setHtml(u"<h1>Quorbel progress report</h1><p>Sam</p>"_s);
+    auto noPrinter = std::make_shared<ScriptedPrintSystem>();
+    noPrinter->queue.reset();
+    SystemReportPrinter printer(
+        noPrinter, [&] { return documents.filePath(u"Documents"_s); }, [] { return u"2026-12-24"_s; });
+    const QString report = u"<h1>Quorbel progress report</h1><p>Sam</p>"_s;
     for (int number : {1, 2}) {
-        const ReportOutcome outcome = printer.print(report);
-        QCOMPARE(outcome.kind, ReportOutcome::Kind::SavedAsPdf);
+        const PrintOutcome outcome = printer.print(report);
+        QCOMPARE(outcome.kind, PrintOutcome::Kind::SavedAsPdf);
+        QCOMPARE(outcome.notPrinted, u"No printer is set up"_s);
         const QString expected =
             documents.filePath(u"Documents/Quorbel progress report 2026-12-24 %1.pdf"_s.arg(number));
         QCOMPARE(outcome.detail, expected);
-        QVERIFY(isWholePdf(localPath(expected)));
+        QCOMPARE(PdfReading::pageCount(expected), 1);
     }
     // no temporary file is left
 

@@ -6,11 +6,12 @@
 #include "PdfReading.h"
 #include "SampleResults.h"
 #include "ScriptedPrintSystem.h"
+#include "ServeUntil.h"
 #include "SmallDisk.h"
 
 #include "forms/controls/Panel3D.h"
+#include "printing/cups/CupsPrintSystem.h"
 #include "results/SystemCertificatePrinter.h"
-#include "results/cups/CupsPrintSystem.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,18 +51,6 @@ QString writeTemporaryFile(const QTemporaryDir& folder, const QString& name, con
 QStringList filesIn(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// Serves the windows until `done` holds or five seconds have passed (only a print that never ends takes long).
-template <typename Condition>
-bool serveUntil(Condition done)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return done();
 }
 
 QString readAll(const QString& path)

@@ -1,6 +1,6 @@
 #include "forms/modal/QtDialogs.h"
 
-#include "forms/modal/NestedLoops.h"
+#include "serving/NestedLoops.h"
 
 #include <QApplication>
 #include <QInputDialog>

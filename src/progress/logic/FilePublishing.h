@@ -13,7 +13,4 @@ std::string numberedFileName(const std::string& stem, const std::string& date, i
 // complete.
 std::filesystem::path temporaryNameIn(const std::filesystem::path& folder, const std::string& kind);
 
-// Whether a file looks like a whole PDF document: it begins with "%PDF-" and its last kilobyte holds "%%EOF".
-bool isWholePdf(const std::filesystem::path& file);
-
 } // namespace quorbel::progress

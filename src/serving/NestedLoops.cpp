@@ -1,4 +1,4 @@
-#include "forms/modal/NestedLoops.h"
+#include "serving/NestedLoops.h"
 
 #include <QMetaObject>
 #include <QObject>

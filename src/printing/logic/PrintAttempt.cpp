@@ -1,4 +1,4 @@
-#include "results/logic/PrintAttempt.h"
+#include "printing/logic/PrintAttempt.h"
 
 #include <utility>
 

@@ -6,7 +6,7 @@
 
 namespace quorbel {
 
-// How printing the certificate went.
+// How printing a document (the certificate, the progress report) went.
 struct PrintOutcome {
     enum class Kind {
         Printed,    // sent to the printer; `detail` names it

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/logic/PrintQueue.h"
+#include "printing/logic/PrintQueue.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "forms/modal/WhileServing.h"
+#include "serving/WhileServing.h"
 
-#include "forms/modal/NestedLoops.h"
+#include "serving/NestedLoops.h"
 
 #include <QEventLoop>
 #include <QMetaObject>

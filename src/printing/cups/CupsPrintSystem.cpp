@@ -1,4 +1,4 @@
-#include "results/cups/CupsPrintSystem.h"
+#include "printing/cups/CupsPrintSystem.h"
 
 #include <cups/cups.h>
 

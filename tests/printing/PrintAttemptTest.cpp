@@ -4,7 +4,7 @@
 
 #include "ScriptedPrintSystem.h"
 
-#include "results/logic/PrintAttempt.h"
+#include "printing/logic/PrintAttempt.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "results/logic/IPrintSystem.h"
+#include "printing/logic/IPrintSystem.h"
 
 #include <functional>
 #include <memory>

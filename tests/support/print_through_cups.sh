@@ -1,136 +1,71 @@
 #!/bin/sh
-# Prints the sample certificate through a real print queue and checks what came out, or what the user is told
-# when the print system fails.
+# Prints a document through a real print queue with a program's real printer and checks what came out, or what the
+# user is told when the print system fails: the certificate and the progress report alike, each through a probe of
+# its own (PrintProbe.h says what a probe does and says).
 #
-# Starts a private CUPS server (its own folders and socket, so neither the machine's printers nor other tests see
-# it) with a cups-pdf printer as its default and prints through the program's real printer class. cups-pdf reads its
-# settings from /etc/cups only: the queue gets a settings file of its own there, named after this run, which is
-# removed again at the end, as is the server. Needs root (cups-pdf runs only as root) and the packages cups,
-# printer-driver-cups-pdf and poppler-utils.
+# The queue is a cups-pdf printer, the default of a private CUPS server (private-cups.sh). Needs root (cups-pdf runs
+# only as root) and the packages cups, printer-driver-cups-pdf and poppler-utils.
 #
-#   print_through_cups.sh PROBE [CASE]      PROBE is the certificate_print_probe program; CASE is one of
-#     print      (the default) one page arrives, not blank, with the student's name as text
-#     frozen     the server is stopped (SIGSTOP), as a hung cupsd is: the windows are served meanwhile, the user is
-#                told within the program's bound and gets the page as a PDF file, the program ends at once though
-#                its print still waits, and once the server answers again no job is made
-#     rejecting  the queue refuses jobs (cupsreject): the user is told so and gets the PDF file; no job is made
+#   print_through_cups.sh PROBE CASE SAVED_AS LEAST_MARKED [TEXT...]
+#     PROBE         the document's print probe
+#     CASE          print      one page arrives, not blank, with the student's name and each TEXT as text on it
+#                   frozen     the server is stopped (SIGSTOP), as a hung cupsd is: the windows are served meanwhile,
+#                              the user is told within the program's bound and gets the document as a PDF file, the
+#                              program ends at once though its print still waits, and once the server answers again
+#                              no job is made
+#                   rejecting  the queue refuses jobs (cupsreject): the user is told so and gets the PDF file; no job
+#                              is made
+#     SAVED_AS      the name the first PDF file saved in the documents folder takes
+#     LEAST_MARKED  the least share of the printed page, in per cent, that is not white
 # With QUORBEL_KEEP_PAGE=FILE set, the printed PDF is copied to FILE, to look at it.
 set -eu
 
 probe=$1
-case=${2:-print}
+case=$2
+savedAs=$3
+leastMarked=$4
+shift 4
 name="Alexandra Montgomery"
-# The program's bound on the print system's answer, in seconds (SystemCertificatePrinter::defaultAnswerLimit).
+# The programs' bound on the print system's answer, in seconds (DocumentPrinter::defaultAnswerLimit).
 answerLimit=10
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "skipped: printing through cups-pdf needs root"
   exit 77
 fi
-for tool in /usr/sbin/cupsd /usr/lib/cups/backend/cups-pdf lpadmin lpstat cupsreject timeout pdfinfo pdftotext \
-  pdftoppm; do
+for tool in timeout pdfinfo pdftotext pdftoppm; do
   if ! command -v "$tool" >/dev/null; then
-    echo "missing $tool: install cups, printer-driver-cups-pdf and poppler-utils (scripts/install-deps.sh)"
+    echo "missing $tool: install poppler-utils (scripts/install-deps.sh)"
     exit 1
   fi
 done
 
 work=$(mktemp -d /tmp/quorbel-cups.XXXXXX)
-chmod 755 "$work"
-instance="quorbel-test-$$"
-instanceConf="/etc/cups/cups-pdf-$instance.conf"
-cupsdPid=
 probePid=
+fail() {
+  echo "FAIL: $*"
+  for log in "$work/probe.out" "$work/probe.err" "$work/error_log" "$work/cups-pdf-${cupsInstance}_log"; do
+    [ -f "$log" ] && { echo "--- $log"; tail -n 30 "$log"; }
+  done
+  exit 1
+}
+. "$(dirname "$0")/private-cups.sh"
 cleanup() {
   if [ -n "$probePid" ]; then
     kill "$probePid" 2>/dev/null || true
     wait "$probePid" 2>/dev/null || true
   fi
-  if [ -n "$cupsdPid" ]; then
-    # A stopped server takes its signal only once it runs again.
-    kill -CONT "$cupsdPid" 2>/dev/null || true
-    kill "$cupsdPid" 2>/dev/null || true
-    wait "$cupsdPid" 2>/dev/null || true
-  fi
-  rm -f "$instanceConf"
+  stopPrivateCups
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-fail() {
-  echo "FAIL: $*"
-  for log in "$work/probe.out" "$work/probe.err" "$work/error_log" "$work/cups-pdf-${instance}_log"; do
-    [ -f "$log" ] && { echo "--- $log"; tail -n 30 "$log"; }
-  done
-  exit 1
-}
-
-mkdir -p "$work/root" "$work/tmp" "$work/out" "$work/home"
-# The filters run as the lp user and write their temporary files here.
-chgrp lp "$work/tmp"
-chmod 1770 "$work/tmp"
-cat >"$work/cupsd.conf" <<CONF
-Listen $work/cups.sock
-LogLevel info
-WebInterface No
-Browsing No
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-cat >"$work/cups-files.conf" <<CONF
-ServerRoot $work/root
-RequestRoot $work/spool
-CacheDir $work/cache
-StateDir $work/state
-TempDir $work/tmp
-ErrorLog $work/error_log
-AccessLog $work/access_log
-PageLog $work/page_log
-Printcap $work/printcap
-ServerBin /usr/lib/cups
-DataDir /usr/share/cups
-SystemGroup root
-FileDevice No
-CONF
-[ ! -e "$instanceConf" ] || fail "$instanceConf is there already"
-cat >"$instanceConf" <<CONF
-Out $work/out
-AnonDirName $work/out
-Spool $work/cups-pdf-spool
-Log $work
-CONF
-
 # Every CUPS client of this run, the probe included, talks to the private server only.
-export CUPS_SERVER="$work/cups.sock" CUPS_SERVERROOT="$work/root" HOME="$work/home"
-/usr/sbin/cupsd -f -c "$work/cupsd.conf" -s "$work/cups-files.conf" >"$work/cupsd.out" 2>&1 &
-cupsdPid=$!
-tries=0
-until [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; do
-  tries=$((tries + 1))
-  if [ $tries -gt 100 ] || ! kill -0 "$cupsdPid" 2>/dev/null; then
-    fail "the CUPS server did not start: $(/usr/sbin/cupsd -t -c "$work/cupsd.conf" -s "$work/cups-files.conf" 2>&1)"
-  fi
-  sleep 0.1
-done
-
-lpadmin -p PDF -E -v "cups-pdf:/$instance" -P /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd 2>"$work/lpadmin.err" ||
-  fail "the PDF queue could not be made: $(cat "$work/lpadmin.err")"
-lpadmin -d PDF
-# The PDF reaches cups-pdf as PostScript; cairo's conversion keeps the text readable as text, so that the name can be
-# found on the page.
-lpadmin -p PDF -o pdftops-renderer-default=pdftocairo
-[ "$(lpstat -d)" = "system default destination: PDF" ] || fail "PDF is not the default printer: $(lpstat -d)"
+startPrivateCups
 
 documents="$work/home/Documents"
-firstFile="$documents/Quorbel certificate 2026-12-22 1.pdf"
+firstFile="$documents/$savedAs"
 
 # The first line of the probe's report: how the print went.
 outcomeOf() {
@@ -153,22 +88,24 @@ checkProbeEnded() {
   ! grep -q -e Sanitizer -e "runtime error" "$work/probe.err" || fail "a sanitizer reported on the probe"
 }
 
-# The certificate saved instead of printed: one whole page, with the name on it.
+# The document FILE's text holds the name and each TEXT: checkText FILE [TEXT...]
+checkText() {
+  text=$(pdftotext "$1" - | tr -s ' \n' '  ')
+  shift
+  for expected in "$name" "$@"; do
+    case "$text" in
+      *"$expected"*) ;;
+      *) fail "\"$expected\" is not on the page as text: $text" ;;
+    esac
+  done
+}
+
+# The document saved instead of printed: one whole page, with the name on it.
 checkSavedPdf() {
   [ -s "$firstFile" ] || fail "no PDF file was saved: $(ls -l "$documents" 2>&1)"
   [ "$(pdfinfo "$firstFile" 2>/dev/null | sed -n 's/^Pages:[[:space:]]*//p')" = 1 ] ||
     fail "the saved PDF file is not one whole page: $(pdfinfo "$firstFile" 2>&1)"
-  case "$(pdftotext "$firstFile" - | tr -s ' \n' '  ')" in
-    *"$name"*) ;;
-    *) fail "the name is not in the saved PDF file" ;;
-  esac
-}
-
-# No job reached the server: none in its queue or its history, none in its log, no page out of the printer.
-checkNoJob() {
-  [ -z "$(lpstat -W all -o)" ] || fail "a job was made: $(lpstat -W all -o)"
-  ! grep -q -e Create-Job -e Print-Job "$work/access_log" || fail "a job was asked for: $(cat "$work/access_log")"
-  [ -z "$(ls "$work/out")" ] || fail "a page came out: $(ls -l "$work/out")"
+  checkText "$firstFile"
 }
 
 case "$case" in
@@ -179,38 +116,23 @@ print)
   said=$(outcomeOf "$work/probe.out")
   [ "$said" = "printed PDF" ] || fail "the probe said: $said"
 
-  # The job is done when the queue is empty; the file exists, empty, before that.
-  tries=0
-  while [ -n "$(lpstat -o)" ]; do
-    tries=$((tries + 1))
-    [ $tries -le 600 ] || fail "the job did not finish within a minute: $(lpstat -o)"
-    sleep 0.1
-  done
-
-  set -- "$work"/out/*.pdf
-  [ $# -eq 1 ] && [ -s "$1" ] || fail "expected one PDF, found: $(ls -l "$work/out")"
+  awaitEmptyQueue
+  set -- "$cupsOut"/*.pdf "$@"
+  [ -s "$1" ] && [ "$(ls "$cupsOut" | wc -l)" -eq 1 ] || fail "expected one PDF, found: $(ls -l "$cupsOut")"
   pdf=$1
+  shift
 
   pages=$(pdfinfo "$pdf" | sed -n 's/^Pages:[[:space:]]*//p')
   [ "$pages" = 1 ] || fail "expected one page, found ${pages:-none}"
+  checkText "$pdf" "$@"
 
-  text=$(pdftotext "$pdf" - | tr -s ' \n' '  ')
-  case "$text" in
-    *"$name"*) ;;
-    *) fail "the name is not on the page as text: $text" ;;
-  esac
-  case "$text" in
-    *"TOTAL TIME ELAPSED : 00:12:34"*) ;;
-    *) fail "the results are not on the page: $text" ;;
-  esac
-
-  # Not blank: a good part of the page is coloured by the form.
+  # Not blank: the page is marked as much as the document marks it.
   pdftoppm -r 30 -singlefile "$pdf" "$work/page"
   examined=$(QT_QPA_PLATFORM=offscreen "$probe" examine "$work/page.ppm") || fail "cannot read the page image"
   set -- $examined
   marked=$2
   all=$4
-  [ $((marked * 2)) -gt "$all" ] || fail "the page is nearly blank: $examined"
+  [ $((marked * 100)) -ge $((all * leastMarked)) ] || fail "the page is marked less than $leastMarked %: $examined"
 
   [ -z "${QUORBEL_KEEP_PAGE:-}" ] || cp "$pdf" "$QUORBEL_KEEP_PAGE"
   echo "one page through CUPS: $pdf ($(pdfinfo "$pdf" | sed -n 's/^Page size:[[:space:]]*//p')), $examined"
