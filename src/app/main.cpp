@@ -11,6 +11,7 @@
 #include "forms/windows/StartForm.h"
 #include "history/HistoryLocation.h"
 #include "history/HistoryWriter.h"
+#include "history/PendingFiles.h"
 #include "history/SessionRecorder.h"
 #include "history/SystemWallClock.h"
 #include "quiz/QuestionFlow.h"
@@ -96,7 +97,8 @@ int main(int argc, char* argv[])
     std::optional<history::SessionRecorder> historyRecorder;
     ISessionRecorder* recorder = &NullSessionRecorder::instance();
     if (!historyFile.empty()) {
-        historyWriter.emplace(history::HistoryWriter::Options{.file = historyFile});
+        historyWriter.emplace(
+            history::HistoryWriter::Options{.file = historyFile, .spareFolder = history::spareFolderLocation()});
         recorder = &historyRecorder.emplace(*historyWriter, clock, wallClock);
     }
 
