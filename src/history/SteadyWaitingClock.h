@@ -14,11 +14,12 @@ public:
         return condition.wait_until(lock, until, done);
     }
 
-    // The one the program uses; it holds nothing.
+    // The one the program uses; it holds nothing, and is never destroyed, as a writer's thread left at the end may
+    // still read it while the program's statics go.
     static SteadyWaitingClock& instance()
     {
-        static SteadyWaitingClock clock;
-        return clock;
+        static SteadyWaitingClock* const clock = new SteadyWaitingClock;
+        return *clock;
     }
 };
 

@@ -60,6 +60,21 @@ int holdLock(const char* file, int ms)
     return 0;
 }
 
+// A session of ten questions begun, its first `questions` each answered right after 700 ms.
+void playQuestions(SessionRecorder& recorder, history::testing::ManualSteadyClock& steadyClock, int questions)
+{
+    OperationFlags operations;
+    operations[1] = 1;
+    recorder.sessionStarted({1, 9, 10}, operations);
+    for (int n = 1; n <= questions; ++n) {
+        const PoolRow row = history::testing::problemNumber(n);
+        recorder.questionShown(n, row, row.choices, Answer::A);
+        steadyClock.advance(std::chrono::milliseconds(700));
+        recorder.answerPicked(Answer::A);
+        recorder.nextQuestionChosen();
+    }
+}
+
 int record(const char* file, int sessions)
 {
     SystemWallClock wallClock;
@@ -69,16 +84,7 @@ int record(const char* file, int sessions)
         HistoryWriter writer({.file = file, .retryAfter = std::chrono::milliseconds(20)});
         SessionRecorder recorder(writer, steadyClock, wallClock);
         for (int s = 0; s < sessions; ++s) {
-            OperationFlags operations;
-            operations[1] = 1;
-            recorder.sessionStarted({1, 9, 10}, operations);
-            for (int n = 1; n <= 10; ++n) {
-                const PoolRow row = history::testing::problemNumber(n);
-                recorder.questionShown(n, row, row.choices, Answer::A);
-                steadyClock.advance(std::chrono::milliseconds(700));
-                recorder.answerPicked(Answer::A);
-                recorder.nextQuestionChosen();
-            }
+            playQuestions(recorder, steadyClock, 10);
             recorder.sessionFinished({10, 10, "100.00%", 'A', std::chrono::seconds(7)});
             // Spread over a while, so that the two programs' transactions interleave.
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -111,15 +117,7 @@ int beginSession(const char* file)
     history::testing::ManualSteadyClock steadyClock;
     HistoryWriter writer({.file = file});
     SessionRecorder recorder(writer, steadyClock, wallClock);
-    OperationFlags operations;
-    operations[1] = 1;
-    recorder.sessionStarted({1, 9, 10}, operations);
-    for (int n = 1; n <= 2; ++n) {
-        const PoolRow row = history::testing::problemNumber(n);
-        recorder.questionShown(n, row, row.choices, Answer::A);
-        recorder.answerPicked(Answer::A);
-        recorder.nextQuestionChosen();
-    }
+    playQuestions(recorder, steadyClock, 2);
     if (!writer.waitUntilWritten(std::chrono::seconds(20))) {
         say("not written: " + writer.status().lastFailure);
         return 1;

@@ -22,14 +22,8 @@ using quorbel::testing::TemporaryFolder;
 using quorbel::testing::writeFile;
 using testing::FakeWallClock;
 using testing::ManualSteadyClock;
+using testing::modeOf;
 using testing::StoreSink;
-
-int modeOf(const fs::path& path)
-{
-    struct stat status {};
-    ::stat(path.c_str(), &status);
-    return static_cast<int>(status.st_mode & 07777);
-}
 
 // A store in a temporary folder, with a recorder that writes each step into it at once.
 struct RecordedStore {

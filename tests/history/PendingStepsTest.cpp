@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 using quorbel::testing::contentOf;
 using quorbel::testing::TemporaryFolder;
 using quorbel::testing::writeFile;
+using testing::modeOf;
 
 constexpr WallTimeMs now = 1772442000000;
 
@@ -86,6 +87,11 @@ struct Damage {
     std::string (*damaged)(const std::string& text, std::size_t steps);
     std::string why;
 };
+
+void PrintTo(const Damage& damage, std::ostream* out)
+{
+    *out << damage.name;
+}
 
 class DamagedPendingText : public ::testing::TestWithParam<Damage> {};
 
@@ -166,13 +172,6 @@ struct Rig {
     std::unique_ptr<HistoryStore> store = HistoryStore::openOwn(file, now);
     Rig() { fs::create_directories(spare.parent_path()); }
 };
-
-int modeOf(const fs::path& path)
-{
-    struct stat status {};
-    ::lstat(path.c_str(), &status);
-    return static_cast<int>(status.st_mode & 07777);
-}
 
 TEST(PendingFiles, KeptStepsAreWrittenOnceAndTheFileRemovedOnlyThen)
 {

@@ -26,15 +26,9 @@ using quorbel::testing::ChildProcess;
 using quorbel::testing::contentOf;
 using quorbel::testing::TemporaryFolder;
 using quorbel::testing::writeFile;
+using testing::modeOf;
 
 constexpr WallTimeMs now = 1772442000000;
-
-int modeOf(const fs::path& path)
-{
-    struct stat status {};
-    ::lstat(path.c_str(), &status);
-    return static_cast<int>(status.st_mode & 07777);
-}
 
 fs::path withSuffix(fs::path path, const char* suffix)
 {
@@ -62,6 +56,11 @@ struct InTheWay {
     std::string kind; // as the notice names it; "{elsewhere}" stands for the other file's path
     bool (*isKind)(mode_t);
 };
+
+void PrintTo(const InTheWay& way, std::ostream* out)
+{
+    *out << way.name;
+}
 
 bool isLink(mode_t mode)
 {

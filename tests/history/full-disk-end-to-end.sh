@@ -49,8 +49,8 @@ fill_disk() {
     dd if=/dev/zero of="$folder/filler" bs=1 oflag=append conv=notrunc 2>/dev/null || true
 }
 
-# A session of three questions, the disk full from its second on; ended with No to another session.
-play_with_the_disk_filling() {
+# Starts the program and a session, up to its first question written; sets question to the question form's id.
+begin_a_session() {
     before=$(questions_written)
     launch_program SDL_AUDIODRIVER=dummy
     start=$(wait_for_window startfrm 20)
@@ -59,6 +59,11 @@ play_with_the_disk_filling() {
     keys "$operation" space
     question=$(wait_for_window Form1)
     await 10 first_question_written || fail "the first question was never written"
+}
+
+# A session of three questions, the disk full from its second on; ended with No to another session.
+play_with_the_disk_filling() {
+    begin_a_session
     fill_disk
     answer_questions_by_key "$question" 3
     results=$(wait_for_window Form3 30)
@@ -73,12 +78,7 @@ play_with_the_disk_filling() {
 
 # Starts the program and a session, which writes what was kept, then leaves with E.
 start_again() {
-    launch_program SDL_AUDIODRIVER=dummy
-    start=$(wait_for_window startfrm 20)
-    click_at "$start" 106 8
-    operation=$(wait_for_window Form6)
-    keys "$operation" space
-    question=$(wait_for_window Form1)
+    begin_a_session
     keys "$question" e
     wait_for_program_end
 }
@@ -101,14 +101,7 @@ grep -q '^message|' "$work/shown" && fail "the progress window had something to 
 grep -q '^session|[^|]*||finished|3|' "$work/shown" || fail "the session is not whole"
 
 step "a session whose program is killed after its first question: the next start tells it is incomplete"
-before=$(questions_written)
-launch_program SDL_AUDIODRIVER=dummy
-start=$(wait_for_window startfrm 20)
-click_at "$start" 106 8
-operation=$(wait_for_window Form6)
-keys "$operation" space
-question=$(wait_for_window Form1)
-await 10 first_question_written || fail "the first question was never written"
+begin_a_session
 kill -KILL "$program_pid"
 await_program_end
 start_again
