@@ -233,7 +233,6 @@ std::unique_ptr<HistoryStore> HistoryStore::openOwn(const fs::path& file, const 
         if (!failure.isCorruption()) {
             throw;
         }
-        database.reset();
         aside = moveStoreAside(file, opening.now);
         if (!aside) {
             throw;
