@@ -10,6 +10,7 @@
 #include "forms/windows/StartForm.h"
 #include "history/HistoryLocation.h"
 #include "history/HistoryWriter.h"
+#include "history/PendingFiles.h"
 #include "history/SessionRecorder.h"
 #include "history/SystemWallClock.h"
 #include "printing/logic/LoadedPrintSystem.h"
@@ -99,7 +100,8 @@ int main(int argc, char* argv[])
     std::optional<history::SessionRecorder> historyRecorder;
     ISessionRecorder* recorder = &NullSessionRecorder::instance();
     if (!historyFile.empty()) {
-        historyWriter.emplace(history::HistoryWriter::Options{.file = historyFile});
+        historyWriter.emplace(
+            history::HistoryWriter::Options{.file = historyFile, .spareFolder = history::spareFolderLocation()});
         recorder = &historyRecorder.emplace(*historyWriter, clock, wallClock);
     }
 

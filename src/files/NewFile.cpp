@@ -47,9 +47,9 @@ fs::path temporaryName(const fs::path& folder, const std::string& firstName)
 }
 
 // Writes the content into a new temporary file. Empty on success, else why not; the temporary file is then gone.
-std::string writeTemporary(const fs::path& temporary, const fs::path& folder, std::string_view content)
+std::string writeTemporary(const fs::path& temporary, const fs::path& folder, std::string_view content, int mode)
 {
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) {
         return "no file can be made in " + folder.string() + ": " + reasonOf(errno);
     }
@@ -178,7 +178,8 @@ NewFilePair publishAsNewFilePair(const fs::path& firstTemporary, const NumberedN
     return failed("the folder " + folder.string() + " has files of every name up to " + firstName(mostNumbers));
 }
 
-NewFile saveAsNewFile(const fs::path& folder, const NumberedName& nameFor, int mostNumbers, std::string_view content)
+NewFile saveAsNewFile(const fs::path& folder, const NumberedName& nameFor, int mostNumbers, std::string_view content,
+                      int mode)
 {
     std::error_code made;
     fs::create_directories(folder, made);
@@ -186,7 +187,7 @@ NewFile saveAsNewFile(const fs::path& folder, const NumberedName& nameFor, int m
         return {{}, "the folder " + folder.string() + " could not be made: " + made.message()};
     }
     const fs::path temporary = temporaryName(folder, nameFor(1));
-    if (std::string failure = writeTemporary(temporary, folder, content); !failure.empty()) {
+    if (std::string failure = writeTemporary(temporary, folder, content, mode); !failure.empty()) {
         return {{}, failure};
     }
     return publishAsNewFile(temporary, nameFor, mostNumbers);

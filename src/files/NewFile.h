@@ -44,7 +44,8 @@ NewFilePair publishAsNewFilePair(const std::filesystem::path& firstTemporary, co
 
 // Saves `content` as a new file in `folder` (made when it is missing) under the first free name: written to a
 // hidden temporary file of this process's own first, then published as above. When anything fails, no file is left.
+// The file has `mode` less the process's umask (0600 for a file only its owner may read).
 NewFile saveAsNewFile(const std::filesystem::path& folder, const NumberedName& nameFor, int mostNumbers,
-                      std::string_view content);
+                      std::string_view content, int mode = 0666);
 
 } // namespace quorbel::files

@@ -14,11 +14,15 @@ struct SessionBegun {
     WallTimeMs at = 0;
     SessionSettings settings;
     OperationFlags operations;
+
+    friend bool operator==(const SessionBegun&, const SessionBegun&) = default;
 };
 
 struct QuestionAsked {
     std::string uuid;
     QuestionRecord question; // without picks, not yet moved on from
+
+    friend bool operator==(const QuestionAsked&, const QuestionAsked&) = default;
 };
 
 struct AnswerPicked {
@@ -26,6 +30,8 @@ struct AnswerPicked {
     int questionNumber = 1;
     int order = 1; // 1 for the question's first pick
     PickRecord pick;
+
+    friend bool operator==(const AnswerPicked&, const AnswerPicked&) = default;
 };
 
 struct NextChosen {
@@ -33,6 +39,8 @@ struct NextChosen {
     int questionNumber = 1;
     std::int64_t msSinceShown = 0;
     bool passed = false;
+
+    friend bool operator==(const NextChosen&, const NextChosen&) = default;
 };
 
 struct ResultsShown {
@@ -43,16 +51,22 @@ struct ResultsShown {
     std::string percentage;
     std::string grade;
     std::int64_t elapsedMs = 0;
+
+    friend bool operator==(const ResultsShown&, const ResultsShown&) = default;
 };
 
 struct NameGiven {
     std::string uuid;
     std::string name;
+
+    friend bool operator==(const NameGiven&, const NameGiven&) = default;
 };
 
 struct SessionAbandoned {
     std::string uuid;
     WallTimeMs at = 0;
+
+    friend bool operator==(const SessionAbandoned&, const SessionAbandoned&) = default;
 };
 
 using HistoryEvent =

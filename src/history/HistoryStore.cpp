@@ -57,20 +57,51 @@ void configure(SqliteDatabase& database)
     database.execute("PRAGMA foreign_keys = ON");
 }
 
-std::unique_ptr<SqliteDatabase> openAndMigrate(const fs::path& file)
+// A damaged page found anywhere in the file, as SQLite reports one.
+void checkWholeFile(SqliteDatabase& database)
 {
-    prepareStoreFile(file);
-    auto database = std::make_unique<SqliteDatabase>(file, SqliteDatabase::Mode::ReadWrite);
-    configure(*database);
-    // Reading the layout's version reads the file's header: a file that is not a database fails here. A layout
-    // this program does not know is left as it is.
-    if (schemaVersionOf(*database) > currentSchemaVersion) {
-        migrateToCurrent(*database);
+    SqliteStatement check = database.prepare("PRAGMA quick_check(1)");
+    if (check.step() && check.text(0) != "ok") {
+        throw SqliteError(SQLITE_CORRUPT, "the history file is damaged: " + check.text(0));
     }
-    database->execute("PRAGMA journal_mode = WAL");
+}
+
+void checkAndMigrate(SqliteDatabase& database, bool wholeFile)
+{
+    // Reading the layout's version reads the file's header: a file that is not a database fails here, and reading
+    // the layout itself fails for a damaged one. A layout this program does not know is left as it is.
+    database.singleInteger("SELECT count(*) FROM sqlite_schema");
+    if (wholeFile) {
+        checkWholeFile(database);
+    }
+    if (schemaVersionOf(database) > currentSchemaVersion) {
+        migrateToCurrent(database);
+    }
+    database.execute("PRAGMA journal_mode = WAL");
     // In WAL mode a commit is safe from a crash of the program; only a power cut may lose the last ones.
-    database->execute("PRAGMA synchronous = NORMAL");
-    migrateToCurrent(*database);
+    database.execute("PRAGMA synchronous = NORMAL");
+    migrateToCurrent(database);
+}
+
+std::unique_ptr<SqliteDatabase> openAndMigrate(const fs::path& file, const HistoryStore::OwnOpening& opening,
+                                               std::vector<StoreNotice>& notices)
+{
+    PreparedStore prepared = prepareStoreFile(file, opening.now);
+    notices.insert(notices.end(), prepared.notices.begin(), prepared.notices.end());
+    auto database = std::make_unique<SqliteDatabase>(prepared.openAt, SqliteDatabase::Mode::ReadWrite);
+    configure(*database);
+    if (opening.busyWait) {
+        database->setBusyHandler(opening.busyWait);
+    }
+    try {
+        checkAndMigrate(*database, opening.checkWholeFile);
+    } catch (const SqliteError& failure) {
+        // Closing would otherwise write the log into the damaged file, or remove it, before it is moved aside.
+        if (failure.isCorruption()) {
+            database->keepLogOnClose();
+        }
+        throw;
+    }
     return database;
 }
 
@@ -188,27 +219,39 @@ HistoryStore::~HistoryStore() = default;
 std::unique_ptr<HistoryStore> HistoryStore::openOwn(const fs::path& file, WallTimeMs now,
                                                     std::optional<fs::path>* movedAside)
 {
+    return openOwn(file, OwnOpening{.now = now, .movedAside = movedAside});
+}
+
+std::unique_ptr<HistoryStore> HistoryStore::openOwn(const fs::path& file, const OwnOpening& opening)
+{
+    std::vector<StoreNotice> notices;
     std::unique_ptr<SqliteDatabase> database;
     std::optional<fs::path> aside;
     try {
-        database = openAndMigrate(file);
+        database = openAndMigrate(file, opening, notices);
     } catch (const SqliteError& failure) {
         if (!failure.isCorruption()) {
             throw;
         }
-        aside = moveStoreAside(file, now);
+        aside = moveStoreAside(file, opening.now);
         if (!aside) {
             throw;
         }
-        database = openAndMigrate(file);
+        notices = {{"The history file could not be read: it was moved aside as " + aside->filename().string() +
+                        " and a new one was begun.",
+                    false}};
+        database = openAndMigrate(file, {.now = opening.now, .busyWait = opening.busyWait}, notices);
     }
     std::unique_ptr<HistoryStore> store(new HistoryStore(file, std::move(database)));
-    if (aside) {
-        store->addNotice(now, "The history file could not be read: it was moved aside as " +
-                                  aside->filename().string() + " and a new one was begun.");
+    for (const StoreNotice& notice : notices) {
+        if (notice.once) {
+            store->addNoticeOnce(opening.now, notice.text);
+        } else {
+            store->addNotice(opening.now, notice.text);
+        }
     }
-    if (movedAside) {
-        *movedAside = aside;
+    if (opening.movedAside) {
+        *opening.movedAside = aside;
     }
     return store;
 }
@@ -403,6 +446,26 @@ void HistoryStore::addNotice(WallTimeMs at, const std::string& text)
 {
     SqliteStatement insert = database_->prepare("INSERT INTO notices (at, text) VALUES (?1, ?2)");
     insert.bind(1, at).bind(2, text).run();
+}
+
+void HistoryStore::addNoticeOnce(WallTimeMs at, const std::string& text)
+{
+    SqliteStatement insert = database_->prepare(
+        "INSERT INTO notices (at, text) SELECT ?1, ?2 WHERE NOT EXISTS (SELECT 1 FROM notices WHERE text = ?2)");
+    insert.bind(1, at).bind(2, text).run();
+}
+
+std::vector<HistoryStore::RunningSession> HistoryStore::runningSessions()
+{
+    SqliteTransaction transaction(*database_, false);
+    std::vector<RunningSession> sessions;
+    SqliteStatement rows = database_->prepare(
+        "SELECT uuid, started_at, problems, (SELECT count(*) FROM questions q WHERE q.session_id = s.id) "
+        "FROM sessions s WHERE outcome = 'running' ORDER BY started_at, id");
+    while (rows.step()) {
+        sessions.push_back({rows.text(0), rows.integer(1), rows.integer32(2), rows.integer32(3)});
+    }
+    return sessions;
 }
 
 } // namespace quorbel::history

@@ -15,16 +15,31 @@ namespace quorbel::history {
 class SqliteDatabase;
 
 // A history file: SQLite in write-ahead-log mode, so that readers never wait for a writer and two copies of the
-// program can both record (each waits its turn up to the busy timeout). Every failure throws SqliteError or
-// std::filesystem::filesystem_error.
+// program can both record (each waits its turn up to the busy timeout). Every failure throws SqliteError,
+// std::filesystem::filesystem_error, or std::runtime_error when something that is no file is in the history's way.
 class HistoryStore {
 public:
     // How long a statement waits for another program's transaction before it gives up.
     static constexpr int busyTimeoutMs = 2000;
 
+    // How a store waits for another program's transaction instead: called with the number of times it has waited
+    // for this one, true to wait and try again.
+    using BusyWait = std::function<bool(int waited)>;
+
+    struct OwnOpening {
+        WallTimeMs now = 0;
+        // After a damaged page was met: the whole file is checked, not only its layout.
+        bool checkWholeFile = false;
+        // None: the busy timeout.
+        BusyWait busyWait{};
+        // Set to where a damaged file was moved aside, when it was.
+        std::optional<std::filesystem::path>* movedAside = nullptr;
+    };
+
     // Opens the user's own history for recording and reading, making it (folder 0700, file 0600) when it is not
-    // there and bringing its layout up to date. A file that is not a database, or is damaged, is moved aside
-    // (`movedAside` then tells where) and a new one begun, with a notice of it.
+    // there, making it the user's alone when it is (`prepareStoreFile`) and bringing its layout up to date. A file
+    // that is not a database, or is damaged, is moved aside and a new one begun, with a notice of it.
+    static std::unique_ptr<HistoryStore> openOwn(const std::filesystem::path& file, const OwnOpening& opening);
     static std::unique_ptr<HistoryStore> openOwn(const std::filesystem::path& file, WallTimeMs now,
                                                  std::optional<std::filesystem::path>* movedAside = nullptr);
     // Opens someone's history for reading only, as it is: a class's files, copied from other machines.
@@ -50,6 +65,17 @@ public:
     // Notices not yet shown to the user (a damaged file moved aside), oldest first; they count as shown from now.
     std::vector<std::string> takeNotices();
     void addNotice(WallTimeMs at, const std::string& text);
+    // The same unless a notice of that text was ever added: for what stays so until someone changes it.
+    void addNoticeOnce(WallTimeMs at, const std::string& text);
+
+    // The sessions begun and never finished or left, oldest first.
+    struct RunningSession {
+        std::string uuid;
+        WallTimeMs startedAt = 0;
+        int problems = 0; // the session's settings
+        int questionsRecorded = 0;
+    };
+    std::vector<RunningSession> runningSessions();
 
 private:
     HistoryStore(std::filesystem::path file, std::unique_ptr<SqliteDatabase> database);

@@ -1,12 +1,18 @@
 #include "history/HistoryWriter.h"
 
 #include "history/HistoryStore.h"
+#include "history/IncompleteSessions.h"
 #include "history/LocalTime.h"
+#include "history/PendingFiles.h"
+#include "history/RecordingLock.h"
 #include "history/Sqlite.h"
+#include "history/SteadyWaitingClock.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <iterator>
 #include <mutex>
 #include <vector>
 
@@ -14,23 +20,128 @@ namespace quorbel::history {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // Steps written in one transaction at most: a long backlog is written in pieces, so that another program's
 // transactions get their turn.
 constexpr std::size_t largestBatch = 2000;
+// How often a wait for another program's transaction looks again.
+constexpr std::chrono::milliseconds busyPoll{20};
 
-} // namespace
+// What the one who hands steps on and the writer's thread share, under the mutex.
+struct WriterState {
+    explicit WriterState(HistoryWriter::Options writerOptions)
+        : options(std::move(writerOptions)), clock(options.clock ? *options.clock : SteadyWaitingClock::instance())
+    {
+    }
 
-struct HistoryWriter::Shared {
-    explicit Shared(Options writerOptions) : options(std::move(writerOptions)) {}
-
-    const Options options;
+    const HistoryWriter::Options options;
+    IWaitingClock& clock;
     mutable std::mutex mutex;
     std::condition_variable wake;
     mutable std::condition_variable progress;
     std::deque<HistoryEvent> waiting;
+    // The batch being written: the thread reads it without the lock while it writes, the end copies it under the
+    // lock, and only under the lock is it changed.
+    std::vector<HistoryEvent> inFlight;
+    bool started = false;
     bool stopping = false;
+    Clock::time_point endBy{}; // once stopping: when the end stops waiting
     bool ended = false;
-    Status status;
+    bool abandoned = false; // the end has kept every step not written, and left the thread
+    bool busy = false;      // the batch waits for another program's transaction
+    HistoryWriter::Status status;
+};
+
+// What the writer's thread holds from one batch to the next.
+struct Recording {
+    std::unique_ptr<HistoryStore> store;
+    std::unique_ptr<RecordingLock> lock;
+    bool damaged = false;   // a damaged page was met: the next open checks the whole file
+    bool recovered = false; // no pending file of the store's is left to write
+    bool told = false;      // the sessions left running by programs before have been told of
+    bool sharing = false;   // the lock is held beside the other programs'
+    Clock::time_point busySince{};
+};
+
+// Waits for another program's transaction on the writer's clock: up to the store's busy timeout from the first wait
+// for it, and once the program ends no longer than the end waits.
+bool waitWhileBusy(WriterState& state, int waited, Clock::time_point& busySince)
+{
+    std::unique_lock lock(state.mutex);
+    const Clock::time_point now = state.clock.now();
+    if (waited == 0) {
+        busySince = now;
+    }
+    Clock::time_point until = busySince + std::chrono::milliseconds(HistoryStore::busyTimeoutMs);
+    if (state.stopping) {
+        until = std::min(until, state.endBy);
+    }
+    if (now >= until) {
+        return false;
+    }
+    state.busy = true;
+    state.clock.waitUntil(lock, state.wake, std::min(now + busyPoll, until), [] { return false; });
+    return true;
+}
+
+// Writes a batch, opening the store first when it is not open, and writing before the first batch what programs
+// before left: their pending steps, and a notice of each session they left running. Throws what the store throws;
+// returns why not when the batch must wait for another reason.
+std::string writeBatch(WriterState& state, Recording& recording, const std::vector<HistoryEvent>& batch)
+{
+    const WallTimeMs now = wallTimeNow();
+    if (!recording.store) {
+        recording.store = HistoryStore::openOwn(
+            state.options.file,
+            {.now = now, .checkWholeFile = recording.damaged, .busyWait = [&state, &recording](int waited) {
+                 return waitWhileBusy(state, waited, recording.busySince);
+             }});
+        recording.damaged = false;
+    }
+    HistoryStore& store = *recording.store;
+    if (!recording.lock) {
+        recording.lock = std::make_unique<RecordingLock>(state.options.file);
+    }
+    if (!recording.recovered) {
+        const Recovery recovery = recoverPendingSteps(store, state.options.spareFolder, now);
+        recording.recovered = recovery.complete;
+        {
+            std::lock_guard lock(state.mutex);
+            state.status.recovered += recovery.steps;
+        }
+        // Only while no other program records (nor has a pending file in hand) is every running session one whose
+        // program has ended; and only before this program writes one of its own.
+        if (!recording.told) {
+            recording.told = true;
+            if (recovery.complete && recording.lock->takeAlone()) {
+                tellIncompleteSessions(store, now);
+            }
+        }
+    }
+    if (!recording.sharing && !(recording.sharing = recording.lock->share())) {
+        return "another program is looking for sessions left running";
+    }
+    store.apply(batch);
+    return {};
+}
+
+// Why steps are left at the end, for whoever reads the pending file.
+std::string reasonUnwritten(const WriterState& state, bool ended)
+{
+    if (!ended && state.busy) {
+        return "another program held the history locked";
+    }
+    if (state.status.failures > 0) {
+        return state.status.lastFailure;
+    }
+    return "they were still being written when Quorbel ended";
+}
+
+} // namespace
+
+struct HistoryWriter::Shared : WriterState {
+    using WriterState::WriterState;
 };
 
 HistoryWriter::HistoryWriter(Options options) : shared_(std::make_shared<Shared>(std::move(options)))
@@ -39,15 +150,29 @@ HistoryWriter::HistoryWriter(Options options) : shared_(std::make_shared<Shared>
 
 HistoryWriter::~HistoryWriter()
 {
+    std::unique_lock lock(shared_->mutex);
     if (!thread_.joinable()) {
         return;
     }
-    std::unique_lock lock(shared_->mutex);
+    const Options& options = shared_->options;
     shared_->stopping = true;
+    shared_->endBy = shared_->clock.now() + options.finishWithin - options.keepWithin;
     shared_->wake.notify_all();
     const bool ended =
-        shared_->progress.wait_for(lock, shared_->options.finishWithin, [this] { return shared_->ended; });
+        shared_->clock.waitUntil(lock, shared_->progress, shared_->endBy, [this] { return shared_->ended; });
+
+    PendingSteps unwritten{options.file.string(), reasonUnwritten(*shared_, ended), shared_->status.dropped, {}};
+    // Copied, not moved: a thread still at work reads them.
+    unwritten.steps.assign(shared_->inFlight.begin(), shared_->inFlight.end());
+    unwritten.steps.insert(unwritten.steps.end(), std::make_move_iterator(shared_->waiting.begin()),
+                           std::make_move_iterator(shared_->waiting.end()));
+    shared_->waiting.clear();
+    shared_->abandoned = !ended;
     lock.unlock();
+
+    if (!unwritten.steps.empty() || unwritten.dropped > 0) {
+        keepPendingSteps(unwritten, options.spareFolder);
+    }
     if (ended) {
         thread_.join();
     } else {
@@ -58,7 +183,7 @@ HistoryWriter::~HistoryWriter()
 void HistoryWriter::take(HistoryEvent event)
 {
     std::lock_guard lock(shared_->mutex);
-    if (shared_->waiting.size() + shared_->status.inFlight >= shared_->options.mostWaiting) {
+    if (shared_->waiting.size() + shared_->inFlight.size() >= shared_->options.mostWaiting) {
         ++shared_->status.dropped;
         return;
     }
@@ -66,6 +191,7 @@ void HistoryWriter::take(HistoryEvent event)
     if (!thread_.joinable()) {
         try {
             thread_ = std::thread(&HistoryWriter::run, shared_);
+            shared_->started = true;
         } catch (const std::system_error&) {
             // No thread to be had: nothing is recorded, and the quiz goes on.
             shared_->waiting.clear();
@@ -80,7 +206,8 @@ HistoryWriter::Status HistoryWriter::status() const
 {
     std::lock_guard lock(shared_->mutex);
     Status status = shared_->status;
-    status.waiting = shared_->waiting.size() + shared_->status.inFlight;
+    status.inFlight = shared_->inFlight.size();
+    status.waiting = shared_->waiting.size() + status.inFlight;
     return status;
 }
 
@@ -88,61 +215,72 @@ bool HistoryWriter::waitUntilWritten(std::chrono::milliseconds timeout) const
 {
     std::unique_lock lock(shared_->mutex);
     return shared_->progress.wait_for(lock, timeout,
-                                      [this] { return shared_->waiting.empty() && shared_->status.inFlight == 0; });
+                                      [this] { return shared_->waiting.empty() && shared_->inFlight.empty(); });
+}
+
+HistoryWriter::ThreadWatch HistoryWriter::threadWatch() const
+{
+    return ThreadWatch(shared_);
+}
+
+bool HistoryWriter::ThreadWatch::waitForEnd(std::chrono::milliseconds timeout) const
+{
+    std::unique_lock lock(shared_->mutex);
+    return shared_->progress.wait_for(lock, timeout, [this] { return !shared_->started || shared_->ended; });
 }
 
 void HistoryWriter::run(std::shared_ptr<Shared> shared)
 {
-    std::unique_ptr<HistoryStore> store;
+    Recording recording;
     std::unique_lock lock(shared->mutex);
-    auto nextTry = std::chrono::steady_clock::now();
+    Clock::time_point nextTry = shared->clock.now();
     for (;;) {
         shared->wake.wait(lock, [&] { return shared->stopping || !shared->waiting.empty(); });
-        if (shared->waiting.empty()) {
+        if (shared->waiting.empty() || shared->abandoned) {
             break;
         }
-        if (!shared->stopping && std::chrono::steady_clock::now() < nextTry) {
-            shared->wake.wait_until(lock, nextTry, [&] { return shared->stopping; });
+        if (!shared->stopping && shared->clock.now() < nextTry) {
+            shared->clock.waitUntil(lock, shared->wake, nextTry, [&] { return shared->stopping; });
         }
         // At the end, one more try whenever the one before was.
         const bool lastTry = shared->stopping;
         // Moved out, not copied, so that the one who hands steps on never waits long for the lock.
-        const std::size_t count = std::min(shared->waiting.size(), largestBatch);
-        std::vector<HistoryEvent> batch(
-            std::make_move_iterator(shared->waiting.begin()),
-            std::make_move_iterator(shared->waiting.begin() + static_cast<std::ptrdiff_t>(count)));
-        shared->waiting.erase(shared->waiting.begin(), shared->waiting.begin() + static_cast<std::ptrdiff_t>(count));
-        shared->status.inFlight = count;
+        const auto count = static_cast<std::ptrdiff_t>(std::min(shared->waiting.size(), largestBatch));
+        shared->inFlight.assign(std::make_move_iterator(shared->waiting.begin()),
+                                std::make_move_iterator(shared->waiting.begin() + count));
+        shared->waiting.erase(shared->waiting.begin(), shared->waiting.begin() + count);
         lock.unlock();
 
         std::string failure;
         try {
-            if (!store) {
-                store = HistoryStore::openOwn(shared->options.file, wallTimeNow());
-            }
-            store->apply(batch);
+            failure = writeBatch(*shared, recording, shared->inFlight);
         } catch (const SqliteError& error) {
             failure = error.what();
             // A damaged file is moved aside by the next open; after other failures the open store is tried again.
             if (error.isCorruption()) {
-                store.reset();
+                recording.store.reset();
+                recording.damaged = true;
             }
         } catch (const std::exception& error) {
             failure = error.what();
-            store.reset();
+            recording.store.reset();
         }
 
         lock.lock();
-        shared->status.inFlight = 0;
+        shared->busy = false;
+        if (shared->abandoned) {
+            break;
+        }
         if (failure.empty()) {
-            shared->status.written += count;
+            shared->status.written += shared->inFlight.size();
         } else {
-            shared->waiting.insert(shared->waiting.begin(), std::make_move_iterator(batch.begin()),
-                                   std::make_move_iterator(batch.end()));
+            shared->waiting.insert(shared->waiting.begin(), std::make_move_iterator(shared->inFlight.begin()),
+                                   std::make_move_iterator(shared->inFlight.end()));
             ++shared->status.failures;
             shared->status.lastFailure = failure;
-            nextTry = std::chrono::steady_clock::now() + shared->options.retryAfter;
+            nextTry = shared->clock.now() + shared->options.retryAfter;
         }
+        shared->inFlight.clear();
         shared->progress.notify_all();
         if (!failure.empty() && lastTry) {
             break;
@@ -150,7 +288,7 @@ void HistoryWriter::run(std::shared_ptr<Shared> shared)
     }
     lock.unlock();
     // Closing checkpoints the log: never while the lock is held.
-    store.reset();
+    recording = {};
     lock.lock();
     shared->ended = true;
     shared->progress.notify_all();

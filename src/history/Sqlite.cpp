@@ -112,6 +112,26 @@ void SqliteDatabase::setBusyTimeout(int milliseconds)
     check(sqlite3_busy_timeout(handle_, milliseconds));
 }
 
+void SqliteDatabase::setBusyHandler(std::function<bool(int waited)> handler)
+{
+    busyHandler_ = std::move(handler);
+    check(sqlite3_busy_handler(
+        handle_,
+        [](void* self, int waited) {
+            try {
+                return static_cast<SqliteDatabase*>(self)->busyHandler_(waited) ? 1 : 0;
+            } catch (...) {
+                return 0;
+            }
+        },
+        this));
+}
+
+void SqliteDatabase::keepLogOnClose()
+{
+    check(sqlite3_db_config(handle_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+}
+
 std::int64_t SqliteDatabase::lastInsertRowId() const
 {
     return sqlite3_last_insert_rowid(handle_);

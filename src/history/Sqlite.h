@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,12 @@ public:
     SqliteStatement prepare(std::string_view sql);
     std::int64_t singleInteger(std::string_view sql);
     void setBusyTimeout(int milliseconds);
+    // Instead of the busy timeout: called each time a statement finds another connection's lock, with the number of
+    // times it has waited for this one; true to wait and try again, false to fail with SQLITE_BUSY.
+    void setBusyHandler(std::function<bool(int waited)> handler);
+    // Closing leaves the write-ahead log as it is, neither written into the file nor removed: for a damaged file
+    // that is moved aside with its log.
+    void keepLogOnClose();
     std::int64_t lastInsertRowId() const;
     int changes() const;
 
@@ -50,6 +57,7 @@ public:
 
 private:
     sqlite3* handle_ = nullptr;
+    std::function<bool(int)> busyHandler_;
     friend class SqliteStatement;
 };
 

@@ -49,8 +49,9 @@ ResultsFlow::ResultsFlow(ResultsForm& form, const ProgramServices& services, IPr
 
 void ResultsFlow::load()
 {
-    // The session's length by its settings, held to 1 .. 50: the question counter, one past the last question,
-    // says the same, but a length read from the settings file can never make the division below one by zero.
+    // The session's length by its settings, held to 1 .. 50, where the question number is left (the quiz moved it
+    // one past the last question): a length read from the settings file can never make the division below one by
+    // zero.
     const int total = questionsInSession(state_.problemsPerSession);
     state_.questionNumber = total;
     form_.setWindowTitle(title);

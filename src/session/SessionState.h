@@ -18,7 +18,7 @@ struct SessionState {
     int problemsPerSession = 50; // problems in a session, as the settings file has it (see questionsInSession)
     int poolIndex = 0;           // row of the problem on screen
     int poolSize = poolRowCount; // rows to draw the next problem from
-    int questionNumber = 0;      // number of the question on screen, 1-based; one past the last at the results
+    int questionNumber = 0;      // number of the question on screen, 1-based; the session's length at the results
 
     bool questionAnswered = false;                // the question on screen has had its first pick
     Answer correctPosition = Answer::A;           // where the correct answer of the question on screen stands

@@ -3,7 +3,11 @@
 //                                          says "begin N" before and "commit N" after each
 //   history_probe hold-lock FILE MS        holds the file's write lock for MS milliseconds ("locked", "released")
 //   history_probe record FILE N            records N sessions through the recorder and its writer thread, as the
-//                                          quiz does, and ends ("recorded")
+//                                          quiz does, and ends ("recorded", then "recovered N": the steps of pending
+//                                          files it wrote)
+//   history_probe record-as FILE UID       as the user UID, writes one whole session into the history ("recorded")
+//   history_probe begin-session FILE       records the first two questions of a session of ten through the writer
+//                                          ("begun"), then waits to be killed
 #include "history/HistoryStore.h"
 #include "history/HistoryWriter.h"
 #include "history/SessionRecorder.h"
@@ -19,6 +23,7 @@
 
 #include <signal.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,24 +60,31 @@ int holdLock(const char* file, int ms)
     return 0;
 }
 
+// A session of ten questions begun, its first `questions` each answered right after 700 ms.
+void playQuestions(SessionRecorder& recorder, history::testing::ManualSteadyClock& steadyClock, int questions)
+{
+    OperationFlags operations;
+    operations[1] = 1;
+    recorder.sessionStarted({1, 9, 10}, operations);
+    for (int n = 1; n <= questions; ++n) {
+        const PoolRow row = history::testing::problemNumber(n);
+        recorder.questionShown(n, row, row.choices, Answer::A);
+        steadyClock.advance(std::chrono::milliseconds(700));
+        recorder.answerPicked(Answer::A);
+        recorder.nextQuestionChosen();
+    }
+}
+
 int record(const char* file, int sessions)
 {
     SystemWallClock wallClock;
     history::testing::ManualSteadyClock steadyClock;
+    std::size_t recovered = 0;
     {
         HistoryWriter writer({.file = file, .retryAfter = std::chrono::milliseconds(20)});
         SessionRecorder recorder(writer, steadyClock, wallClock);
         for (int s = 0; s < sessions; ++s) {
-            OperationFlags operations;
-            operations[1] = 1;
-            recorder.sessionStarted({1, 9, 10}, operations);
-            for (int n = 1; n <= 10; ++n) {
-                const PoolRow row = history::testing::problemNumber(n);
-                recorder.questionShown(n, row, row.choices, Answer::A);
-                steadyClock.advance(std::chrono::milliseconds(700));
-                recorder.answerPicked(Answer::A);
-                recorder.nextQuestionChosen();
-            }
+            playQuestions(recorder, steadyClock, 10);
             recorder.sessionFinished({10, 10, "100.00%", 'A', std::chrono::seconds(7)});
             // Spread over a while, so that the two programs' transactions interleave.
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -81,9 +93,39 @@ int record(const char* file, int sessions)
             say("not written: " + writer.status().lastFailure);
             return 1;
         }
+        recovered = writer.status().recovered;
     }
     say("recorded");
+    say("recovered " + std::to_string(recovered));
     return 0;
+}
+
+int recordAs(const char* file, uid_t user)
+{
+    if (::setgid(user) != 0 || ::setuid(user) != 0) {
+        say("cannot become user " + std::to_string(user));
+        return 1;
+    }
+    HistoryStore::openOwn(file, wallTimeNow())->apply(history::testing::wholeSession(newUuid(), wallTimeNow(), 2));
+    say("recorded");
+    return 0;
+}
+
+int beginSession(const char* file)
+{
+    SystemWallClock wallClock;
+    history::testing::ManualSteadyClock steadyClock;
+    HistoryWriter writer({.file = file});
+    SessionRecorder recorder(writer, steadyClock, wallClock);
+    playQuestions(recorder, steadyClock, 2);
+    if (!writer.waitUntilWritten(std::chrono::seconds(20))) {
+        say("not written: " + writer.status().lastFailure);
+        return 1;
+    }
+    say("begun");
+    for (;;) {
+        ::pause();
+    }
 }
 
 } // namespace
@@ -102,10 +144,17 @@ int main(int argc, char* argv[])
         if (mode == "record" && argc > 3) {
             return record(argv[2], std::stoi(argv[3]));
         }
+        if (mode == "begin-session") {
+            return beginSession(argv[2]);
+        }
+        if (mode == "record-as" && argc > 3) {
+            return recordAs(argv[2], static_cast<uid_t>(std::stoul(argv[3])));
+        }
     } catch (const std::exception& failure) {
         say(std::string("failed: ") + failure.what());
         return 1;
     }
-    std::fprintf(stderr, "usage: history_probe whole-sessions|hold-lock|record FILE [MS|N]\n");
+    std::fprintf(stderr,
+                 "usage: history_probe whole-sessions|hold-lock|record|record-as|begin-session FILE [MS|N|UID]\n");
     return 2;
 }

@@ -22,14 +22,8 @@ using quorbel::testing::TemporaryFolder;
 using quorbel::testing::writeFile;
 using testing::FakeWallClock;
 using testing::ManualSteadyClock;
+using testing::modeOf;
 using testing::StoreSink;
-
-int modeOf(const fs::path& path)
-{
-    struct stat status {};
-    ::stat(path.c_str(), &status);
-    return static_cast<int>(status.st_mode & 07777);
-}
 
 // A store in a temporary folder, with a recorder that writes each step into it at once.
 struct RecordedStore {
@@ -251,6 +245,99 @@ TEST(HistoryStore, AFileWithADamagedHeaderIsMovedAsideAndANewOneBegunWithANotice
                                            " and a new one was begun."});
         EXPECT_TRUE(store->takeNotices().empty()) << "a notice is told once";
     }
+}
+
+TEST(HistoryStore, ASessionLeftAfterItsResultsStaysFinished)
+{
+    RecordedStore s;
+    const std::string uuid = newUuid();
+    std::vector<HistoryEvent> steps = testing::wholeSession(uuid, 1000, 2);
+    const WallTimeMs finishedAt = std::get<ResultsShown>(steps.back()).at;
+    steps.push_back(SessionAbandoned{uuid, finishedAt + 60000});
+    s.store->apply(steps);
+    const std::vector<SessionRecord> sessions = s.store->sessions();
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].outcome, SessionOutcome::Finished);
+    EXPECT_EQ(sessions[0].endedAt, finishedAt);
+}
+
+// Steps of every kind, as two sessions give them: one finished, named twice, the other left.
+std::vector<HistoryEvent> stepsOfEveryKind()
+{
+    const std::string finished = "00000000-0000-4000-8000-000000000001";
+    const std::string left = "00000000-0000-4000-8000-000000000002";
+    std::vector<HistoryEvent> steps = testing::wholeSession(finished, 1000, 3);
+    steps.push_back(NameGiven{finished, "Ann"});
+    steps.push_back(NameGiven{finished, "Bob"});
+    std::vector<HistoryEvent> second = testing::wholeSession(left, 9000, 2);
+    second.pop_back();
+    second.push_back(SessionAbandoned{left, 20000});
+    steps.insert(steps.end(), second.begin(), second.end());
+    return steps;
+}
+
+std::vector<SessionWithQuestions> contentOf(HistoryStore& store)
+{
+    std::vector<SessionWithQuestions> content;
+    for (const SessionRecord& session : store.sessions()) {
+        content.push_back({session, store.questionsOf(session.uuid)});
+    }
+    return content;
+}
+
+bool sameContent(const std::vector<SessionWithQuestions>& a, const std::vector<SessionWithQuestions>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.session == y.session && x.questions == y.questions;
+    });
+}
+
+// Steps from the `GetParam()`th on written a second time, as when the batch being written at the end was written
+// after all and kept in a pending file too: every kind of step must change nothing the second time.
+class StepsWrittenTwice : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(StepsWrittenTwice, ChangeNothing)
+{
+    const std::vector<HistoryEvent> steps = stepsOfEveryKind();
+    const std::size_t from = GetParam();
+    RecordedStore once;
+    once.store->apply(steps);
+    RecordedStore twice;
+    twice.store->apply(steps);
+    twice.store->apply(std::vector(steps.begin() + static_cast<std::ptrdiff_t>(from), steps.end()));
+    EXPECT_TRUE(sameContent(contentOf(*twice.store), contentOf(*once.store))) << "from step " << from;
+    // And written at first only up to it, then from it on: a batch kept whole although part of it was written.
+    RecordedStore split;
+    split.store->apply(std::vector(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(from) + 1));
+    split.store->apply(std::vector(steps.begin() + static_cast<std::ptrdiff_t>(from), steps.end()));
+    EXPECT_TRUE(sameContent(contentOf(*split.store), contentOf(*once.store))) << "from step " << from;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, StepsWrittenTwice, ::testing::Range<std::size_t>(0, stepsOfEveryKind().size()));
+
+TEST(HistoryStore, ADamagedFileIsMovedAsideWithItsLogAndSharedMemory)
+{
+    TemporaryFolder folder;
+    const fs::path file = folder / "history.sqlite";
+    const WallTimeMs now = 1772442000000;
+    writeFile(file, std::string(8192, '\x7f'));
+    writeFile(folder / "history.sqlite-wal", "the damaged file's log");
+    writeFile(folder / "history.sqlite-shm", "its shared memory");
+    // The store, and what SQLite makes of its log when it opens the store, have no part in whether it is moved.
+    std::optional<fs::path> movedAside;
+    const auto store = HistoryStore::openOwn(file, now, &movedAside);
+    ASSERT_TRUE(movedAside);
+    fs::path log = *movedAside;
+    log += "-wal";
+    fs::path memory = *movedAside;
+    memory += "-shm";
+    EXPECT_EQ(contentOf(log), "the damaged file's log");
+    // SQLite rebuilds its shared memory from the log as it opens it: only the file goes along.
+    EXPECT_TRUE(fs::exists(memory));
+    // The new store, written, has a log of its own.
+    store->apply(testing::wholeSession(newUuid(), now, 1));
+    EXPECT_NE(contentOf(folder / "history.sqlite-wal"), "the damaged file's log");
+    EXPECT_EQ(store->sessions().size(), 1u);
 }
 
 } // namespace

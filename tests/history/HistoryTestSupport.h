@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace quorbel::history::testing {
 
 // A calendar clock that stands still until moved: 2026-03-02 09:00 UTC to begin with.
@@ -42,6 +44,14 @@ public:
 private:
     HistoryStore& store_;
 };
+
+// The permissions of a file or folder, its link's own when it is one: 0600 for one its owner alone may read and write.
+inline int modeOf(const std::filesystem::path& path)
+{
+    struct stat status {};
+    ::lstat(path.c_str(), &status);
+    return static_cast<int>(status.st_mode & 07777);
+}
 
 // A problem whose sentence says its number, with the correct answer first among its choices.
 inline PoolRow problemNumber(int n, Operation operation = Operation::Addition)
