@@ -6,6 +6,7 @@
 // - the CSV export of everything.
 #include "GeneratedHistory.h"
 
+#include "history/HistoryReader.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWriter.h"
 #include "history/SessionRecorder.h"
@@ -149,7 +150,7 @@ BENCHMARK(BM_ReadSessions)->Unit(benchmark::kMillisecond);
 void BM_ExportEverythingAsCsv(benchmark::State& run)
 {
     progress::HistoryCollection collection;
-    collection.addStore(HistoryStore::openForReading(generatedHistory()));
+    collection.addHistory(HistoryReader::open(generatedHistory()));
     std::vector<const progress::CollectedSession*> all;
     for (const progress::CollectedSession& session : collection.sessions()) {
         all.push_back(&session);
@@ -203,7 +204,7 @@ void BM_ProgressWindowShown(benchmark::State& run)
         progress::ProgressWindow window(services(dialogs, printer));
         window.openOwnHistory(store.file());
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window)) {
+        if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&] { return !window.isReading(); }, 60000)) {
             run.SkipWithError("the window never showed");
         }
         untilPainted(window);
@@ -222,7 +223,7 @@ void BM_ProgressFilter(benchmark::State& run)
     progress::ProgressWindow window(services(dialogs, printer));
     window.openOwnHistory(store.file());
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&] { return !window.isReading(); }, 60000)) {
         run.SkipWithError("the window never showed");
         return;
     }

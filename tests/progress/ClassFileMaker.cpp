@@ -9,6 +9,7 @@
 //   class_file_maker real FILE N             a real history of N sessions, written by the program's own store
 //   class_file_maker big-csv FOLDER N        "Quorbel sessions big.csv" of N sessions, with its questions file
 //   class_file_maker export FOLDER           a real history of a few sessions exported as the program exports it
+#include "history/HistoryReader.h"
 #include "history/HistorySchema.h"
 #include "history/HistoryStore.h"
 #include "history/Sqlite.h"
@@ -157,7 +158,7 @@ void exportOf(const fs::path& folder)
     const fs::path file = folder / "history.sqlite";
     real(file, 4);
     progress::HistoryCollection collection;
-    collection.addStore(HistoryStore::openOwn(file, 0));
+    collection.addHistory(HistoryReader::open(file));
     std::vector<const progress::CollectedSession*> all;
     for (const progress::CollectedSession& session : collection.sessions()) {
         all.push_back(&session);

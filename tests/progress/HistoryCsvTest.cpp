@@ -1,4 +1,5 @@
 #include "progress/logic/HistoryCsv.h"
+#include "history/HistoryReader.h"
 #include "history/HistoryStore.h"
 #include "history/LocalTime.h"
 #include "progress/logic/Csv.h"
@@ -98,7 +99,7 @@ TEST(HistoryCsv, AnExportReadsBackToTheSameSessionsAndQuestions)
     TwoSessions history;
     const std::vector<SessionRecord> stored = history.store->sessions();
     HistoryCollection collection;
-    collection.addStore(HistoryStore::openForReading(history.file));
+    collection.addHistory(HistoryReader::open(history.file));
     const auto [sessionsCsv, questionsCsv] = exported(collection);
 
     std::istringstream sessionsIn(sessionsCsv);
@@ -115,7 +116,7 @@ TEST(HistoryCsv, TheFilesHaveAHeaderRowAndOneRecordASessionOrQuestion)
 {
     TwoSessions history;
     HistoryCollection collection;
-    collection.addStore(HistoryStore::openForReading(history.file));
+    collection.addHistory(HistoryReader::open(history.file));
     const auto [sessionsCsv, questionsCsv] = exported(collection);
     EXPECT_EQ(sessionsCsv.substr(0, sessionsCsv.find("\r\n")),
               "Session,Name,Started,Ended,Outcome,Smallest,Largest,Problems,Operations,Questions,"
@@ -181,14 +182,14 @@ TEST(HistoryCollection, SessionsFoundInSeveralFilesAreShownOnceInTheirMostComple
     second->apply(history::testing::wholeSession("55555555-5555-4555-8555-555555555555", 2000, 3));
 
     HistoryCollection single;
-    single.addStore(HistoryStore::openForReading(folder / "first.sqlite"));
+    single.addHistory(HistoryReader::open(folder / "first.sqlite"));
     const auto [sessionsCsv, questionsCsv] = exported(single);
     std::istringstream sessionsIn(sessionsCsv);
     std::istringstream questionsIn(questionsCsv);
 
     HistoryCollection collection;
-    collection.addStore(HistoryStore::openForReading(folder / "first.sqlite"));
-    collection.addStore(HistoryStore::openForReading(folder / "second.sqlite"));
+    collection.addHistory(HistoryReader::open(folder / "first.sqlite"));
+    collection.addHistory(HistoryReader::open(folder / "second.sqlite"));
     collection.addSessions(folder / "first sessions.csv", readHistoryCsv(sessionsIn, questionsIn));
 
     ASSERT_EQ(collection.sessions().size(), 3u);

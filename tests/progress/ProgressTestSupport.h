@@ -4,7 +4,9 @@
 #include "history/HistoryStore.h"
 #include "progress/IProgressDialogs.h"
 #include "progress/IReportPrinter.h"
+#include "progress/ProgressWindow.h"
 
+#include <QTest>
 #include <QTextDocument>
 
 #include <deque>
@@ -43,6 +45,12 @@ private:
         return value;
     }
 };
+
+// Until the window has read and shown every file asked for; false if that takes longer than a generous bound.
+inline bool waitForReading(ProgressWindow& window)
+{
+    return QTest::qWaitFor([&] { return !window.isReading(); }, 60000);
+}
 
 // Keeps the text of each report it is asked to print.
 class RecordingReportPrinter final : public IReportPrinter {

@@ -63,8 +63,10 @@ struct Rig {
         window = std::make_unique<ProgressWindow>(ProgressWindow::Services{
             dialogs, printer, [this] { return folder.path(); }, [] { return u"2026-12-24"_s; }});
         window->openOwnHistory(own);
+        read = testing::waitForReading(*window);
         window->show();
     }
+    bool read = false;
 
     QAbstractItemModel* sessions() const { return window->sessionsTable()->model(); }
     QString cell(int row, int column) const { return sessions()->index(row, column).data().toString(); }
@@ -113,6 +115,7 @@ private Q_SLOTS:
 void ProgressWindowTest::theSessionsAreListedNewestFirst()
 {
     Rig rig;
+    QVERIFY(rig.read);
     QCOMPARE(rig.sessions()->rowCount(), 3);
     QCOMPARE(rig.column(SessionTableModel::Name), (QStringList{u"Robin"_s, QString(), u"Sam"_s}));
     QCOMPARE(rig.column(SessionTableModel::Started),
@@ -330,6 +333,7 @@ void ProgressWindowTest::aClassIsGatheredFromSeveralFilesEachSessionOnce()
     std::ofstream(localPath(rig.folder.filePath(u"junk.sqlite"_s))) << "not a history";
     rig.dialogs.files = {{QString::fromStdString(other.string()), rig.folder.filePath(u"junk.sqlite"_s)}};
     rig.window->openFiles();
+    QVERIFY(testing::waitForReading(*rig.window));
     QCOMPARE(rig.column(SessionTableModel::Name), (QStringList{u"Robin"_s, u"Lee"_s, u"Kim"_s, u"Sam"_s}));
     // The more complete copy of the shared session.
     QCOMPARE(rig.cell(2, SessionTableModel::Outcome), u"finished"_s);
