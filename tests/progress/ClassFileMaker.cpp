@@ -7,7 +7,8 @@
 //   history of the right layout, without its checks, holding values the
 //                                            program never writes: one session each (see hostileSessions)
 //   class_file_maker real FILE N             a real history of N sessions, written by the program's own store
-//   class_file_maker big-csv FOLDER N        "Quorbel sessions big.csv" of N sessions, with its questions file
+//   class_file_maker big-csv FOLDER N [Q]    "Quorbel sessions big.csv" of N sessions, with its questions file of Q
+//                                            questions a session (none unless told)
 //   class_file_maker export FOLDER           a real history of a few sessions exported as the program exports it
 #include "history/HistoryReader.h"
 #include "history/HistorySchema.h"
@@ -127,7 +128,7 @@ void hostileValues(const fs::path& file)
     }
 }
 
-void bigCsv(const fs::path& folder, long sessions)
+void bigCsv(const fs::path& folder, long sessions, int questionsEach)
 {
     fs::create_directories(folder);
     std::ofstream out(folder / "Quorbel sessions big.csv", std::ios::binary);
@@ -150,6 +151,16 @@ void bigCsv(const fs::path& folder, long sessions)
     }
     std::ofstream questions(folder / "Quorbel questions big.csv", std::ios::binary);
     progress::writeQuestionsCsvHeader(questions);
+    record.questionCount = questionsEach;
+    for (long s = 0; s < sessions && questionsEach > 0; ++s) {
+        const std::string uuid = "00000000-0000-4000-8000-" + std::to_string(100000000000 + s);
+        for (int n = 1; n <= questionsEach; ++n) {
+            progress::writeQuestionCsvRecord(questions, uuid,
+                                             {n, "Sam has 4 pears and gets 3 more. How many pears has Sam now?",
+                                              Operation::Addition, 4, 3, 7, {7, 8, 9, 10}, 1, {{1, 7, true, 2100}},
+                                              3000, false});
+        }
+    }
 }
 
 void exportOf(const fs::path& folder)
@@ -194,7 +205,7 @@ int main(int argc, char* argv[])
         } else if (kind == "real" && count > 0) {
             real(target, static_cast<int>(count));
         } else if (kind == "big-csv" && count > 0) {
-            bigCsv(target, count);
+            bigCsv(target, count, argc > 4 ? std::stoi(argv[4]) : 0);
         } else if (kind == "export") {
             exportOf(target);
         } else {
