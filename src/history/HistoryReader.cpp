@@ -219,13 +219,13 @@ struct HistoryReader::Budget {
     bool overTime = false;
     bool cancelled = false;
 
-    static int onProgress(void* self)
+    bool isSpent()
     {
-        auto& budget = *static_cast<Budget*>(self);
-        budget.cancelled = budget.cancel && budget.cancel->load(std::memory_order_relaxed);
-        budget.overTime = Clock::now() > budget.deadline;
-        return budget.cancelled || budget.overTime ? 1 : 0;
+        cancelled = cancel && cancel->load(std::memory_order_relaxed);
+        overTime = Clock::now() > deadline;
+        return cancelled || overTime;
     }
+    static int onProgress(void* self) { return static_cast<Budget*>(self)->isSpent() ? 1 : 0; }
 };
 
 // The time one call may take, with the progress handler that holds every statement of the call to it.
@@ -235,7 +235,7 @@ public:
         : handle_(reader.database_.handle())
     {
         *reader.budget_ = {Clock::now() + limit, cancel, limit, false, false};
-        sqlite3_progress_handler(handle_, 1000, &Budget::onProgress, reader.budget_.get());
+        sqlite3_progress_handler(handle_, 100, &Budget::onProgress, reader.budget_.get());
     }
     ~Watch() { sqlite3_progress_handler(handle_, 0, nullptr, nullptr); }
     Watch(const Watch&) = delete;
@@ -286,7 +286,7 @@ void HistoryReader::refuse(const std::exception& failure) const
 }
 
 std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const Bounds& bounds,
-                                                   const std::atomic<bool>* cancel)
+                                                   const std::atomic<bool>* cancel, Sharing sharing)
 {
     files::RegularFile regular(file);
     if (!regular.isOpen()) {
@@ -303,15 +303,21 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
     if (error) {
         throw RefusedInput(file.string() + ": " + error.message());
     }
+    bool logBeside = false;
     for (const char* companion : {"-wal", "-shm", "-journal"}) {
         fs::path beside = real;
         beside += companion;
         if (const std::string fault = files::irregularFileAt(beside); !fault.empty()) {
             throw RefusedInput(fault);
         }
+        logBeside = logBeside || (companion[1] != 's' && fs::exists(beside, error));
+    }
+    std::vector<SqliteDatabase::Mode> modes{SqliteDatabase::Mode::ReadOnly, SqliteDatabase::Mode::Unchanging};
+    if (sharing == Sharing::Copy && !logBeside) {
+        modes.erase(modes.begin());
     }
     std::unique_ptr<HistoryReader> reader;
-    for (const auto mode : {SqliteDatabase::Mode::ReadOnly, SqliteDatabase::Mode::Unchanging}) {
+    for (const auto mode : modes) {
         try {
             auto database = std::make_unique<SqliteDatabase>(real, mode);
             int moved = 1;
@@ -332,13 +338,16 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
             if (const auto fault = layoutFault(reader->database_)) {
                 throw RefusedInput(file.string() + ": " + *fault);
             }
+            if (reader->budget_->isSpent()) {
+                throw SqliteError(SQLITE_INTERRUPT, "interrupted");
+            }
             return reader;
         } catch (const RefusedInput&) {
             throw;
         } catch (const SqliteError& failure) {
             // A file in write-ahead-log mode on a disk that cannot be written (a copy on a memory stick set
             // read-only): with no program writing it, it is read as it lies.
-            if ((failure.code() & 0xff) == SQLITE_CANTOPEN && mode == SqliteDatabase::Mode::ReadOnly) {
+            if ((failure.code() & 0xff) == SQLITE_CANTOPEN && mode != modes.back()) {
                 continue;
             }
             if (reader) {
@@ -424,6 +433,9 @@ HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel)
                 session.reset();
                 leaveOut(found->first, fault.what());
             }
+        }
+        if (budget_->isSpent()) {
+            throw SqliteError(SQLITE_INTERRUPT, "interrupted");
         }
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (!rows[i]) {

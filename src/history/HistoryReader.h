@@ -41,13 +41,19 @@ public:
         std::vector<std::string> reasons;
     };
 
+    // Whether others may write the file while it is read: a copy (a class's file, which nothing writes) is read as
+    // an unchanging file when no log lies beside it, so that nothing is written beside it either; a live history
+    // (the user's own, which the quiz may be writing) is read as SQLite reads a database read-only.
+    enum class Sharing { Copy, Live };
+
     // Opens a regular file that begins as an SQLite database does, read-only (SQLite's mode=ro, or as an unchanging
-    // file where a read-only disk gives no other way), with no trust in its schema (defensive, no triggers, no views,
+    // file as above and where a read-only disk gives no other way), with no trust in its schema (defensive, no triggers, no views,
     // no functions of its schema), a progress handler that ends a statement past the time or once `cancel` is set,
     // bounds on the size of a value and of the statements its schema may hold; then checks its layout
     // (layoutFault). `cancel` is only looked at during the call.
     static std::unique_ptr<HistoryReader> open(const std::filesystem::path& file, const Bounds& bounds = {},
-                                               const std::atomic<bool>* cancel = nullptr);
+                                               const std::atomic<bool>* cancel = nullptr,
+                                               Sharing sharing = Sharing::Copy);
     // Reads through a connection that the caller opened and keeps: the user's own store, which the program wrote.
     HistoryReader(SqliteDatabase& database, std::filesystem::path file, const Bounds& bounds = {});
     ~HistoryReader();

@@ -75,9 +75,10 @@ std::string leftOutText(const fs::path& file, const history::HistoryReader::Sess
     return text + (sessions.reasons.size() < sessions.leftOut ? "; …" : "");
 }
 
-ReadClassFile readHistory(const fs::path& file, const std::atomic<bool>& cancel, const ClassFileBounds& bounds)
+ReadClassFile readHistory(const fs::path& file, const std::atomic<bool>& cancel, const ClassFileBounds& bounds,
+                          history::HistoryReader::Sharing sharing = history::HistoryReader::Sharing::Copy)
 {
-    ReadClassFile read{file, history::HistoryReader::open(file, bounds.history, &cancel), {}, {}, {}};
+    ReadClassFile read{file, history::HistoryReader::open(file, bounds.history, &cancel, sharing), {}, {}, {}};
     history::HistoryReader::Sessions sessions = read.history->sessions(&cancel);
     read.leftOut = leftOutText(file, sessions);
     read.historySessions = std::move(sessions.kept);
@@ -140,7 +141,7 @@ ReadClassFile readOwnHistory(const fs::path& file, std::vector<std::string>& not
     } catch (const std::exception&) {
         recordable = false;
     }
-    ReadClassFile read = readHistory(file, cancel, bounds);
+    ReadClassFile read = readHistory(file, cancel, bounds, history::HistoryReader::Sharing::Live);
     if (!recordable) {
         notices = read.history->unshownNotices();
     }
