@@ -156,9 +156,17 @@ void bigCsv(const fs::path& folder, long sessions, int questionsEach)
         const std::string uuid = "00000000-0000-4000-8000-" + std::to_string(100000000000 + s);
         for (int n = 1; n <= questionsEach; ++n) {
             progress::writeQuestionCsvRecord(questions, uuid,
-                                             {n, "Sam has 4 pears and gets 3 more. How many pears has Sam now?",
-                                              Operation::Addition, 4, 3, 7, {7, 8, 9, 10}, 1, {{1, 7, true, 2100}},
-                                              3000, false});
+                                             {n,
+                                              "Sam has 4 pears and gets 3 more. How many pears has Sam now?",
+                                              Operation::Addition,
+                                              4,
+                                              3,
+                                              7,
+                                              {7, 8, 9, 10},
+                                              1,
+                                              {{1, 7, true, 2100}},
+                                              3000,
+                                              false});
         }
     }
 }

@@ -53,6 +53,11 @@ private:
     std::array<char, 64 * 1024> buffer_{};
 };
 
+std::string sizeText(std::uint64_t bytes)
+{
+    return bytes >= 1024 * 1024 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes >> 10) + " KiB";
+}
+
 bool isExport(const fs::path& file)
 {
     std::string extension = file.extension().string();
@@ -103,9 +108,8 @@ ReadClassFile readExport(const fs::path& file, const std::atomic<bool>& cancel,
     }
     const std::uint64_t total = sessionsFile.size() + questionsFile.size();
     if (total > bounds.largestExport) {
-        throw RefusedInput(file.string() + ": with its questions file it is " + std::to_string(total >> 20) +
-                           " MiB, more than the " + std::to_string(bounds.largestExport >> 20) +
-                           " MiB Quorbel reads of one export");
+        throw RefusedInput(file.string() + ": with its questions file it is " + sizeText(total) + ", more than the " +
+                           sizeText(bounds.largestExport) + " Quorbel reads of one export");
     }
     std::uint64_t done = 0;
     const auto onRead = [&](std::size_t bytes) {
