@@ -351,6 +351,9 @@ void ProgressWindow::readingDone(ClassFilesRead read)
 {
     const bool own = !reading_->request.ownHistory.empty();
     reading_.reset();
+    if (read.cancelled) {
+        read = {};
+    }
     readingBar_->setFormat(u"Reading files… %p%"_s);
     QStringList refused;
     for (const std::string& why : read.refused) {
