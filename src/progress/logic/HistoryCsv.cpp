@@ -151,7 +151,11 @@ std::vector<history::PickRecord> picksOfText(const std::string& text, const std:
 
 void checkHeader(std::istream& in, const std::vector<std::string>& header, const char* file)
 {
-    const auto found = readCsvRecord(in);
+    std::optional<std::vector<std::string>> found;
+    try {
+        found = readCsvRecord(in, {header.size() * 32, header.size()});
+    } catch (const CsvRecordTooLarge&) {
+    }
     if (!found || *found != header) {
         unreadable(file, 1, "it does not begin with Quorbel's header row");
     }
