@@ -44,6 +44,17 @@ QuestionRecord askedQuestion()
             false};
 }
 
+// No fault when `said` is empty, else one that says it.
+void expectSaid(const std::optional<std::string>& fault, const std::string& said)
+{
+    if (said.empty()) {
+        EXPECT_FALSE(fault) << *fault;
+    } else {
+        ASSERT_TRUE(fault);
+        EXPECT_NE(fault->find(said), std::string::npos) << *fault;
+    }
+}
+
 struct SessionCase {
     const char* name;
     std::function<void(SessionRecord&)> change;
@@ -56,13 +67,7 @@ TEST_P(SessionChecks, SayWhyASessionIsNoneThatTheProgramWrites)
 {
     SessionRecord session = finishedSession();
     GetParam().change(session);
-    const auto fault = sessionFault(session);
-    if (GetParam().said.empty()) {
-        EXPECT_FALSE(fault) << *fault;
-    } else {
-        ASSERT_TRUE(fault);
-        EXPECT_NE(fault->find(GetParam().said), std::string::npos) << *fault;
-    }
+    expectSaid(sessionFault(session), GetParam().said);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,13 +134,7 @@ TEST_P(QuestionChecks, SayWhyAQuestionIsNoneThatTheProgramWrites)
 {
     QuestionRecord question = askedQuestion();
     GetParam().change(question);
-    const auto fault = questionFault(question);
-    if (GetParam().said.empty()) {
-        EXPECT_FALSE(fault) << *fault;
-    } else {
-        ASSERT_TRUE(fault);
-        EXPECT_NE(fault->find(GetParam().said), std::string::npos) << *fault;
-    }
+    expectSaid(questionFault(question), GetParam().said);
 }
 
 INSTANTIATE_TEST_SUITE_P(

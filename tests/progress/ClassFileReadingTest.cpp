@@ -9,6 +9,7 @@
 #include "progress/logic/HistoryCollection.h"
 #include "progress/logic/HistoryExport.h"
 
+#include "ExportHeaders.h"
 #include "HistoryTestSupport.h"
 #include "SmallDisk.h"
 #include "TemporaryFolder.h"
@@ -33,10 +34,8 @@ using quorbel::testing::SmallDisk;
 using quorbel::testing::TemporaryFolder;
 using quorbel::testing::writeFile;
 
-const std::string sessionsHeader = "Session,Name,Started,Ended,Outcome,Smallest,Largest,Problems,Operations,Questions,"
-                                   "Right at first pick,Percentage,Grade,Elapsed ms\r\n";
-const std::string questionsHeader = "Session,Number,Operation,Operand A,Operand B,Sentence,Correct answer,A,B,C,D,"
-                                    "Correct at,Picks,First pick right,Next question ms,Passed\r\n";
+using testing::questionsHeader;
+using testing::sessionsHeader;
 
 void writeHistory(const fs::path& file, int sessions)
 {

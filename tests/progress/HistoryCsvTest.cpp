@@ -8,6 +8,7 @@
 #include "progress/logic/ProgressSeries.h"
 #include "progress/logic/SessionFilter.h"
 
+#include "ExportHeaders.h"
 #include "HistoryTestSupport.h"
 #include "TemporaryFolder.h"
 
@@ -206,11 +207,8 @@ TEST(HistoryCsv, NamesASpreadsheetWouldRunAsFormulasAreWrittenAsTextAndReadBackT
 
 TEST(HistoryCsv, ANumberBeyondThirtyTwoBitsEitherWayIsRefusedAndTheirEndsAreRead)
 {
-    const std::string header = "Session,Name,Started,Ended,Outcome,Smallest,Largest,Problems,Operations,Questions,"
-                               "Right at first pick,Percentage,Grade,Elapsed ms\r\n";
-    const std::string questionsHeader =
-        "Session,Number,Operation,Operand A,Operand B,Sentence,Correct answer,A,B,C,D,Correct at,Picks,"
-        "First pick right,Next question ms,Passed\r\n";
+    const std::string& header = testing::sessionsHeader;
+    const std::string& questionsHeader = testing::questionsHeader;
     const auto withProblems = [&](const std::string& problems) {
         return header + "u1,Sam,2026-03-02T10:00:00.000+01:00,,left,1,9," + problems + ",addition,0,0,,,0\r\n";
     };
@@ -253,11 +251,8 @@ TEST(HistoryCsv, TheFilesHaveAHeaderRowAndOneRecordASessionOrQuestion)
 
 TEST(HistoryCsv, AFileThatIsNotAnExportIsRefusedWithTheLineThatIsWrong)
 {
-    const std::string header = "Session,Name,Started,Ended,Outcome,Smallest,Largest,Problems,Operations,Questions,"
-                               "Right at first pick,Percentage,Grade,Elapsed ms\r\n";
-    const std::string questionsHeader =
-        "Session,Number,Operation,Operand A,Operand B,Sentence,Correct answer,A,B,C,D,Correct at,Picks,"
-        "First pick right,Next question ms,Passed\r\n";
+    const std::string& header = testing::sessionsHeader;
+    const std::string& questionsHeader = testing::questionsHeader;
     const std::string session = "u1,Sam,2026-03-02T10:00:00.000+01:00,,finished,1,9,2,addition,2,1,50.00%,F,900\r\n";
     struct Case {
         std::string sessions;
