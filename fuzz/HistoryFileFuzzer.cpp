@@ -33,16 +33,28 @@ namespace {
 namespace fs = std::filesystem;
 using namespace quorbel;
 
-fs::path fuzzFolder()
-{
-    static const fs::path folder = [] {
+// A folder of this process's own, on a memory file system when there is one, removed at the end.
+class FuzzFolder {
+public:
+    FuzzFolder()
+    {
         const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path made = base / ("quorbel-fuzz-history-" + std::to_string(::getpid()));
-        fs::create_directories(made);
-        return made;
-    }();
-    return folder;
-}
+        path_ = base / ("quorbel-fuzz-history-" + std::to_string(::getpid()));
+        fs::create_directories(path_);
+    }
+    ~FuzzFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    FuzzFolder(const FuzzFolder&) = delete;
+    FuzzFolder& operator=(const FuzzFolder&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
 
 std::string contentOf(const fs::path& file)
 {
@@ -59,7 +71,8 @@ bool refusedNaming(const fs::path& file, const history::RefusedInput& refused)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fs::path file = fuzzFolder() / "class.sqlite";
+    static const FuzzFolder folder;
+    const fs::path file = folder.path() / "class.sqlite";
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
