@@ -41,6 +41,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace quorbel::progress {
@@ -315,27 +316,40 @@ void ProgressWindow::startReading(ClassFileRequest request)
     readingBar_->show();
     cancelButton_->setEnabled(true);
     cancelButton_->show();
-    std::thread([reading, readFiles = services_.readFiles] {
-        int shown = 0;
-        const auto progress = [&](double share) {
-            // Told only as the percentage changes, so that the window's queue holds a hundred steps at most.
-            const int percent = static_cast<int>(share * 100);
-            if (percent != shown) {
-                shown = percent;
-                reading->tellWindow([reading, percent] { reading->window->readingBar_->setValue(percent); });
+    try {
+        std::thread([reading, readFiles = services_.readFiles] {
+            int shown = 0;
+            const auto progress = [&](double share) {
+                // Told only as the percentage changes, so that the window's queue holds a hundred steps at most.
+                const int percent = static_cast<int>(share * 100);
+                if (percent != shown) {
+                    shown = percent;
+                    reading->tellWindow([reading, percent] { reading->window->readingBar_->setValue(percent); });
+                }
+            };
+            auto read = std::make_shared<ClassFilesRead>();
+            try {
+                *read = readFiles(reading->request, reading->cancel, progress);
+            } catch (const std::exception& failure) {
+                read->refused.push_back(failure.what());
             }
-        };
-        auto read = std::make_shared<ClassFilesRead>();
-        try {
-            *read = readFiles(reading->request, reading->cancel, progress);
-        } catch (const std::exception& failure) {
-            read->refused.push_back(failure.what());
-        }
-        reading->tellWindow([reading, read] { reading->window->readingDone(std::move(*read)); });
-        const std::lock_guard lock(reading->mutex);
+            reading->tellWindow([reading, read] { reading->window->readingDone(std::move(*read)); });
+            const std::lock_guard lock(reading->mutex);
+            reading->done = true;
+            reading->ended.notify_all();
+        }).detach();
+    } catch (const std::system_error& failure) {
+        // No thread to be had (the process's limits): said as the reading's end would say it.
         reading->done = true;
-        reading->ended.notify_all();
-    }).detach();
+        ClassFilesRead refused;
+        refused.refused.push_back(std::string("The files cannot be read now: ") + failure.what());
+        QMetaObject::invokeMethod(
+            this,
+            [this, refused = std::make_shared<ClassFilesRead>(std::move(refused))] {
+                readingDone(std::move(*refused));
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void ProgressWindow::cancelReading()
