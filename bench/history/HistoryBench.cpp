@@ -7,6 +7,7 @@
 //   the window, with the longest time the window went unserved meanwhile.
 #include "GeneratedHistory.h"
 
+#include "history/HistoryReader.h"
 #include "history/HistoryStore.h"
 #include "history/HistoryWriter.h"
 #include "history/SessionRecorder.h"
@@ -152,7 +153,7 @@ BENCHMARK(BM_ReadSessions)->Unit(benchmark::kMillisecond);
 void BM_ExportEverythingAsCsv(benchmark::State& run)
 {
     progress::HistoryCollection collection;
-    collection.addStore(HistoryStore::openForReading(generatedHistory()));
+    collection.addHistory(HistoryReader::open(generatedHistory()));
     std::vector<const progress::CollectedSession*> all;
     for (const progress::CollectedSession& session : collection.sessions()) {
         all.push_back(&session);
@@ -198,7 +199,7 @@ private:
 void BM_ExportEverythingIntoAFolder(benchmark::State& run)
 {
     progress::HistoryCollection collection;
-    collection.addStore(HistoryStore::openForReading(generatedHistory()));
+    collection.addHistory(HistoryReader::open(generatedHistory()));
     std::vector<const progress::CollectedSession*> all;
     for (const progress::CollectedSession& session : collection.sessions()) {
         all.push_back(&session);
@@ -259,7 +260,7 @@ bool shownWith(progress::ProgressWindow& window, const StoreCopy& store, benchma
 {
     window.openOwnHistory(store.file());
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&] { return !window.isReading(); }, 60000)) {
         run.SkipWithError("the window never showed");
         return false;
     }
@@ -276,7 +277,7 @@ void BM_ProgressWindowShown(benchmark::State& run)
         progress::ProgressWindow window(services(dialogs, printer));
         window.openOwnHistory(store.file());
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window)) {
+        if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&] { return !window.isReading(); }, 60000)) {
             run.SkipWithError("the window never showed");
         }
         untilPainted(window);

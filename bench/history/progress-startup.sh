@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Time from the start of quorbel-progress to its window mapped with the sessions in it, against ten years of daily
-# practice, on an X server of its own; the median of the runs.
+# Time from the start of quorbel-progress to its window mapped, against ten years of daily practice (read on its
+# reading thread meanwhile), on an X server of its own; the median of the runs.
 # Usage: bench/history/progress-startup.sh [BUILD_FOLDER] [RUNS]  (default: build, 20 runs)
 set -euo pipefail
 

@@ -1,13 +1,11 @@
 #include "history/HistoryStore.h"
 
+#include "history/HistoryReader.h"
 #include "history/HistorySchema.h"
 #include "history/Sqlite.h"
 #include "history/StoreFiles.h"
 
 #include <sqlite3.h>
-
-#include <type_traits>
-#include <unordered_map>
 
 namespace quorbel::history {
 
@@ -24,31 +22,6 @@ int operationMask(const OperationFlags& operations)
         }
     }
     return mask;
-}
-
-OperationFlags operationsOfMask(std::int64_t mask)
-{
-    OperationFlags operations;
-    for (const Operation operation : allOperations) {
-        operations[static_cast<int>(operation)] = (mask >> (static_cast<int>(operation) - 1)) & 1 ? 1 : 0;
-    }
-    return operations;
-}
-
-SessionOutcome outcomeOfText(const std::string& text)
-{
-    if (text == "finished") {
-        return SessionOutcome::Finished;
-    }
-    if (text == "left") {
-        return SessionOutcome::Left;
-    }
-    return SessionOutcome::Running;
-}
-
-Operation operationOfNumber(std::int64_t number)
-{
-    return number >= 1 && number <= 4 ? static_cast<Operation>(number) : Operation::Addition;
 }
 
 void configure(SqliteDatabase& database)
@@ -300,133 +273,17 @@ void HistoryStore::apply(const std::vector<HistoryEvent>& events)
 
 std::vector<SessionRecord> HistoryStore::sessions()
 {
-    // One read transaction, so that the sessions and their questions are of one moment.
-    SqliteTransaction transaction(*database_, false);
-    std::vector<SessionRecord> sessions;
-    std::unordered_map<std::int64_t, std::size_t> byId;
-    SqliteStatement rows = database_->prepare(
-        "SELECT id, uuid, started_at, ended_at, smallest, largest, problems, operations, outcome, name, "
-        "question_count, right_first_try, percentage, grade, elapsed_ms FROM sessions "
-        "ORDER BY started_at DESC, id DESC");
-    while (rows.step()) {
-        SessionRecord session;
-        session.uuid = rows.text(1);
-        session.startedAt = rows.integer(2);
-        session.endedAt = rows.optionalInteger(3);
-        session.settings = {rows.integer32(4), rows.integer32(5), rows.integer32(6)};
-        session.operations = operationsOfMask(rows.integer(7));
-        session.outcome = outcomeOfText(rows.text(8));
-        session.name = rows.text(9);
-        session.questionCount = rows.integer32(10);
-        session.rightFirstTry = rows.integer32(11);
-        session.percentage = rows.text(12);
-        session.grade = rows.text(13);
-        session.elapsedMs = rows.integer(14);
-        byId.emplace(rows.integer(0), sessions.size());
-        sessions.push_back(std::move(session));
-    }
-    SqliteStatement tallies = database_->prepare(
-        "SELECT session_id, operation, count(*), total(first_pick_right), count(first_pick_ms), total(first_pick_ms) "
-        "FROM questions GROUP BY session_id, operation");
-    while (tallies.step()) {
-        const auto found = byId.find(tallies.integer(0));
-        if (found == byId.end()) {
-            continue;
-        }
-        SessionRecord& session = sessions[found->second];
-        OperationTally& tally = tallyOf(session, operationOfNumber(tallies.integer(1)));
-        tally.asked = tallies.integer32(2);
-        tally.firstPickRight = tallies.integer32(3);
-        tally.picked = tallies.integer32(4);
-        tally.firstPickMsSum = tallies.integer(5);
-        session.questionsRecorded += tally.asked;
-    }
-    return sessions;
+    return HistoryReader(*database_, file_).sessions().kept;
 }
-
-namespace {
-
-constexpr const char* questionColumns =
-    "q.session_id, q.number, q.sentence, q.operation, q.operand_a, q.operand_b, q.correct_answer, q.offered_a, "
-    "q.offered_b, q.offered_c, q.offered_d, q.correct_position, q.next_ms, q.passed";
-
-QuestionRecord questionOfRow(const SqliteStatement& row)
-{
-    QuestionRecord question;
-    question.number = row.integer32(1);
-    question.sentence = row.text(2);
-    question.operation = operationOfNumber(row.integer(3));
-    question.operandA = row.integer32(4);
-    question.operandB = row.integer32(5);
-    question.correctAnswer = row.integer32(6);
-    for (int position = 0; position < 4; ++position) {
-        question.offered.at(static_cast<std::size_t>(position)) = row.integer32(7 + position);
-    }
-    question.correctPosition = row.integer32(11);
-    question.nextChosenMs = row.optionalInteger(12);
-    question.passed = row.integer(13) != 0;
-    return question;
-}
-
-PickRecord pickOfRow(const SqliteStatement& row, int first)
-{
-    return {row.integer32(first), row.integer32(first + 1), row.integer(first + 2) != 0, row.integer(first + 3)};
-}
-
-} // namespace
 
 std::vector<QuestionRecord> HistoryStore::questionsOf(const std::string& uuid)
 {
-    SqliteTransaction transaction(*database_, false);
-    std::vector<QuestionRecord> questions;
-    SqliteStatement rows = database_->prepare(std::string("SELECT ") + questionColumns +
-                                              " FROM questions q JOIN sessions s ON s.id = q.session_id "
-                                              "WHERE s.uuid = ?1 ORDER BY q.number");
-    rows.bind(1, uuid);
-    std::unordered_map<int, std::size_t> byNumber;
-    while (rows.step()) {
-        byNumber.emplace(rows.integer32(1), questions.size());
-        questions.push_back(questionOfRow(rows));
-    }
-    SqliteStatement picks = database_->prepare(
-        "SELECT p.question_number, p.position, p.value, p.right, p.ms FROM picks p "
-        "JOIN sessions s ON s.id = p.session_id WHERE s.uuid = ?1 ORDER BY p.question_number, p.pick_order");
-    picks.bind(1, uuid);
-    while (picks.step()) {
-        if (const auto found = byNumber.find(picks.integer32(0)); found != byNumber.end()) {
-            questions[found->second].picks.push_back(pickOfRow(picks, 1));
-        }
-    }
-    return questions;
+    return HistoryReader(*database_, file_).questionsOf(uuid);
 }
 
 void HistoryStore::forEachQuestion(const std::function<void(const std::string&, const QuestionRecord&)>& visit)
 {
-    SqliteTransaction transaction(*database_, false);
-    std::unordered_map<std::int64_t, std::string> uuids;
-    SqliteStatement sessionRows = database_->prepare("SELECT id, uuid FROM sessions");
-    while (sessionRows.step()) {
-        uuids.emplace(sessionRows.integer(0), sessionRows.text(1));
-    }
-    // Both in key order, walked side by side: each question takes the picks that follow it.
-    SqliteStatement rows = database_->prepare(std::string("SELECT ") + questionColumns +
-                                              " FROM questions q ORDER BY q.session_id, q.number");
-    SqliteStatement picks = database_->prepare("SELECT session_id, question_number, position, value, right, ms "
-                                               "FROM picks ORDER BY session_id, question_number, pick_order");
-    bool pickWaiting = picks.step();
-    while (rows.step()) {
-        QuestionRecord question = questionOfRow(rows);
-        const std::int64_t session = rows.integer(0);
-        while (pickWaiting &&
-               (picks.integer(0) < session || (picks.integer(0) == session && picks.integer32(1) < question.number))) {
-            pickWaiting = picks.step();
-        }
-        while (pickWaiting && picks.integer(0) == session && picks.integer32(1) == question.number) {
-            question.picks.push_back(pickOfRow(picks, 2));
-            pickWaiting = picks.step();
-        }
-        visit(uuids[session], question);
-    }
+    HistoryReader(*database_, file_).forEachQuestion(visit);
 }
 
 std::vector<std::string> HistoryStore::takeNotices()

@@ -55,11 +55,12 @@ public:
     // Writes the steps in one transaction: all of them or, on a failure, none.
     void apply(const std::vector<HistoryEvent>& events);
 
-    // Every session, newest first, with its questions summed up by operation.
+    // Read as HistoryReader reads a history, with its checks, which throw RefusedInput:
+    // every session, newest first, with its questions summed up by operation (those it leaves out are not there);
     std::vector<SessionRecord> sessions();
-    // One session's questions with their picks, in the order asked.
+    // one session's questions with their picks, in the order asked;
     std::vector<QuestionRecord> questionsOf(const std::string& uuid);
-    // Every question of every session, session by session in the order they were recorded.
+    // every question of every session, session by session in the order they were recorded.
     void forEachQuestion(const std::function<void(const std::string& uuid, const QuestionRecord&)>& visit);
 
     // Notices not yet shown to the user (a damaged file moved aside), oldest first; they count as shown from now.

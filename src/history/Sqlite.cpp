@@ -48,7 +48,8 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode)
     std::string name = file.string();
     switch (mode) {
     case Mode::ReadOnly:
-        flags |= SQLITE_OPEN_READONLY;
+        flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        name = fileUri(file, "mode=ro");
         break;
     case Mode::ReadWrite:
         flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -238,6 +239,11 @@ std::string SqliteStatement::text(int column) const
 bool SqliteStatement::isNull(int column) const
 {
     return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+int SqliteStatement::type(int column) const
+{
+    return sqlite3_column_type(statement_, column);
 }
 
 SqliteTransaction::SqliteTransaction(SqliteDatabase& database, bool immediate) : database_(database)

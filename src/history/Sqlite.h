@@ -31,7 +31,8 @@ class SqliteStatement;
 // One connection to a database file. Every failure throws SqliteError.
 class SqliteDatabase {
 public:
-    // Unchanging: read as a file no one writes (no lock, no shared memory), for one on a read-only disk.
+    // ReadOnly: opened so that nothing is written through it (SQLite's mode=ro). Unchanging: read as a file no one
+    // writes (no lock, no shared memory, no log beside it), for one on a read-only disk.
     enum class Mode { ReadOnly, ReadWrite, Unchanging };
 
     SqliteDatabase(const std::filesystem::path& file, Mode mode);
@@ -54,6 +55,9 @@ public:
 
     // Throws for a result code that is not a success.
     void check(int result) const;
+
+    // For the settings of a connection this class has no words for (limits, a progress handler).
+    sqlite3* handle() const { return handle_; }
 
 private:
     sqlite3* handle_ = nullptr;
@@ -88,6 +92,8 @@ public:
     std::optional<std::int64_t> optionalInteger(int column) const;
     std::string text(int column) const;
     bool isNull(int column) const;
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL: what the value is as stored.
+    int type(int column) const;
 
 private:
     SqliteDatabase& database_;

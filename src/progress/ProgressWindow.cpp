@@ -28,6 +28,8 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -36,7 +38,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace quorbel::progress {
 
@@ -74,19 +80,6 @@ QTableView* newTable(const QString& objectName)
     table->horizontalHeader()->setHighlightSections(false);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return table;
-}
-
-// The questions file that goes with a sessions file of an export: "sessions" in its name becomes "questions".
-QString questionsFileOf(const QString& sessionsFile)
-{
-    const QFileInfo info(sessionsFile);
-    QString name = info.fileName();
-    const qsizetype at = name.lastIndexOf(u"sessions"_s, -1, Qt::CaseInsensitive);
-    if (at < 0) {
-        return {};
-    }
-    name.replace(at, 8, name.mid(at, 1).front().isUpper() ? u"Questions"_s : u"questions"_s);
-    return info.dir().filePath(name);
 }
 
 } // namespace
@@ -158,9 +151,8 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
             &ProgressWindow::sessionSelected);
     connect(sessionsView_, &QAbstractItemView::activated, this, [this] { tabs_->setCurrentIndex(0); });
     buildActions();
+    buildReadingBar();
 }
-
-ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::buildFilterBar(QWidget* bar)
 {
@@ -243,50 +235,190 @@ void ProgressWindow::openFiles()
     }
 }
 
+// What the window and its reading thread share. The thread owns it with the window, so that a window closed
+// while a file is read leaves the thread nothing that goes.
+struct ProgressWindow::Reading {
+    ClassFileRequest request;
+    std::atomic<bool> cancel{false};
+    std::mutex mutex;
+    std::condition_variable ended;
+    // The window, for the thread to hand it what it read; none once the window has gone. Under the mutex.
+    ProgressWindow* window = nullptr;
+    bool done = false;
+
+    // Runs `step` on the window's thread, unless the window has gone by then.
+    template <typename Step>
+    void tellWindow(Step step)
+    {
+        const std::lock_guard lock(mutex);
+        if (window != nullptr) {
+            QMetaObject::invokeMethod(window, std::move(step), Qt::QueuedConnection);
+        }
+    }
+};
+
+ProgressWindow::~ProgressWindow()
+{
+    if (!reading_) {
+        return;
+    }
+    // A reading stops at its next step once cancelled: waited for a moment, so that it has ended before the program
+    // may; one that does not end in that time (a disk that does not answer) is left to end on its own.
+    std::unique_lock lock(reading_->mutex);
+    reading_->window = nullptr;
+    reading_->cancel = true;
+    reading_->ended.wait_for(lock, std::chrono::seconds(2), [this] { return reading_->done; });
+}
+
+void ProgressWindow::buildReadingBar()
+{
+    readingBar_ = new QProgressBar;
+    readingBar_->setObjectName(u"readingProgress"_s);
+    readingBar_->setAccessibleName(u"Reading the files"_s);
+    readingBar_->setRange(0, 100);
+    readingBar_->setFormat(u"Reading files… %p%"_s);
+    readingBar_->setMaximumWidth(260);
+    cancelButton_ = new QPushButton(u"Cancel"_s);
+    cancelButton_->setObjectName(u"cancelReading"_s);
+    cancelButton_->setToolTip(u"Stop reading the files; nothing of them is added"_s);
+    statusBar()->addPermanentWidget(readingBar_);
+    statusBar()->addPermanentWidget(cancelButton_);
+    readingBar_->hide();
+    cancelButton_->hide();
+    connect(cancelButton_, &QPushButton::clicked, this, &ProgressWindow::cancelReading);
+}
+
 void ProgressWindow::openOwnHistory(const fs::path& file)
 {
-    try {
-        auto store = history::HistoryStore::openOwn(file, history::wallTimeNow());
-        for (const std::string& notice : store->takeNotices()) {
-            pendingMessages_ << QString::fromStdString(notice);
-        }
-        collection_.addStore(std::move(store));
-    } catch (const std::exception& failure) {
-        pendingMessages_ << u"The history %1 cannot be read: %2"_s.arg(QDir::toNativeSeparators(qtPath(file)),
-                                                                       QString::fromUtf8(failure.what()));
-    }
-    showCollection();
+    startReading({file, {}});
 }
 
 void ProgressWindow::addFiles(const QStringList& files)
 {
-    QStringList failures;
+    ClassFileRequest request;
     for (const QString& file : files) {
-        addFile(file, failures);
+        request.files.push_back(localPath(file));
     }
-    showCollection();
-    if (!failures.isEmpty()) {
-        services_.dialogs.showMessage(this, IProgressDialogs::Icon::Warning,
-                                      u"These files could not be added:\n\n"_s + failures.join(u"\n"_s));
+    startReading(std::move(request));
+}
+
+void ProgressWindow::startReading(ClassFileRequest request)
+{
+    if (reading_) {
+        waiting_.push_back(std::move(request));
+        return;
+    }
+    auto reading = std::make_shared<Reading>();
+    reading->request = std::move(request);
+    reading->window = this;
+    reading_ = reading;
+    readingBar_->setValue(0);
+    readingBar_->show();
+    cancelButton_->setEnabled(true);
+    cancelButton_->show();
+    try {
+        std::thread([reading, readFiles = services_.readFiles] {
+            int shown = 0;
+            const auto progress = [&](double share) {
+                // Told only as the percentage changes, so that the window's queue holds a hundred steps at most.
+                const int percent = static_cast<int>(share * 100);
+                if (percent != shown) {
+                    shown = percent;
+                    reading->tellWindow([reading, percent] { reading->window->readingBar_->setValue(percent); });
+                }
+            };
+            auto read = std::make_shared<ClassFilesRead>();
+            try {
+                *read = readFiles(reading->request, reading->cancel, progress);
+            } catch (const std::exception& failure) {
+                read->refused.push_back(failure.what());
+            }
+            reading->tellWindow([reading, read] { reading->window->readingDone(std::move(*read)); });
+            const std::lock_guard lock(reading->mutex);
+            reading->done = true;
+            reading->ended.notify_all();
+        }).detach();
+    } catch (const std::system_error& failure) {
+        // No thread to be had (the process's limits): said as the reading's end would say it.
+        reading->done = true;
+        ClassFilesRead refused;
+        refused.refused.push_back(std::string("The files cannot be read now: ") + failure.what());
+        QMetaObject::invokeMethod(
+            this,
+            [this, refused = std::make_shared<ClassFilesRead>(std::move(refused))] {
+                readingDone(std::move(*refused));
+            },
+            Qt::QueuedConnection);
     }
 }
 
-void ProgressWindow::addFile(const QString& file, QStringList& failures)
+void ProgressWindow::cancelReading()
 {
-    try {
-        if (file.endsWith(u".csv"_s, Qt::CaseInsensitive)) {
-            const QString questionsFile = questionsFileOf(file);
-            std::ifstream sessionsIn(localPath(file), std::ios::binary);
-            std::ifstream questionsIn(localPath(questionsFile), std::ios::binary);
-            if (!sessionsIn || questionsFile.isEmpty() || !questionsIn) {
-                throw std::runtime_error("a sessions file needs its questions file beside it");
+    if (reading_) {
+        reading_->cancel = true;
+        cancelButton_->setEnabled(false);
+        readingBar_->setFormat(u"Cancelling…"_s);
+    }
+}
+
+void ProgressWindow::readingDone(ClassFilesRead read)
+{
+    // While the export's worker reads the sessions, nothing may change them: what was read waits for the work's end.
+    if (working_ > 0) {
+        readAfterWork_ = std::move(read);
+        return;
+    }
+    const bool own = !reading_->request.ownHistory.empty();
+    reading_.reset();
+    if (read.cancelled) {
+        read = {};
+    }
+    readingBar_->setFormat(u"Reading files… %p%"_s);
+    QStringList refused;
+    for (const std::string& why : read.refused) {
+        refused << QString::fromStdString(why);
+    }
+    QStringList leftOut;
+    for (ReadClassFile& file : read.files) {
+        try {
+            if (file.history) {
+                collection_.addHistory(std::move(file.history), std::move(file.historySessions));
+            } else {
+                collection_.addSessions(file.file, std::move(file.exported));
             }
-            collection_.addSessions(localPath(file), readHistoryCsv(sessionsIn, questionsIn));
-        } else {
-            collection_.addStore(history::HistoryStore::openForReading(localPath(file)));
+            if (!file.leftOut.empty()) {
+                leftOut << QString::fromStdString(file.leftOut);
+            }
+        } catch (const std::bad_alloc&) {
+            refused << u"%1: there is not enough memory to add it"_s.arg(qtPath(file.file));
         }
-    } catch (const std::exception& failure) {
-        failures << u"%1: %2"_s.arg(QDir::toNativeSeparators(file), QString::fromUtf8(failure.what()));
+    }
+    for (const std::string& notice : read.notices) {
+        pendingMessages_ << QString::fromStdString(notice);
+    }
+    if (!refused.isEmpty()) {
+        pendingMessages_ << (own ? u"The history cannot be read:\n\n"_s : u"These files could not be added:\n\n"_s) +
+                                refused.join(u"\n\n"_s);
+    }
+    if (!leftOut.isEmpty()) {
+        pendingMessages_ << u"Some sessions could not be shown:\n\n"_s + leftOut.join(u"\n\n"_s);
+    }
+    if (!read.files.empty()) {
+        showCollection();
+    }
+    if (!waiting_.empty()) {
+        ClassFileRequest next = std::move(waiting_.front());
+        waiting_.pop_front();
+        startReading(std::move(next));
+    } else {
+        readingBar_->hide();
+        cancelButton_->hide();
+    }
+    if (isVisible()) {
+        showPendingMessages();
+    }
+    if (!reading_) {
+        Q_EMIT readingFinished();
     }
 }
 
@@ -457,9 +589,23 @@ ProgressWindow::WorkScope::WorkScope(ProgressWindow& window) : window_(window)
 
 ProgressWindow::WorkScope::~WorkScope()
 {
-    if (--window_.working_ == 0 && window_.deleteAfterWork_) {
+    if (--window_.working_ > 0) {
+        return;
+    }
+    if (window_.deleteAfterWork_) {
         // Asked for from the loop the work was started in: done once control is back there.
         window_.deleteLater();
+    } else if (window_.readAfterWork_) {
+        QMetaObject::invokeMethod(
+            &window_,
+            [window = &window_] {
+                if (window->readAfterWork_ && window->working_ == 0) {
+                    ClassFilesRead read = std::move(*window->readAfterWork_);
+                    window->readAfterWork_.reset();
+                    window->readingDone(std::move(read));
+                }
+            },
+            Qt::QueuedConnection);
     }
 }
 

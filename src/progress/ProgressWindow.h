@@ -1,13 +1,18 @@
 #pragma once
 
+#include "progress/logic/ClassFileReading.h"
 #include "progress/logic/HistoryCollection.h"
 #include "progress/logic/SessionFilter.h"
 
 #include <QMainWindow>
 #include <QStringList>
 
+#include <atomic>
+#include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -15,6 +20,8 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QTabWidget;
 class QTableView;
 class QTimer;
@@ -41,17 +48,31 @@ public:
         // The folder the CSV files are offered to go into; today as "2026-12-24" for their names.
         std::function<QString()> documentsFolder;
         std::function<QString()> today;
+        // Reads the files asked for, on the window's reading thread.
+        std::function<ClassFilesRead(const ClassFileRequest&, const std::atomic<bool>& cancel,
+                                     const std::function<void(double)>& progress)>
+            readFiles =
+                [](const ClassFileRequest& request, const std::atomic<bool>& cancel,
+                   const std::function<void(double)>& progress) { return readClassFiles(request, cancel, progress); };
     };
 
     explicit ProgressWindow(Services services, QWidget* parent = nullptr);
     ~ProgressWindow() override;
 
-    // Shows the user's own history. A damaged file is moved aside and a new one begun; that, and anything else the
-    // store has to tell, is said in messages once the window is on the screen (showPendingMessages).
+    // Files are read on a thread of the window's own, one request after the other, while the window goes on
+    // answering; the status line shows how far the reading is, with a Cancel button. Each file read is added whole
+    // when its request ends; one that cannot be, or is cancelled, adds nothing. What there is to tell (a file refused
+    // and why, sessions left out, the own history's notices) is said then if the window is on the screen, otherwise
+    // by showPendingMessages.
+    //
+    // Shows the user's own history. A damaged file is moved aside and a new one begun, and said.
     void openOwnHistory(const std::filesystem::path& file);
     // Adds history files, or sessions CSV files with their questions file beside them, to the view.
     void addFiles(const QStringList& files);
     void showPendingMessages();
+    bool isReading() const { return reading_ != nullptr; }
+    // Stops the reading under way; nothing of it is added.
+    void cancelReading();
 
     void setFilter(SessionFilter filter);
     // The sessions the list shows, in its order.
@@ -71,6 +92,12 @@ public:
     ProgressCharts* charts() const { return charts_; }
     QLineEdit* nameFilter() const { return nameEdit_; }
     QComboBox* operationFilter() const { return operationBox_; }
+    QProgressBar* readingProgress() const { return readingBar_; }
+    QPushButton* cancelReadingButton() const { return cancelButton_; }
+
+Q_SIGNALS:
+    // Every request asked for has been read and shown.
+    void readingFinished();
 
 protected:
     bool event(QEvent* event) override;
@@ -90,13 +117,16 @@ private:
     private:
         ProgressWindow& window_;
     };
+    struct Reading;
+    void buildReadingBar();
+    void startReading(ClassFileRequest request);
+    void readingDone(ClassFilesRead read);
 
     void buildFilterBar(QWidget* bar);
     void buildActions();
     void filterChanged();
     void showCollection();
     void sessionSelected();
-    void addFile(const QString& file, QStringList& failures);
 
     Services services_;
     HistoryCollection collection_;
@@ -120,6 +150,12 @@ private:
     QTimer* chartsTimer_ = nullptr;
     int working_ = 0;
     bool deleteAfterWork_ = false;
+    // Files read while the export or the print ran, added once it is over.
+    std::optional<ClassFilesRead> readAfterWork_;
+    QProgressBar* readingBar_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    std::shared_ptr<Reading> reading_;
+    std::deque<ClassFileRequest> waiting_;
 };
 
 } // namespace quorbel::progress

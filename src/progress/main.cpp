@@ -8,7 +8,6 @@
 #include <QDate>
 #include <QFile>
 #include <QIcon>
-#include <QTimer>
 
 #include <filesystem>
 #include <memory>
@@ -40,7 +39,9 @@ int main(int argc, char* argv[])
                                 &SystemReportPrinter::userDocumentsFolder, today);
     ProgressWindow window({dialogs, printer, &SystemReportPrinter::userDocumentsFolder, today});
 
-    // Files named on the command line are a class's histories, shown beside the user's own.
+    // The window is on the screen at once; the user's own history, and the class's histories named on the command
+    // line beside it, are read while it answers, and shown as they are read.
+    window.show();
     const std::filesystem::path own = history::historyFileLocation();
     if (!own.empty()) {
         window.openOwnHistory(own);
@@ -50,11 +51,5 @@ int main(int argc, char* argv[])
     if (!files.isEmpty()) {
         window.addFiles(files);
     }
-    window.show();
-    // What the store has to tell waits until the sessions are on the screen.
-    QTimer::singleShot(0, &window, [&window] {
-        window.showPendingMessages();
-        window.updateCharts();
-    });
     return QApplication::exec();
 }

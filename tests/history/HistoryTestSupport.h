@@ -9,6 +9,7 @@
 #include "FakeSteadyClock.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -95,7 +96,9 @@ inline std::vector<HistoryEvent> wholeSession(const std::string& uuid, WallTimeM
         events.push_back(AnswerPicked{uuid, n, order, {1, row.choices[0], true, 1500}});
         events.push_back(NextChosen{uuid, n, 2000, false});
     }
-    events.push_back(ResultsShown{uuid, start + 2000 * questions, questions, right, "", "F", 2000 * questions});
+    char percentage[16];
+    std::snprintf(percentage, sizeof percentage, "%.2f%%", 100.0 * right / questions);
+    events.push_back(ResultsShown{uuid, start + 2000 * questions, questions, right, percentage, "F", 2000 * questions});
     return events;
 }
 

@@ -55,6 +55,9 @@ int main(int argc, char* argv[])
     Printer printer;
     ProgressWindow window({dialogs, printer, [] { return QString(); }, [] { return QStringLiteral("today"); }});
     window.openOwnHistory(argv[1]);
+    while (window.isReading()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     window.show();
     window.showPendingMessages();
     const QAbstractItemModel& sessions = *window.sessionsTable()->model();

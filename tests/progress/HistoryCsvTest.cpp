@@ -1,4 +1,5 @@
 #include "progress/logic/HistoryCsv.h"
+#include "history/HistoryReader.h"
 #include "history/HistoryStore.h"
 #include "history/LocalTime.h"
 #include "progress/logic/Csv.h"
@@ -7,12 +8,14 @@
 #include "progress/logic/ProgressSeries.h"
 #include "progress/logic/SessionFilter.h"
 
+#include "ExportHeaders.h"
 #include "HistoryTestSupport.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <variant>
 
 namespace quorbel::progress {
 namespace {
@@ -58,6 +61,46 @@ TEST(CsvRecord, RecordsEndInCrLf)
     EXPECT_EQ(out.str(), "a,b\r\nc\r\n");
 }
 
+TEST(CsvRecord, ALoneCrIsPartOfItsFieldQuotedOrNotAndOnlyCrLfOrLfEndARecord)
+{
+    std::istringstream in("a\rb,\"c\rd\"\r\ne\n\"\r\"\r\n");
+    EXPECT_EQ(readCsvRecord(in), (std::vector<std::string>{"a\rb", "c\rd"}));
+    EXPECT_EQ(readCsvRecord(in), (std::vector<std::string>{"e"}));
+    EXPECT_EQ(readCsvRecord(in), (std::vector<std::string>{"\r"}));
+    EXPECT_FALSE(readCsvRecord(in));
+}
+
+TEST(CsvRecord, ARecordBeyondItsBoundsIsRefusedBeforeItIsHeld)
+{
+    std::istringstream longField("abcde,f\r\n");
+    EXPECT_THROW(readCsvRecord(longField, {4, 8}), CsvRecordTooLarge);
+    std::istringstream fitting("abcd,f\r\n");
+    EXPECT_EQ(readCsvRecord(fitting, {4, 2}), (std::vector<std::string>{"abcd", "f"}));
+    std::istringstream manyFields("a,b,c\r\n");
+    EXPECT_THROW(readCsvRecord(manyFields, {4, 2}), CsvRecordTooLarge);
+}
+
+struct CellCase {
+    std::string text;
+    std::string cell; // as written for a spreadsheet
+};
+
+class SpreadsheetCells : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(SpreadsheetCells, ATextThatASpreadsheetWouldRunIsWrittenAfterAnApostropheAndReadsBack)
+{
+    EXPECT_EQ(spreadsheetTextCell(GetParam().text), GetParam().cell);
+    EXPECT_EQ(textOfSpreadsheetCell(spreadsheetTextCell(GetParam().text)), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SpreadsheetCells,
+    ::testing::Values(CellCase{"=HYPERLINK(\"http://x\",\"y\")", "'=HYPERLINK(\"http://x\",\"y\")"},
+                      CellCase{"+1+1", "'+1+1"}, CellCase{"-2+3", "'-2+3"}, CellCase{"@SUM(A1)", "'@SUM(A1)"},
+                      CellCase{"\tTab", "'\tTab"}, CellCase{"\rCR", "'\rCR"}, CellCase{"'quoted", "''quoted"},
+                      CellCase{"'", "''"}, CellCase{"Zoë", "Zoë"}, CellCase{"", ""}, CellCase{"a=b", "a=b"},
+                      CellCase{" =1", " =1"}));
+
 // A store with a finished session (its name full of what CSV must quote) and one left early.
 struct TwoSessions {
     TemporaryFolder folder;
@@ -98,7 +141,7 @@ TEST(HistoryCsv, AnExportReadsBackToTheSameSessionsAndQuestions)
     TwoSessions history;
     const std::vector<SessionRecord> stored = history.store->sessions();
     HistoryCollection collection;
-    collection.addStore(HistoryStore::openForReading(history.file));
+    collection.addHistory(HistoryReader::open(history.file));
     const auto [sessionsCsv, questionsCsv] = exported(collection);
 
     std::istringstream sessionsIn(sessionsCsv);
@@ -111,11 +154,83 @@ TEST(HistoryCsv, AnExportReadsBackToTheSameSessionsAndQuestions)
     }
 }
 
+TEST(HistoryCsv, NamesASpreadsheetWouldRunAsFormulasAreWrittenAsTextAndReadBackTheSame)
+{
+    const std::vector<std::string> names{
+        "=HYPERLINK(\"http://x\",\"y\")", "+1+1", "-2+3", "@SUM(A1)", "\tTab", "\rCR", "'Apostrophe", "Plain"};
+    TemporaryFolder folder;
+    const fs::path file = folder / "history.sqlite";
+    {
+        const auto store = HistoryStore::openOwn(file, 0);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string uuid = "5555555" + std::to_string(i) + "-5555-4555-8555-555555555555";
+            std::vector<HistoryEvent> events =
+                history::testing::wholeSession(uuid, 1772442000000 + 1000 * static_cast<int>(i), 1);
+            auto& asked = std::get<QuestionAsked>(events[1]);
+            asked.question.sentence = "-" + names[i];
+            events.push_back(NameGiven{uuid, names[i]});
+            store->apply(events);
+        }
+        // A range below zero: a number column keeps its sign as a number.
+        std::vector<HistoryEvent> negative =
+            history::testing::wholeSession("66666666-6666-4666-8666-666666666666", 0, 1);
+        std::get<SessionBegun>(negative[0]).settings = {-5, -2, 1};
+        store->apply(negative);
+    }
+    HistoryCollection collection;
+    collection.addHistory(HistoryReader::open(file));
+    const auto [sessionsCsv, questionsCsv] = exported(collection);
+    for (const char* formula : {",=", ",+", ",-2+", ",@", ",\"\t", ",\"\r", ",\"=", ",-P"}) {
+        EXPECT_EQ(sessionsCsv.find(formula), std::string::npos) << "a cell begins with " << formula;
+        EXPECT_EQ(questionsCsv.find(formula), std::string::npos) << "a cell begins with " << formula;
+    }
+    EXPECT_NE(sessionsCsv.find(",\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\","), std::string::npos) << sessionsCsv;
+    EXPECT_NE(sessionsCsv.find(",'-2+3,"), std::string::npos);
+    EXPECT_NE(sessionsCsv.find(",''Apostrophe,"), std::string::npos);
+    EXPECT_NE(sessionsCsv.find(",finished,-5,-2,1,addition,"), std::string::npos) << "numbers stay numbers";
+    EXPECT_NE(questionsCsv.find(",'-Plain,"), std::string::npos);
+
+    std::istringstream sessionsIn(sessionsCsv);
+    std::istringstream questionsIn(questionsCsv);
+    const std::vector<SessionWithQuestions> read = readHistoryCsv(sessionsIn, questionsIn);
+    ASSERT_EQ(read.size(), names.size() + 1);
+    for (const SessionWithQuestions& session : read) {
+        if (session.session.settings.smallest == -5) {
+            continue;
+        }
+        const std::size_t i = static_cast<std::size_t>(session.session.uuid[7] - '0');
+        EXPECT_EQ(session.session.name, names.at(i));
+        ASSERT_EQ(session.questions.size(), 1u);
+        EXPECT_EQ(session.questions[0].sentence, "-" + names.at(i));
+    }
+}
+
+TEST(HistoryCsv, ANumberBeyondThirtyTwoBitsEitherWayIsRefusedAndTheirEndsAreRead)
+{
+    const std::string& header = testing::sessionsHeader;
+    const std::string& questionsHeader = testing::questionsHeader;
+    const auto withProblems = [&](const std::string& problems) {
+        return header + "u1,Sam,2026-03-02T10:00:00.000+01:00,,left,1,9," + problems + ",addition,0,0,,,0\r\n";
+    };
+    for (const char* within : {"-2147483648", "2147483647"}) {
+        std::istringstream sessions(withProblems(within));
+        std::istringstream questions(questionsHeader);
+        const auto read = readHistoryCsv(sessions, questions);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(std::to_string(read[0].session.settings.problemsPerSession), within);
+    }
+    for (const char* beyond : {"-2147483649", "2147483648"}) {
+        std::istringstream sessions(withProblems(beyond));
+        std::istringstream questions(questionsHeader);
+        EXPECT_THROW(readHistoryCsv(sessions, questions), std::runtime_error) << beyond;
+    }
+}
+
 TEST(HistoryCsv, TheFilesHaveAHeaderRowAndOneRecordASessionOrQuestion)
 {
     TwoSessions history;
     HistoryCollection collection;
-    collection.addStore(HistoryStore::openForReading(history.file));
+    collection.addHistory(HistoryReader::open(history.file));
     const auto [sessionsCsv, questionsCsv] = exported(collection);
     EXPECT_EQ(sessionsCsv.substr(0, sessionsCsv.find("\r\n")),
               "Session,Name,Started,Ended,Outcome,Smallest,Largest,Problems,Operations,Questions,"
@@ -136,11 +251,8 @@ TEST(HistoryCsv, TheFilesHaveAHeaderRowAndOneRecordASessionOrQuestion)
 
 TEST(HistoryCsv, AFileThatIsNotAnExportIsRefusedWithTheLineThatIsWrong)
 {
-    const std::string header = "Session,Name,Started,Ended,Outcome,Smallest,Largest,Problems,Operations,Questions,"
-                               "Right at first pick,Percentage,Grade,Elapsed ms\r\n";
-    const std::string questionsHeader =
-        "Session,Number,Operation,Operand A,Operand B,Sentence,Correct answer,A,B,C,D,Correct at,Picks,"
-        "First pick right,Next question ms,Passed\r\n";
+    const std::string& header = testing::sessionsHeader;
+    const std::string& questionsHeader = testing::questionsHeader;
     const std::string session = "u1,Sam,2026-03-02T10:00:00.000+01:00,,finished,1,9,2,addition,2,1,50.00%,F,900\r\n";
     struct Case {
         std::string sessions;
@@ -181,14 +293,14 @@ TEST(HistoryCollection, SessionsFoundInSeveralFilesAreShownOnceInTheirMostComple
     second->apply(history::testing::wholeSession("55555555-5555-4555-8555-555555555555", 2000, 3));
 
     HistoryCollection single;
-    single.addStore(HistoryStore::openForReading(folder / "first.sqlite"));
+    single.addHistory(HistoryReader::open(folder / "first.sqlite"));
     const auto [sessionsCsv, questionsCsv] = exported(single);
     std::istringstream sessionsIn(sessionsCsv);
     std::istringstream questionsIn(questionsCsv);
 
     HistoryCollection collection;
-    collection.addStore(HistoryStore::openForReading(folder / "first.sqlite"));
-    collection.addStore(HistoryStore::openForReading(folder / "second.sqlite"));
+    collection.addHistory(HistoryReader::open(folder / "first.sqlite"));
+    collection.addHistory(HistoryReader::open(folder / "second.sqlite"));
     collection.addSessions(folder / "first sessions.csv", readHistoryCsv(sessionsIn, questionsIn));
 
     ASSERT_EQ(collection.sessions().size(), 3u);

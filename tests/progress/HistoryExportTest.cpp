@@ -2,6 +2,7 @@
 // by either file skipped; a folder that cannot take them gives the system's reason and keeps nothing.
 #include "progress/logic/HistoryExport.h"
 
+#include "history/HistoryReader.h"
 #include "history/HistoryStore.h"
 #include "progress/logic/HistoryCollection.h"
 #include "progress/logic/HistoryCsv.h"
@@ -49,7 +50,7 @@ struct TwoSessions {
             store->apply(history::testing::wholeSession("22222222-2222-4222-8222-222222222222", 1772528400000, 4,
                                                         Operation::Subtraction));
         }
-        collection.addStore(history::HistoryStore::openForReading(file));
+        collection.addHistory(history::HistoryReader::open(file));
     }
     std::vector<const CollectedSession*> all() const
     {

@@ -4,10 +4,16 @@
 #include "history/HistoryStore.h"
 #include "progress/IProgressDialogs.h"
 #include "progress/IReportPrinter.h"
+#include "progress/ProgressWindow.h"
 
+#include <QTest>
 #include <QTextDocument>
 
+#include <chrono>
+#include <condition_variable>
 #include <deque>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -49,6 +55,80 @@ private:
         queue.pop_front();
         return value;
     }
+};
+
+// Until the window has read and shown every file asked for; false if that takes longer than a generous bound.
+inline bool waitForReading(ProgressWindow& window)
+{
+    return QTest::qWaitFor([&] { return !window.isReading(); }, 60000);
+}
+
+// A reading of class files that the test holds once it is told to: until then, and for the own history, files are
+// read as the window reads them; then a request tells half its progress, and waits until the test hands it its
+// result or, if it heeds one, for a cancel. All it
+// shares with the test it owns with it, so that it may outlive a window and a test.
+class HeldReading {
+public:
+    explicit HeldReading(bool heedsCancel = true) { shared_->heedsCancel = heedsCancel; }
+
+    ProgressWindow::Services withIt(ProgressWindow::Services services) const
+    {
+        services.readFiles = [shared = shared_](const ClassFileRequest& request, const std::atomic<bool>& cancel,
+                                                const std::function<void(double)>& progress) {
+            std::unique_lock lock(shared->mutex);
+            if (!shared->holding || !request.ownHistory.empty()) {
+                lock.unlock();
+                return readClassFiles(request, cancel, progress);
+            }
+            progress(0.5);
+            shared->started = true;
+            while (!shared->result && !(shared->heedsCancel && cancel.load())) {
+                shared->changed.wait_for(lock, std::chrono::milliseconds(10));
+            }
+            ClassFilesRead read;
+            read.cancelled = !shared->result;
+            if (shared->result) {
+                read = std::move(*shared->result);
+            }
+            shared->ended = true;
+            shared->changed.notify_all();
+            return read;
+        };
+        return services;
+    }
+    void hold()
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->holding = true;
+    }
+    void release(ClassFilesRead result)
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->result = std::make_unique<ClassFilesRead>(std::move(result));
+        shared_->changed.notify_all();
+    }
+    bool started() const
+    {
+        const std::lock_guard lock(shared_->mutex);
+        return shared_->started;
+    }
+    bool waitUntilEnded() const
+    {
+        std::unique_lock lock(shared_->mutex);
+        return shared_->changed.wait_for(lock, std::chrono::seconds(30), [&] { return shared_->ended; });
+    }
+
+private:
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::unique_ptr<ClassFilesRead> result;
+        bool heedsCancel = true;
+        bool holding = false;
+        bool started = false;
+        bool ended = false;
+    };
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
 
 // Keeps the text of each report it is asked to print.

@@ -13,8 +13,12 @@
 #include "ScriptedPrintSystem.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -48,6 +52,7 @@ struct Rig {
     fs::path own = localPath(folder.filePath(u"data/Quorbel/history.sqlite"_s));
     testing::ScriptedProgressDialogs dialogs;
     testing::RecordingReportPrinter printer;
+    testing::HeldReading held;
     std::unique_ptr<ProgressWindow> window;
 
     Rig()
@@ -63,11 +68,13 @@ struct Rig {
 
     void open()
     {
-        window = std::make_unique<ProgressWindow>(ProgressWindow::Services{
-            dialogs, printer, [this] { return folder.path(); }, [] { return u"2026-12-24"_s; }});
+        window = std::make_unique<ProgressWindow>(held.withIt(ProgressWindow::Services{
+            dialogs, printer, [this] { return folder.path(); }, [] { return u"2026-12-24"_s; }}));
         window->openOwnHistory(own);
+        read = testing::waitForReading(*window);
         window->show();
     }
+    bool read = false;
 
     QAbstractItemModel* sessions() const { return window->sessionsTable()->model(); }
     QString cell(int row, int column) const { return sessions()->index(row, column).data().toString(); }
@@ -111,11 +118,20 @@ private Q_SLOTS:
     void theReportHoldsTheSessionsShown();
     void withoutAPrinterTheReportBecomesANewPdf();
     void aClassIsGatheredFromSeveralFilesEachSessionOnce();
+    void theNumbersColumnSortsByTheRange();
+    void theOperationFilterChoosesEachOperation_data();
+    void theOperationFilterChoosesEachOperation();
+    void theWindowAnswersWhileFilesAreReadAndShowsThemOnceRead();
+    void aCancelledReadingAddsNothing();
+    void aRefusedFileAddsNothingAndIsSaidWithItsReason();
+    void aWindowClosedWhileFilesAreReadLeavesTheReadingToEndSafely_data();
+    void aWindowClosedWhileFilesAreReadLeavesTheReadingToEndSafely();
 };
 
 void ProgressWindowTest::theSessionsAreListedNewestFirst()
 {
     Rig rig;
+    QVERIFY(rig.read);
     QCOMPARE(rig.sessions()->rowCount(), 3);
     QCOMPARE(rig.column(SessionTableModel::Name), (QStringList{u"Robin"_s, QString(), u"Sam"_s}));
     QCOMPARE(rig.column(SessionTableModel::Started),
@@ -336,6 +352,7 @@ void ProgressWindowTest::aClassIsGatheredFromSeveralFilesEachSessionOnce()
     std::ofstream(localPath(rig.folder.filePath(u"junk.sqlite"_s))) << "not a history";
     rig.dialogs.files = {{QString::fromStdString(other.string()), rig.folder.filePath(u"junk.sqlite"_s)}};
     rig.window->openFiles();
+    QVERIFY(testing::waitForReading(*rig.window));
     QCOMPARE(rig.column(SessionTableModel::Name), (QStringList{u"Robin"_s, u"Lee"_s, u"Kim"_s, u"Sam"_s}));
     // The more complete copy of the shared session.
     QCOMPARE(rig.cell(2, SessionTableModel::Outcome), u"finished"_s);
@@ -345,6 +362,140 @@ void ProgressWindowTest::aClassIsGatheredFromSeveralFilesEachSessionOnce()
     QVERIFY(rig.dialogs.messages[0].text.contains(u"junk.sqlite"_s));
     rig.window->openSession(1);
     QCOMPARE(rig.questions()->rowCount(), 2);
+}
+
+void ProgressWindowTest::theNumbersColumnSortsByTheRange()
+{
+    Rig rig;
+    rig.window.reset();
+    {
+        const auto store = history::HistoryStore::openOwn(rig.own, 0);
+        for (const auto& [uuid, range] :
+             {std::pair{"r1", SessionSettings{2, 9, 1}}, std::pair{"r2", SessionSettings{10, 12, 1}},
+              std::pair{"r3", SessionSettings{-5, 3, 1}}}) {
+            auto events = sessionOf(uuid, march1 + 5 * day, "", Operation::Addition, "r");
+            std::get<history::SessionBegun>(events[0]).settings = range;
+            store->apply(events);
+        }
+    }
+    rig.open();
+    rig.window->sessionsTable()->sortByColumn(SessionTableModel::Range, Qt::AscendingOrder);
+    QCOMPARE(rig.column(SessionTableModel::Range),
+             (QStringList{u"-5 to 3"_s, u"2 to 9"_s, u"1 to 12"_s, u"1 to 12"_s, u"1 to 12"_s, u"10 to 12"_s}));
+}
+
+void ProgressWindowTest::theOperationFilterChoosesEachOperation_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("started");
+    QTest::newRow("all") << u"All operations"_s
+                         << QStringList{u"2026-03-05 10:00"_s, u"2026-03-02 10:00"_s, u"2026-03-01 10:00"_s};
+    QTest::newRow("addition") << u"Addition"_s << QStringList{u"2026-03-01 10:00"_s};
+    QTest::newRow("subtraction") << u"Subtraction"_s << QStringList{u"2026-03-02 10:00"_s};
+    QTest::newRow("multiplication") << u"Multiplication"_s << QStringList{};
+    QTest::newRow("division") << u"Division"_s << QStringList{u"2026-03-05 10:00"_s};
+}
+
+void ProgressWindowTest::theOperationFilterChoosesEachOperation()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, started);
+    Rig rig;
+    QComboBox* box = rig.window->operationFilter();
+    // Chosen as the user chooses it, by what the box shows; "All operations" after another one.
+    box->setCurrentIndex(box->count() - 1 - box->findText(operation));
+    box->setCurrentIndex(box->findText(operation));
+    QCOMPARE(box->currentText(), operation);
+    QCOMPARE(rig.column(SessionTableModel::Started), started);
+}
+
+void ProgressWindowTest::theWindowAnswersWhileFilesAreReadAndShowsThemOnceRead()
+{
+    Rig rig;
+    rig.held.hold();
+    rig.window->addFiles({rig.folder.filePath(u"other.sqlite"_s)});
+    QVERIFY(rig.window->isReading());
+    QVERIFY(rig.window->readingProgress()->isVisible());
+    QVERIFY(rig.window->cancelReadingButton()->isVisible());
+    QTRY_COMPARE(rig.window->readingProgress()->value(), 50);
+    // Meanwhile the window answers: the filter works on what is shown.
+    QTest::keyClicks(rig.window->nameFilter(), u"sam"_s);
+    QCOMPARE(rig.column(SessionTableModel::Name), QStringList{u"Sam"_s});
+    rig.window->nameFilter()->clear();
+
+    ClassFilesRead read;
+    history::SessionRecord kim;
+    kim.uuid = "k";
+    kim.name = "Kim";
+    kim.startedAt = march1 + 9 * day;
+    read.files.push_back({localPath(rig.folder.filePath(u"other sessions.csv"_s)), nullptr, {}, {{kim, {}}}, {}});
+    rig.held.release(std::move(read));
+    QVERIFY(testing::waitForReading(*rig.window));
+    QCOMPARE(rig.column(SessionTableModel::Name), (QStringList{u"Kim"_s, u"Robin"_s, QString(), u"Sam"_s}));
+    QVERIFY(!rig.window->readingProgress()->isVisible());
+    QVERIFY(!rig.window->cancelReadingButton()->isVisible());
+    QVERIFY(rig.dialogs.messages.empty());
+}
+
+void ProgressWindowTest::aCancelledReadingAddsNothing()
+{
+    Rig rig;
+    rig.held.hold();
+    QSignalSpy finished(rig.window.get(), &ProgressWindow::readingFinished);
+    rig.window->addFiles({rig.folder.filePath(u"other.sqlite"_s)});
+    QTRY_VERIFY(rig.held.started());
+    QTest::mouseClick(rig.window->cancelReadingButton(), Qt::LeftButton);
+    QVERIFY(!rig.window->cancelReadingButton()->isEnabled());
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(rig.sessions()->rowCount(), 3);
+    QVERIFY(rig.window->findChild<QLabel*>(u"countLabel"_s)->text().startsWith(u"3 of 3 sessions from 1 history"_s));
+    QVERIFY(rig.dialogs.messages.empty());
+}
+
+void ProgressWindowTest::aRefusedFileAddsNothingAndIsSaidWithItsReason()
+{
+    Rig rig;
+    rig.held.hold();
+    rig.window->addFiles({rig.folder.filePath(u"pipe.sqlite"_s)});
+    ClassFilesRead read;
+    read.refused.push_back("/x/pipe.sqlite is not a regular file (a named pipe)");
+    rig.held.release(std::move(read));
+    QVERIFY(testing::waitForReading(*rig.window));
+    QCOMPARE(rig.sessions()->rowCount(), 3);
+    QVERIFY(rig.window->findChild<QLabel*>(u"countLabel"_s)->text().startsWith(u"3 of 3 sessions from 1 history"_s));
+    QCOMPARE(rig.dialogs.messages.size(), 1u);
+    QCOMPARE(rig.dialogs.messages[0].text,
+             u"These files could not be added:\n\n/x/pipe.sqlite is not a regular file (a named pipe)"_s);
+}
+
+void ProgressWindowTest::aWindowClosedWhileFilesAreReadLeavesTheReadingToEndSafely_data()
+{
+    QTest::addColumn<bool>("heedsCancel");
+    QTest::newRow("a reading that stops when cancelled") << true;
+    QTest::newRow("one that goes on") << false;
+}
+
+void ProgressWindowTest::aWindowClosedWhileFilesAreReadLeavesTheReadingToEndSafely()
+{
+    QFETCH(bool, heedsCancel);
+    auto rig = std::make_unique<Rig>();
+    rig->held = testing::HeldReading(heedsCancel);
+    rig->window.reset();
+    rig->open();
+    testing::HeldReading held = rig->held;
+    held.hold();
+    rig->window->addFiles({rig->folder.filePath(u"other.sqlite"_s), rig->folder.filePath(u"more.sqlite"_s)});
+    rig->window->addFiles({rig->folder.filePath(u"later.sqlite"_s)});
+    QTRY_VERIFY(held.started());
+    rig.reset();
+    if (!heedsCancel) {
+        ClassFilesRead read;
+        read.refused.push_back("late");
+        held.release(std::move(read));
+    }
+    QVERIFY(held.waitUntilEnded());
+    // What it hands on is not delivered to the window that is gone.
+    QCoreApplication::processEvents();
 }
 
 } // namespace quorbel::progress

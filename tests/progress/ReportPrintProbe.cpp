@@ -50,6 +50,7 @@ struct Report {
             "a", 1797760800000, name.toStdString(), Operation::Multiplication, "rrwr-rr"));
         window.openOwnHistory(own);
         window.show();
+        quorbel::progress::testing::waitForReading(window);
     }
 
     QTemporaryDir folder;

@@ -87,6 +87,7 @@ struct Rig {
         window = new ProgressWindow({dialogs, printer, [this] { return documents(); }, [] { return u"2026-12-24"_s; }});
         window->openOwnHistory(own);
         window->show();
+        testing::waitForReading(*window);
     }
     ~Rig() { delete window; }
 

@@ -29,37 +29,62 @@ void writeCsvRecord(std::ostream& out, const std::vector<std::string>& fields)
     out << "\r\n";
 }
 
-std::optional<std::vector<std::string>> readCsvRecord(std::istream& in)
+std::optional<std::vector<std::string>> readCsvRecord(std::istream& in, const CsvRecordBounds& bounds)
 {
-    if (in.peek() == std::char_traits<char>::eof()) {
+    using Traits = std::char_traits<char>;
+    std::streambuf& buffer = *in.rdbuf();
+    if (buffer.sgetc() == Traits::eof()) {
+        in.setstate(std::ios::eofbit);
         return std::nullopt;
     }
     std::vector<std::string> fields(1);
+    const auto add = [&](char c) {
+        if (fields.back().size() == bounds.longestField) {
+            throw CsvRecordTooLarge("a field is longer than " + std::to_string(bounds.longestField / 1024) + " KiB");
+        }
+        fields.back() += c;
+    };
     bool quoted = false;
-    for (int next = in.get(); next != std::char_traits<char>::eof(); next = in.get()) {
-        const char c = static_cast<char>(next);
+    for (int next = buffer.sbumpc(); next != Traits::eof(); next = buffer.sbumpc()) {
+        const char c = Traits::to_char_type(next);
         if (quoted) {
             if (c != '"') {
-                fields.back() += c;
-            } else if (in.peek() == '"') {
-                fields.back() += static_cast<char>(in.get());
+                add(c);
+            } else if (buffer.sgetc() == '"') {
+                add(Traits::to_char_type(buffer.sbumpc()));
             } else {
                 quoted = false;
             }
         } else if (c == '"') {
             quoted = true;
         } else if (c == ',') {
+            if (fields.size() == bounds.mostFields) {
+                throw CsvRecordTooLarge("a record has more than " + std::to_string(bounds.mostFields) + " fields");
+            }
             fields.emplace_back();
-        } else if (c == '\r' && in.peek() == '\n') {
-            in.get();
+        } else if (c == '\r' && buffer.sgetc() == '\n') {
+            buffer.sbumpc();
             break;
         } else if (c == '\n') {
             break;
         } else {
-            fields.back() += c;
+            add(c);
         }
     }
     return fields;
+}
+
+std::string spreadsheetTextCell(std::string_view text)
+{
+    if (!text.empty() && std::string_view("=+-@\t\r'").find(text.front()) != std::string_view::npos) {
+        return "'" + std::string(text);
+    }
+    return std::string(text);
+}
+
+std::string textOfSpreadsheetCell(std::string_view cell)
+{
+    return std::string(!cell.empty() && cell.front() == '\'' ? cell.substr(1) : cell);
 }
 
 } // namespace quorbel::progress

@@ -1,6 +1,6 @@
 #include "progress/logic/HistoryCollection.h"
 
-#include "history/HistoryStore.h"
+#include "history/HistoryReader.h"
 
 #include <algorithm>
 #include <tuple>
@@ -32,7 +32,7 @@ bool moreComplete(const history::SessionRecord& candidate, const history::Sessio
 
 struct HistoryCollection::Source {
     std::filesystem::path file;
-    std::unique_ptr<history::HistoryStore> store;
+    std::unique_ptr<history::HistoryReader> reader;
     std::unordered_map<std::string, std::vector<history::QuestionRecord>> questions; // of a CSV export
 };
 
@@ -41,14 +41,19 @@ HistoryCollection::~HistoryCollection() = default;
 HistoryCollection::HistoryCollection(HistoryCollection&&) noexcept = default;
 HistoryCollection& HistoryCollection::operator=(HistoryCollection&&) noexcept = default;
 
-void HistoryCollection::addStore(std::unique_ptr<history::HistoryStore> store)
+void HistoryCollection::addHistory(std::unique_ptr<history::HistoryReader> reader,
+                                   std::vector<history::SessionRecord> sessions)
 {
-    std::vector<history::SessionRecord> records = store->sessions();
     auto source = std::make_unique<Source>();
-    source->file = store->file();
-    source->store = std::move(store);
-    sources_.push_back(std::move(source));
-    merge(sources_.size() - 1, std::move(records));
+    source->file = reader->file();
+    source->reader = std::move(reader);
+    merge(std::move(source), std::move(sessions));
+}
+
+void HistoryCollection::addHistory(std::unique_ptr<history::HistoryReader> reader)
+{
+    std::vector<history::SessionRecord> sessions = reader->sessions().kept;
+    addHistory(std::move(reader), std::move(sessions));
 }
 
 void HistoryCollection::addSessions(const std::filesystem::path& file,
@@ -57,31 +62,39 @@ void HistoryCollection::addSessions(const std::filesystem::path& file,
     auto source = std::make_unique<Source>();
     source->file = file;
     std::vector<history::SessionRecord> records;
+    records.reserve(sessions.size());
     for (history::SessionWithQuestions& session : sessions) {
         source->questions[session.session.uuid] = std::move(session.questions);
         records.push_back(std::move(session.session));
     }
-    sources_.push_back(std::move(source));
-    merge(sources_.size() - 1, std::move(records));
+    merge(std::move(source), std::move(records));
 }
 
-void HistoryCollection::merge(std::size_t source, std::vector<history::SessionRecord> records)
+void HistoryCollection::merge(std::unique_ptr<Source> source, std::vector<history::SessionRecord> records)
 {
+    // Worked out aside and then swapped in, so that a failure on the way changes nothing.
+    const std::size_t index = sources_.size();
+    std::vector<CollectedSession> sessions = sessions_;
+    std::unordered_map<std::string, std::size_t> byUuid = byUuid_;
+    sessions.reserve(sessions.size() + records.size());
     for (history::SessionRecord& record : records) {
-        const auto found = byUuid_.find(record.uuid);
-        if (found == byUuid_.end()) {
-            byUuid_.emplace(record.uuid, sessions_.size());
-            sessions_.push_back({std::move(record), source});
-        } else if (moreComplete(record, sessions_[found->second].record)) {
-            sessions_[found->second] = {std::move(record), source};
+        const auto found = byUuid.find(record.uuid);
+        if (found == byUuid.end()) {
+            byUuid.emplace(record.uuid, sessions.size());
+            sessions.push_back({std::move(record), index});
+        } else if (moreComplete(record, sessions[found->second].record)) {
+            sessions[found->second] = {std::move(record), index};
         }
     }
-    std::stable_sort(sessions_.begin(), sessions_.end(), [](const CollectedSession& a, const CollectedSession& b) {
+    std::stable_sort(sessions.begin(), sessions.end(), [](const CollectedSession& a, const CollectedSession& b) {
         return a.record.startedAt > b.record.startedAt;
     });
-    for (std::size_t i = 0; i < sessions_.size(); ++i) {
-        byUuid_[sessions_[i].record.uuid] = i;
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        byUuid[sessions[i].record.uuid] = i;
     }
+    sources_.push_back(std::move(source));
+    sessions_.swap(sessions);
+    byUuid_.swap(byUuid);
 }
 
 std::vector<std::filesystem::path> HistoryCollection::files() const
@@ -96,8 +109,8 @@ std::vector<std::filesystem::path> HistoryCollection::files() const
 std::vector<history::QuestionRecord> HistoryCollection::questionsOf(const CollectedSession& session) const
 {
     const Source& source = *sources_.at(session.source);
-    if (source.store) {
-        return source.store->questionsOf(session.record.uuid);
+    if (source.reader) {
+        return source.reader->questionsOf(session.record.uuid);
     }
     const auto found = source.questions.find(session.record.uuid);
     return found == source.questions.end() ? std::vector<history::QuestionRecord>{} : found->second;
@@ -113,10 +126,10 @@ void HistoryCollection::forEachQuestion(
             return found != byUuid_.end() && sessions_[found->second].source == index && (!wanted || wanted(uuid));
         };
         const Source& source = *sources_[index];
-        if (source.store) {
+        if (source.reader) {
             std::string lastUuid;
             bool lastKept = false;
-            source.store->forEachQuestion([&](const std::string& uuid, const history::QuestionRecord& question) {
+            source.reader->forEachQuestion([&](const std::string& uuid, const history::QuestionRecord& question) {
                 if (uuid != lastUuid) {
                     lastUuid = uuid;
                     lastKept = keptHere(uuid);

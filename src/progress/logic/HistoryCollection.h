@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace quorbel::history {
-class HistoryStore;
+class HistoryReader;
 }
 
 namespace quorbel::progress {
@@ -31,8 +31,12 @@ public:
     HistoryCollection(HistoryCollection&&) noexcept;
     HistoryCollection& operator=(HistoryCollection&&) noexcept;
 
-    void addStore(std::unique_ptr<history::HistoryStore> store);
+    // Adds a history file's sessions as its reader read them (those it kept); the reader stays for their questions.
+    void addHistory(std::unique_ptr<history::HistoryReader> reader, std::vector<history::SessionRecord> sessions);
+    // Adds a history file, reading its sessions now.
+    void addHistory(std::unique_ptr<history::HistoryReader> reader);
     void addSessions(const std::filesystem::path& file, std::vector<history::SessionWithQuestions> sessions);
+    // Each add is whole or, when it throws (out of memory), leaves the collection as it was.
 
     // Newest first.
     const std::vector<CollectedSession>& sessions() const { return sessions_; }
@@ -45,7 +49,7 @@ public:
 
 private:
     struct Source;
-    void merge(std::size_t source, std::vector<history::SessionRecord> records);
+    void merge(std::unique_ptr<Source> source, std::vector<history::SessionRecord> records);
 
     std::vector<std::unique_ptr<Source>> sources_;
     std::vector<CollectedSession> sessions_;

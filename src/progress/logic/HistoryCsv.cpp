@@ -1,11 +1,12 @@
 #include "progress/logic/HistoryCsv.h"
 
 #include "history/LocalTime.h"
+#include "history/RecordChecks.h"
 #include "progress/logic/Csv.h"
 
 #include <charconv>
-#include <map>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace quorbel::progress {
 
@@ -42,7 +43,7 @@ std::string yesNo(bool value)
 
 [[noreturn]] void unreadable(const char* file, std::size_t line, const std::string& why)
 {
-    throw std::runtime_error(std::string("The ") + file + " file cannot be read at line " + std::to_string(line) +
+    throw std::runtime_error(std::string("the ") + file + " file cannot be read at line " + std::to_string(line) +
                              ": " + why);
 }
 
@@ -150,7 +151,11 @@ std::vector<history::PickRecord> picksOfText(const std::string& text, const std:
 
 void checkHeader(std::istream& in, const std::vector<std::string>& header, const char* file)
 {
-    const auto found = readCsvRecord(in);
+    std::optional<std::vector<std::string>> found;
+    try {
+        found = readCsvRecord(in, {header.size() * 32, header.size()});
+    } catch (const CsvRecordTooLarge&) {
+    }
     if (!found || *found != header) {
         unreadable(file, 1, "it does not begin with Quorbel's header row");
     }
@@ -206,16 +211,6 @@ std::string picksText(const std::vector<history::PickRecord>& picks)
     return text;
 }
 
-std::vector<std::string> sessionsCsvHeader()
-{
-    return sessionsHeader;
-}
-
-std::vector<std::string> questionsCsvHeader()
-{
-    return questionsHeader;
-}
-
 void writeSessionsCsvHeader(std::ostream& out)
 {
     writeCsvRecord(out, sessionsHeader);
@@ -223,12 +218,13 @@ void writeSessionsCsvHeader(std::ostream& out)
 
 void writeSessionCsvRecord(std::ostream& out, const history::SessionRecord& s)
 {
-    writeCsvRecord(out, {s.uuid, s.name, history::isoTimestamp(s.startedAt),
-                         s.endedAt ? history::isoTimestamp(*s.endedAt) : "", outcomeName(s.outcome),
+    const auto text = [](std::string_view t) { return spreadsheetTextCell(t); };
+    writeCsvRecord(out, {text(s.uuid), text(s.name), text(history::isoTimestamp(s.startedAt)),
+                         s.endedAt ? text(history::isoTimestamp(*s.endedAt)) : "", text(outcomeName(s.outcome)),
                          std::to_string(s.settings.smallest), std::to_string(s.settings.largest),
-                         std::to_string(s.settings.problemsPerSession), operationsText(s.operations),
-                         std::to_string(s.questionCount), std::to_string(s.rightFirstTry), s.percentage, s.grade,
-                         std::to_string(s.elapsedMs)});
+                         std::to_string(s.settings.problemsPerSession), text(operationsText(s.operations)),
+                         std::to_string(s.questionCount), std::to_string(s.rightFirstTry), text(s.percentage),
+                         text(s.grade), std::to_string(s.elapsedMs)});
 }
 
 void writeQuestionsCsvHeader(std::ostream& out)
@@ -238,27 +234,43 @@ void writeQuestionsCsvHeader(std::ostream& out)
 
 void writeQuestionCsvRecord(std::ostream& out, const std::string& uuid, const history::QuestionRecord& q)
 {
-    writeCsvRecord(out, {uuid, std::to_string(q.number), operationName(q.operation), std::to_string(q.operandA),
-                         std::to_string(q.operandB), q.sentence, std::to_string(q.correctAnswer),
-                         std::to_string(q.offered[0]), std::to_string(q.offered[1]), std::to_string(q.offered[2]),
-                         std::to_string(q.offered[3]), letter(q.correctPosition), picksText(q.picks),
-                         q.picks.empty() ? "" : yesNo(q.firstPickRight()),
-                         q.nextChosenMs ? std::to_string(*q.nextChosenMs) : "", yesNo(q.passed)});
+    const auto text = [](std::string_view t) { return spreadsheetTextCell(t); };
+    writeCsvRecord(out, {text(uuid), std::to_string(q.number), text(operationName(q.operation)),
+                         std::to_string(q.operandA), std::to_string(q.operandB), text(q.sentence),
+                         std::to_string(q.correctAnswer), std::to_string(q.offered[0]), std::to_string(q.offered[1]),
+                         std::to_string(q.offered[2]), std::to_string(q.offered[3]), text(letter(q.correctPosition)),
+                         text(picksText(q.picks)), q.picks.empty() ? "" : text(yesNo(q.firstPickRight())),
+                         q.nextChosenMs ? std::to_string(*q.nextChosenMs) : "", text(yesNo(q.passed))});
 }
 
-std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessionsIn, std::istream& questionsIn)
+std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessionsIn, std::istream& questionsIn,
+                                                          const HistoryCsvBounds& bounds)
 {
     static constexpr const char* sessionsFile = "sessions";
     static constexpr const char* questionsFile = "questions";
     std::vector<history::SessionWithQuestions> sessions;
-    std::map<std::string, std::size_t> byUuid;
-    checkHeader(sessionsIn, sessionsHeader, sessionsFile);
+    std::vector<std::size_t> sessionLines;
+    std::unordered_map<std::string, std::size_t> byUuid;
     std::size_t line = 1;
-    while (auto record = readCsvRecord(sessionsIn)) {
-        ++line;
+    const auto next = [&](std::istream& in, const char* file) {
+        try {
+            ++line;
+            return readCsvRecord(in, {bounds.longestField, sessionsHeader.size() + questionsHeader.size()});
+        } catch (const CsvRecordTooLarge& tooLarge) {
+            unreadable(file, line, tooLarge.what());
+        }
+    };
+    checkHeader(sessionsIn, sessionsHeader, sessionsFile);
+    while (auto record = next(sessionsIn, sessionsFile)) {
         std::vector<std::string> f = std::move(*record);
         if (f.size() != sessionsHeader.size()) {
             unreadable(sessionsFile, line, "it has " + std::to_string(f.size()) + " columns");
+        }
+        if (sessions.size() == bounds.mostSessions) {
+            unreadable(sessionsFile, line, "it holds more than " + std::to_string(bounds.mostSessions) + " sessions");
+        }
+        for (const std::size_t text : {0u, 1u, 2u, 3u, 4u, 8u, 11u, 12u}) {
+            f[text] = textOfSpreadsheetCell(f[text]);
         }
         history::SessionRecord s;
         s.uuid = std::move(f[0]);
@@ -280,14 +292,22 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
             unreadable(sessionsFile, line, "session " + s.uuid + " comes twice");
         }
         sessions.push_back({std::move(s), {}});
+        sessionLines.push_back(line);
     }
-    checkHeader(questionsIn, questionsHeader, questionsFile);
     line = 1;
-    while (const auto record = readCsvRecord(questionsIn)) {
-        ++line;
-        const std::vector<std::string>& f = *record;
+    std::size_t questionCount = 0;
+    checkHeader(questionsIn, questionsHeader, questionsFile);
+    while (auto record = next(questionsIn, questionsFile)) {
+        std::vector<std::string> f = std::move(*record);
         if (f.size() != questionsHeader.size()) {
             unreadable(questionsFile, line, "it has " + std::to_string(f.size()) + " columns");
+        }
+        if (++questionCount > bounds.mostQuestions) {
+            unreadable(questionsFile, line,
+                       "it holds more than " + std::to_string(bounds.mostQuestions) + " questions");
+        }
+        for (const std::size_t text : {0u, 2u, 5u, 11u, 12u, 13u, 15u}) {
+            f[text] = textOfSpreadsheetCell(f[text]);
         }
         const auto found = byUuid.find(f[0]);
         if (found == byUuid.end()) {
@@ -298,7 +318,7 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
         q.operation = operationOfName(f[2], questionsFile, line);
         q.operandA = number32(f[3], questionsFile, line);
         q.operandB = number32(f[4], questionsFile, line);
-        q.sentence = f[5];
+        q.sentence = std::move(f[5]);
         q.correctAnswer = number32(f[6], questionsFile, line);
         for (std::size_t i = 0; i < 4; ++i) {
             q.offered.at(i) = number32(f[7 + i], questionsFile, line);
@@ -309,7 +329,15 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
             q.nextChosenMs = number(f[14], questionsFile, line);
         }
         q.passed = yesOrNo(f[15], questionsFile, line);
+        if (const auto fault = history::questionFault(q)) {
+            unreadable(questionsFile, line, *fault);
+        }
         history::SessionWithQuestions& session = sessions[found->second];
+        if (session.questions.size() == history::written::mostQuestions) {
+            unreadable(questionsFile, line,
+                       "session " + session.session.uuid + " has more than " +
+                           std::to_string(history::written::mostQuestions) + " questions");
+        }
         history::OperationTally& tally = history::tallyOf(session.session, q.operation);
         ++tally.asked;
         ++session.session.questionsRecorded;
@@ -319,6 +347,11 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
             tally.firstPickRight += q.firstPickRight() ? 1 : 0;
         }
         session.questions.push_back(std::move(q));
+    }
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        if (const auto fault = history::sessionFault(sessions[i].session)) {
+            unreadable(sessionsFile, sessionLines[i], *fault);
+        }
     }
     return sessions;
 }

@@ -11,18 +11,26 @@
 namespace quorbel::progress {
 
 // The two files a teacher's spreadsheet takes: one of sessions, one of questions, both UTF-8 with a header row.
-// Times are ISO 8601 with the local offset; they and every other column read back to the same records.
-std::vector<std::string> sessionsCsvHeader();
-std::vector<std::string> questionsCsvHeader();
-
+// Times are ISO 8601 with the local offset; they and every other column read back to the same records. Text cells
+// are written so that a spreadsheet never runs one as a formula (spreadsheetTextCell); number columns are numbers.
 void writeSessionsCsvHeader(std::ostream& out);
 void writeSessionCsvRecord(std::ostream& out, const history::SessionRecord& session);
 void writeQuestionsCsvHeader(std::ostream& out);
 void writeQuestionCsvRecord(std::ostream& out, const std::string& uuid, const history::QuestionRecord& question);
 
-// Reads an export back: the sessions with their questions, in the order of the sessions file. Throws
-// std::runtime_error naming the line of a record it cannot read.
-std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions, std::istream& questions);
+// What one export may hold: as many sessions as a history file (HistoryReadBounds), and as many questions as ten
+// thousand whole sessions; a field as long as the longest name and then some.
+struct HistoryCsvBounds {
+    std::size_t mostSessions = 100000;
+    std::size_t mostQuestions = 500000;
+    std::size_t longestField = 256 * 1024;
+};
+
+// Reads an export back: the sessions with their questions, in the order of the sessions file. Every record must be
+// one the program writes (RecordChecks). Throws std::runtime_error naming the line of the first record it cannot
+// read or take, or past the bounds; what the streams' buffers throw goes through.
+std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions, std::istream& questions,
+                                                          const HistoryCsvBounds& bounds = {});
 
 // "addition", "subtraction", "multiplication", "division".
 std::string operationName(Operation operation);

@@ -1,0 +1,574 @@
+#include "history/HistoryReader.h"
+
+#include "files/RegularFile.h"
+#include "history/HistorySchema.h"
+#include "history/LayoutCheck.h"
+#include "history/RecordChecks.h"
+#include "history/RefusedInput.h"
+#include "history/Sqlite.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstring>
+#include <unordered_map>
+
+namespace quorbel::history {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// No value the program writes comes near this (a name of 32767 characters is at most 96 KiB).
+constexpr int largestValue = 256 * 1024;
+// How many of the reasons a file's sessions were left out for are told.
+constexpr std::size_t reasonsTold = 5;
+
+// A row that is not one the program writes: the reason.
+class RowFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The values of a row, each as the type the program writes it in, or a RowFault.
+class Row {
+public:
+    explicit Row(const SqliteStatement& statement) : row_(statement) {}
+
+    std::int64_t whole(int column, const char* what) const
+    {
+        if (row_.type(column) != SQLITE_INTEGER) {
+            throw RowFault(std::string("its ") + what + " is not a whole number");
+        }
+        return row_.integer(column);
+    }
+    std::int32_t whole32(int column, const char* what) const
+    {
+        const std::int64_t value = whole(column, what);
+        if (value < INT32_MIN || value > INT32_MAX) {
+            throw RowFault(std::string("its ") + what + " is beyond 32 bits");
+        }
+        return static_cast<std::int32_t>(value);
+    }
+    std::optional<std::int64_t> optionalWhole(int column, const char* what) const
+    {
+        return row_.isNull(column) ? std::nullopt : std::optional<std::int64_t>(whole(column, what));
+    }
+    bool flag(int column, const char* what) const
+    {
+        const std::int64_t value = whole(column, what);
+        if (value != 0 && value != 1) {
+            throw RowFault(std::string("its ") + what + " is neither yes nor no");
+        }
+        return value == 1;
+    }
+    std::string text(int column, const char* what) const
+    {
+        if (row_.type(column) != SQLITE_TEXT) {
+            throw RowFault(std::string("its ") + what + " is not a text");
+        }
+        return row_.text(column);
+    }
+    Operation operation(int column) const
+    {
+        const std::int64_t number = whole(column, "operation");
+        if (number < 1 || number > 4) {
+            throw RowFault("its operation is numbered " + std::to_string(number));
+        }
+        return static_cast<Operation>(number);
+    }
+
+private:
+    const SqliteStatement& row_;
+};
+
+OperationFlags operationsOfMask(std::int64_t mask)
+{
+    if (mask < 0 || mask > 15) {
+        throw RowFault("its operations are not any of the four");
+    }
+    OperationFlags operations;
+    for (const Operation operation : allOperations) {
+        operations[static_cast<int>(operation)] = (mask >> (static_cast<int>(operation) - 1)) & 1 ? 1 : 0;
+    }
+    return operations;
+}
+
+SessionOutcome outcomeOfText(const std::string& text)
+{
+    if (text == "finished") {
+        return SessionOutcome::Finished;
+    }
+    if (text == "left") {
+        return SessionOutcome::Left;
+    }
+    if (text == "running") {
+        return SessionOutcome::Running;
+    }
+    throw RowFault("its outcome is none that Quorbel records");
+}
+
+SessionRecord sessionOfRow(const Row& row)
+{
+    SessionRecord session;
+    session.uuid = row.text(1, "tag");
+    session.startedAt = row.whole(2, "start");
+    session.endedAt = row.optionalWhole(3, "end");
+    session.settings = {row.whole32(4, "smallest number"), row.whole32(5, "largest number"),
+                        row.whole32(6, "number of problems")};
+    session.operations = operationsOfMask(row.whole(7, "operations"));
+    session.outcome = outcomeOfText(row.text(8, "outcome"));
+    session.name = row.text(9, "name");
+    session.questionCount = row.whole32(10, "number of questions");
+    session.rightFirstTry = row.whole32(11, "number right");
+    session.percentage = row.text(12, "percentage");
+    session.grade = row.text(13, "grade");
+    session.elapsedMs = row.whole(14, "time");
+    return session;
+}
+
+constexpr const char* questionColumns =
+    "q.session_id, q.number, q.sentence, q.operation, q.operand_a, q.operand_b, q.correct_answer, q.offered_a, "
+    "q.offered_b, q.offered_c, q.offered_d, q.correct_position, q.next_ms, q.passed";
+
+QuestionRecord questionOfRow(const Row& row)
+{
+    QuestionRecord question;
+    question.number = row.whole32(1, "number");
+    question.sentence = row.text(2, "sentence");
+    question.operation = row.operation(3);
+    question.operandA = row.whole32(4, "first operand");
+    question.operandB = row.whole32(5, "second operand");
+    question.correctAnswer = row.whole32(6, "right answer");
+    for (int position = 0; position < 4; ++position) {
+        question.offered.at(static_cast<std::size_t>(position)) = row.whole32(7 + position, "answer offered");
+    }
+    question.correctPosition = row.whole32(11, "place of the right answer");
+    question.nextChosenMs = row.optionalWhole(12, "time to NEXT QUESTION");
+    question.passed = row.flag(13, "passing");
+    return question;
+}
+
+PickRecord pickOfRow(const Row& row, int first)
+{
+    return {row.whole32(first, "pick's place"), row.whole32(first + 1, "pick's answer"),
+            row.flag(first + 2, "pick's rightness"), row.whole(first + 3, "pick's time")};
+}
+
+void checkQuestion(const QuestionRecord& question)
+{
+    if (const auto fault = questionFault(question)) {
+        throw RowFault(*fault);
+    }
+}
+
+void guard(SqliteDatabase& database)
+{
+    sqlite3* handle = database.handle();
+    for (const int option : {SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER,
+                             SQLITE_DBCONFIG_ENABLE_VIEW, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION}) {
+        database.check(sqlite3_db_config(handle, option, 0, nullptr));
+    }
+    database.check(sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr));
+    // Before the schema is first read, so that its statements are held to these too.
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, largestValue);
+    sqlite3_limit(handle, SQLITE_LIMIT_SQL_LENGTH, 64 * 1024);
+    sqlite3_limit(handle, SQLITE_LIMIT_COLUMN, 64);
+    sqlite3_limit(handle, SQLITE_LIMIT_EXPR_DEPTH, 64);
+    sqlite3_limit(handle, SQLITE_LIMIT_COMPOUND_SELECT, 4);
+    sqlite3_limit(handle, SQLITE_LIMIT_FUNCTION_ARG, 8);
+    sqlite3_limit(handle, SQLITE_LIMIT_ATTACHED, 0);
+    sqlite3_limit(handle, SQLITE_LIMIT_TRIGGER_DEPTH, 1);
+}
+
+// The settings that read the schema: after guard and the progress handler. The cache is held to SQLite's usual
+// 2 MiB whatever the file's header asks for.
+void configure(SqliteDatabase& database)
+{
+    database.execute("PRAGMA query_only = ON; PRAGMA trusted_schema = OFF; PRAGMA cell_size_check = ON; "
+                     "PRAGMA cache_size = -2000; PRAGMA mmap_size = 0");
+}
+
+std::string sqliteHeaderFault(files::RegularFile& file)
+{
+    if (file.size() == 0) {
+        return "it is empty";
+    }
+    char header[16] = {};
+    std::size_t got = 0;
+    while (got < sizeof header) {
+        const long read = file.read(header + got, sizeof header - got);
+        if (read <= 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(read);
+    }
+    if (got < sizeof header || std::memcmp(header, "SQLite format 3", sizeof header) != 0) {
+        return "it is not a history file (not an SQLite database)";
+    }
+    return {};
+}
+
+} // namespace
+
+struct HistoryReader::Budget {
+    Clock::time_point deadline = Clock::time_point::max();
+    const std::atomic<bool>* cancel = nullptr;
+    std::chrono::milliseconds limit{0};
+    bool overTime = false;
+    bool cancelled = false;
+
+    bool isSpent()
+    {
+        cancelled = cancel && cancel->load(std::memory_order_relaxed);
+        overTime = Clock::now() > deadline;
+        return cancelled || overTime;
+    }
+    static int onProgress(void* self) { return static_cast<Budget*>(self)->isSpent() ? 1 : 0; }
+};
+
+// The time one call may take, with the progress handler that holds every statement of the call to it.
+class HistoryReader::Watch {
+public:
+    Watch(HistoryReader& reader, std::chrono::milliseconds limit, const std::atomic<bool>* cancel)
+        : handle_(reader.database_.handle())
+    {
+        *reader.budget_ = {Clock::now() + limit, cancel, limit, false, false};
+        sqlite3_progress_handler(handle_, 100, &Budget::onProgress, reader.budget_.get());
+    }
+    ~Watch() { sqlite3_progress_handler(handle_, 0, nullptr, nullptr); }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+
+private:
+    sqlite3* handle_;
+};
+
+HistoryReader::HistoryReader(SqliteDatabase& database, fs::path file, const Bounds& bounds)
+    : database_(database), file_(std::move(file)), bounds_(bounds), budget_(std::make_unique<Budget>())
+{
+}
+
+HistoryReader::HistoryReader(std::unique_ptr<SqliteDatabase> owned, fs::path file, const Bounds& bounds)
+    : owned_(std::move(owned)), database_(*owned_), file_(std::move(file)), bounds_(bounds),
+      budget_(std::make_unique<Budget>())
+{
+}
+
+HistoryReader::~HistoryReader() = default;
+
+void HistoryReader::refuse(const std::exception& failure) const
+{
+    std::string why = failure.what();
+    if (budget_->cancelled) {
+        why = "reading it was cancelled";
+    } else if (budget_->overTime) {
+        why = "reading it took longer than " + std::to_string(budget_->limit.count() / 1000) +
+              " s, more than any history of Quorbel's needs";
+    } else if (const auto* sqlite = dynamic_cast<const SqliteError*>(&failure)) {
+        switch (sqlite->code() & 0xff) {
+        case SQLITE_TOOBIG:
+            why = "it holds a value larger than " + std::to_string(largestValue / 1024) + " KiB";
+            break;
+        case SQLITE_NOMEM:
+            why = "reading it needs more memory than there is";
+            break;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            why = "it is damaged (" + why + ")";
+            break;
+        default:
+            break;
+        }
+    }
+    throw RefusedInput(file_.string() + ": " + why);
+}
+
+std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const Bounds& bounds,
+                                                   const std::atomic<bool>* cancel, Sharing sharing)
+{
+    files::RegularFile regular(file);
+    if (!regular.isOpen()) {
+        throw RefusedInput(regular.refusal());
+    }
+    if (const std::string fault = sqliteHeaderFault(regular); !fault.empty()) {
+        throw RefusedInput(file.string() + ": " + fault);
+    }
+    // SQLite opens the file again by its name, and the files beside it that it keeps a log in: by the real name,
+    // without following a link, so that what it opens is the file just checked, and nothing beside it that could
+    // hold it up.
+    std::error_code error;
+    const fs::path real = fs::canonical(file, error);
+    if (error) {
+        throw RefusedInput(file.string() + ": " + error.message());
+    }
+    bool logBeside = false;
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        fs::path beside = real;
+        beside += companion;
+        if (const std::string fault = files::irregularFileAt(beside); !fault.empty()) {
+            throw RefusedInput(fault);
+        }
+        logBeside = logBeside || (companion[1] != 's' && fs::exists(beside, error));
+    }
+    std::vector<SqliteDatabase::Mode> modes{SqliteDatabase::Mode::ReadOnly, SqliteDatabase::Mode::Unchanging};
+    if (sharing == Sharing::Copy && !logBeside) {
+        modes.erase(modes.begin());
+    }
+    std::unique_ptr<HistoryReader> reader;
+    for (const auto mode : modes) {
+        try {
+            auto database = std::make_unique<SqliteDatabase>(real, mode);
+            int moved = 1;
+            sqlite3_file_control(database->handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+            if (moved != 0 || !regular.isNamedBy(real)) {
+                throw RefusedInput(file.string() + ": it was replaced while it was being opened");
+            }
+            guard(*database);
+            reader.reset(new HistoryReader(std::move(database), file, bounds));
+            const Watch watch(*reader, bounds.openingTime, cancel);
+            configure(reader->database_);
+            const int version = schemaVersionOf(reader->database_);
+            if (version != currentSchemaVersion) {
+                // An older copy is read as it is on its own machine: brought up to date there first.
+                throw RefusedInput(file.string() + ": the history has layout " + std::to_string(version) +
+                                   ", this program reads layout " + std::to_string(currentSchemaVersion));
+            }
+            if (const auto fault = layoutFault(reader->database_)) {
+                throw RefusedInput(file.string() + ": " + *fault);
+            }
+            if (reader->budget_->isSpent()) {
+                throw SqliteError(SQLITE_INTERRUPT, "interrupted");
+            }
+            return reader;
+        } catch (const RefusedInput&) {
+            throw;
+        } catch (const SqliteError& failure) {
+            // A file in write-ahead-log mode on a disk that cannot be written (a copy on a memory stick set
+            // read-only): with no program writing it, it is read as it lies.
+            if ((failure.code() & 0xff) == SQLITE_CANTOPEN && mode != modes.back()) {
+                continue;
+            }
+            if (reader) {
+                reader->refuse(failure);
+            }
+            throw RefusedInput(file.string() + ": " + failure.what());
+        }
+    }
+    throw RefusedInput(file.string() + ": it cannot be opened");
+}
+
+HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel)
+{
+    Sessions read;
+    try {
+        const Watch watch(*this, bounds_.openingTime, cancel);
+        // One read transaction, so that the sessions and their questions are of one moment.
+        SqliteTransaction transaction(database_, false);
+        std::vector<std::optional<SessionRecord>> rows;
+        std::vector<std::int64_t> ids;
+        std::unordered_map<std::int64_t, std::size_t> byId;
+        const auto leaveOut = [&](std::int64_t id, const std::string& why) {
+            ++read.leftOut;
+            if (read.reasons.size() < reasonsTold) {
+                read.reasons.push_back("session " + std::to_string(id) + ": " + why);
+            }
+        };
+        SqliteStatement sessionRows = database_.prepare(
+            "SELECT id, uuid, started_at, ended_at, smallest, largest, problems, operations, outcome, name, "
+            "question_count, right_first_try, percentage, grade, elapsed_ms FROM sessions "
+            "ORDER BY started_at DESC, id DESC");
+        while (sessionRows.step()) {
+            if (rows.size() == bounds_.mostSessions) {
+                throw RefusedInput(file_.string() + ": it holds more than " + std::to_string(bounds_.mostSessions) +
+                                   " sessions, more than Quorbel reads from one file");
+            }
+            const std::int64_t id = sessionRows.integer(0);
+            byId.emplace(id, rows.size());
+            ids.push_back(id);
+            try {
+                rows.emplace_back(sessionOfRow(Row(sessionRows)));
+            } catch (const RowFault& fault) {
+                rows.emplace_back();
+                leaveOut(id, fault.what());
+            }
+        }
+        // The questions summed up by operation, with what the sums cannot show: a value outside what is written.
+        SqliteStatement tallies = database_.prepare(
+            "SELECT session_id, operation, count(*), total(first_pick_right), count(first_pick_ms), "
+            "total(first_pick_ms), "
+            "total(typeof(first_pick_right) NOT IN ('null', 'integer') OR first_pick_right NOT IN (0, 1)), "
+            "total(typeof(first_pick_ms) NOT IN ('null', 'integer') OR first_pick_ms NOT BETWEEN 0 AND ?1), "
+            "total((first_pick_right IS NULL) <> (first_pick_ms IS NULL)) "
+            "FROM questions GROUP BY session_id, operation");
+        tallies.bind(1, written::longestMs);
+        std::size_t groups = 0;
+        while (tallies.step()) {
+            if (++groups > 4 * bounds_.mostSessions) {
+                throw RefusedInput(file_.string() + ": it holds more questions than " +
+                                   std::to_string(bounds_.mostSessions) + " sessions ask");
+            }
+            const auto found = tallies.type(0) == SQLITE_INTEGER ? byId.find(tallies.integer(0)) : byId.end();
+            if (found == byId.end() || !rows[found->second]) {
+                continue;
+            }
+            std::optional<SessionRecord>& session = rows[found->second];
+            const Row row(tallies);
+            try {
+                const Operation operation = row.operation(1);
+                const std::int64_t asked = row.whole(2, "number of questions");
+                if (tallies.integer(6) != 0 || tallies.integer(7) != 0 || tallies.integer(8) != 0 ||
+                    asked > written::mostQuestions) {
+                    throw RowFault("its questions' first picks hold values Quorbel does not write");
+                }
+                OperationTally& tally = tallyOf(*session, operation);
+                tally.asked = static_cast<int>(asked);
+                tally.firstPickRight = static_cast<int>(tallies.integer(3));
+                tally.picked = static_cast<int>(tallies.integer(4));
+                // At most 50 times at most 1000 days of ms: exact in the double the sum is.
+                tally.firstPickMsSum = tallies.integer(5);
+                session->questionsRecorded += tally.asked;
+            } catch (const RowFault& fault) {
+                session.reset();
+                leaveOut(found->first, fault.what());
+            }
+        }
+        if (budget_->isSpent()) {
+            throw SqliteError(SQLITE_INTERRUPT, "interrupted");
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (!rows[i]) {
+                continue;
+            }
+            if (const auto fault = sessionFault(*rows[i])) {
+                leaveOut(ids[i], *fault);
+            } else {
+                read.kept.push_back(std::move(*rows[i]));
+            }
+        }
+    } catch (const RefusedInput&) {
+        throw;
+    } catch (const SqliteError& failure) {
+        refuse(failure);
+    }
+    return read;
+}
+
+std::vector<QuestionRecord> HistoryReader::questionsOf(const std::string& uuid)
+{
+    std::vector<QuestionRecord> questions;
+    try {
+        const Watch watch(*this, bounds_.sessionTime, nullptr);
+        SqliteTransaction transaction(database_, false);
+        SqliteStatement rows = database_.prepare(std::string("SELECT ") + questionColumns +
+                                                 " FROM questions q JOIN sessions s ON s.id = q.session_id "
+                                                 "WHERE s.uuid = ?1 ORDER BY q.number");
+        rows.bind(1, uuid);
+        std::unordered_map<int, std::size_t> byNumber;
+        while (rows.step()) {
+            if (questions.size() == written::mostQuestions) {
+                throw RowFault("it has more than " + std::to_string(written::mostQuestions) + " questions");
+            }
+            QuestionRecord question = questionOfRow(Row(rows));
+            byNumber.emplace(question.number, questions.size());
+            questions.push_back(std::move(question));
+        }
+        SqliteStatement picks = database_.prepare(
+            "SELECT p.question_number, p.position, p.value, p.right, p.ms FROM picks p "
+            "JOIN sessions s ON s.id = p.session_id WHERE s.uuid = ?1 ORDER BY p.question_number, p.pick_order");
+        picks.bind(1, uuid);
+        while (picks.step()) {
+            const Row row(picks);
+            if (const auto found = byNumber.find(row.whole32(0, "question")); found != byNumber.end()) {
+                std::vector<PickRecord>& of = questions[found->second].picks;
+                if (of.size() == written::mostPicks) {
+                    throw RowFault("a question has more than " + std::to_string(written::mostPicks) + " picks");
+                }
+                of.push_back(pickOfRow(row, 1));
+            }
+        }
+        for (const QuestionRecord& question : questions) {
+            checkQuestion(question);
+        }
+    } catch (const RowFault& fault) {
+        throw RefusedInput(file_.string() +
+                           ": the questions of this session are not as Quorbel writes them: " + fault.what());
+    } catch (const SqliteError& failure) {
+        refuse(failure);
+    }
+    return questions;
+}
+
+void HistoryReader::forEachQuestion(const std::function<void(const std::string&, const QuestionRecord&)>& visit)
+{
+    try {
+        const Watch watch(*this, bounds_.openingTime, nullptr);
+        SqliteTransaction transaction(database_, false);
+        std::unordered_map<std::int64_t, std::string> uuids;
+        SqliteStatement sessionRows = database_.prepare("SELECT id, uuid FROM sessions");
+        while (sessionRows.step()) {
+            if (uuids.size() == bounds_.mostSessions) {
+                throw RowFault("it holds more than " + std::to_string(bounds_.mostSessions) + " sessions");
+            }
+            const Row row(sessionRows);
+            uuids.emplace(row.whole(0, "id"), row.text(1, "tag"));
+        }
+        // Both in key order, walked side by side: each question takes the picks that follow it.
+        SqliteStatement rows = database_.prepare(std::string("SELECT ") + questionColumns +
+                                                 " FROM questions q ORDER BY q.session_id, q.number");
+        SqliteStatement picks = database_.prepare("SELECT session_id, question_number, position, value, right, ms "
+                                                  "FROM picks ORDER BY session_id, question_number, pick_order");
+        bool pickWaiting = picks.step();
+        while (rows.step()) {
+            const Row row(rows);
+            QuestionRecord question = questionOfRow(row);
+            const std::int64_t session = row.whole(0, "session");
+            const auto pickIs = [&](auto compare) {
+                const Row pick(picks);
+                const std::int64_t at = pick.whole(0, "pick's session");
+                return compare(at, pick.whole32(1, "pick's question"));
+            };
+            while (pickWaiting && pickIs([&](std::int64_t at, int number) {
+                       return at < session || (at == session && number < question.number);
+                   })) {
+                pickWaiting = picks.step();
+            }
+            while (pickWaiting &&
+                   pickIs([&](std::int64_t at, int number) { return at == session && number == question.number; })) {
+                if (question.picks.size() == written::mostPicks) {
+                    throw RowFault("a question has more than " + std::to_string(written::mostPicks) + " picks");
+                }
+                question.picks.push_back(pickOfRow(Row(picks), 2));
+                pickWaiting = picks.step();
+            }
+            checkQuestion(question);
+            visit(uuids[session], question);
+        }
+    } catch (const RowFault& fault) {
+        throw RefusedInput(file_.string() + ": its questions are not as Quorbel writes them: " + fault.what());
+    } catch (const SqliteError& failure) {
+        refuse(failure);
+    }
+}
+
+std::vector<std::string> HistoryReader::unshownNotices()
+{
+    constexpr int mostNotices = 20;
+    std::vector<std::string> notices;
+    try {
+        const Watch watch(*this, bounds_.sessionTime, nullptr);
+        SqliteStatement rows = database_.prepare("SELECT text FROM notices WHERE shown = 0 ORDER BY id LIMIT ?1");
+        rows.bind(1, mostNotices);
+        while (rows.step()) {
+            if (rows.type(0) == SQLITE_TEXT && !noticeFault(rows.text(0))) {
+                notices.push_back(rows.text(0));
+            }
+        }
+    } catch (const SqliteError& failure) {
+        refuse(failure);
+    }
+    return notices;
+}
+
+} // namespace quorbel::history

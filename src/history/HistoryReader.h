@@ -1,0 +1,87 @@
+#pragma once
+
+#include "history/HistoryRecords.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorbel::history {
+
+class SqliteDatabase;
+
+// What reading one history file may cost at most.
+struct HistoryReadBounds {
+    // More sessions than twenty a day for thirteen years: no child's history holds them.
+    std::size_t mostSessions = 100000;
+    // For opening the file and checking it, and then for reading its sessions, each.
+    std::chrono::milliseconds openingTime{20000};
+    // For one session's questions, read when it is chosen.
+    std::chrono::milliseconds sessionTime{5000};
+};
+
+// Reads a history file as the untrusted input it may be: a class's files copied from other machines, and the user's
+// own as well. It never writes to the file. Every record it hands out passes the checks of what the program writes
+// (RecordChecks); what does not is left out with the reason, and what one file may cost is bounded. Every refusal
+// throws RefusedInput, naming the file and saying why.
+class HistoryReader {
+public:
+    using Bounds = HistoryReadBounds;
+
+    // The sessions a file holds that this program could have written, newest first; the others are left out, with
+    // the reasons of the first few.
+    struct Sessions {
+        std::vector<SessionRecord> kept;
+        std::size_t leftOut = 0;
+        std::vector<std::string> reasons;
+    };
+
+    // Whether others may write the file while it is read: a copy (a class's file, which nothing writes) is read as
+    // an unchanging file when no log lies beside it, so that nothing is written beside it either; a live history
+    // (the user's own, which the quiz may be writing) is read as SQLite reads a database read-only.
+    enum class Sharing { Copy, Live };
+
+    // Opens a regular file that begins as an SQLite database does, read-only (SQLite's mode=ro, or as an unchanging
+    // file as above and where a read-only disk gives no other way), with no trust in its schema (defensive, no triggers, no views,
+    // no functions of its schema), a progress handler that ends a statement past the time or once `cancel` is set,
+    // bounds on the size of a value and of the statements its schema may hold; then checks its layout
+    // (layoutFault). `cancel` is only looked at during the call.
+    static std::unique_ptr<HistoryReader> open(const std::filesystem::path& file, const Bounds& bounds = {},
+                                               const std::atomic<bool>* cancel = nullptr,
+                                               Sharing sharing = Sharing::Copy);
+    // Reads through a connection that the caller opened and keeps: the user's own store, which the program wrote.
+    HistoryReader(SqliteDatabase& database, std::filesystem::path file, const Bounds& bounds = {});
+    ~HistoryReader();
+    HistoryReader(const HistoryReader&) = delete;
+    HistoryReader& operator=(const HistoryReader&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+
+    Sessions sessions(const std::atomic<bool>* cancel = nullptr);
+    // One session's questions with their picks, in the order asked. A question outside what the program writes
+    // refuses them all.
+    std::vector<QuestionRecord> questionsOf(const std::string& uuid);
+    // Every question of every session, session by session in the order they were recorded, with the same checks.
+    void forEachQuestion(const std::function<void(const std::string& uuid, const QuestionRecord&)>& visit);
+    // The notices the program left for the user and has not shown yet, oldest first; left as they are.
+    std::vector<std::string> unshownNotices();
+
+private:
+    struct Budget;
+    class Watch;
+    HistoryReader(std::unique_ptr<SqliteDatabase> owned, std::filesystem::path file, const Bounds& bounds);
+    [[noreturn]] void refuse(const std::exception& failure) const;
+
+    std::unique_ptr<SqliteDatabase> owned_;
+    SqliteDatabase& database_;
+    std::filesystem::path file_;
+    Bounds bounds_;
+    std::unique_ptr<Budget> budget_;
+};
+
+} // namespace quorbel::history

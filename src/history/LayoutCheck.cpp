@@ -1,0 +1,98 @@
+#include "history/LayoutCheck.h"
+
+#include "history/HistorySchema.h"
+#include "history/Sqlite.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace quorbel::history {
+
+namespace {
+
+// The layout as lines, one for each table, column, index and indexed column, sorted. SQLite's own statistics
+// tables are left out: they change no result.
+std::vector<std::string> describe(SqliteDatabase& database)
+{
+    std::vector<std::string> lines;
+    std::vector<std::string> tables;
+    SqliteStatement entries = database.prepare(
+        "SELECT type, name, tbl_name FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_stat%' ESCAPE '\\'");
+    while (entries.step()) {
+        lines.push_back("the " + entries.text(0) + " " + entries.text(1) + " of " + entries.text(2));
+        if (entries.text(0) == "table") {
+            tables.push_back(entries.text(1));
+        }
+    }
+    for (const std::string& table : tables) {
+        SqliteStatement columns =
+            database.prepare("SELECT name, type, \"notnull\", pk, hidden FROM pragma_table_xinfo(?1)");
+        columns.bind(1, table);
+        while (columns.step()) {
+            lines.push_back("the column " + table + "." + columns.text(0) + " " + columns.text(1) +
+                            (columns.integer(2) ? " NOT NULL" : "") +
+                            (columns.integer(3) ? " key " + std::to_string(columns.integer(3)) : "") +
+                            (columns.integer(4) ? " hidden" : ""));
+        }
+        SqliteStatement indexes =
+            database.prepare("SELECT name, \"unique\", origin, partial FROM pragma_index_list(?1)");
+        indexes.bind(1, table);
+        while (indexes.step()) {
+            const std::string index = indexes.text(0);
+            lines.push_back("the index " + index + " of " + table + (indexes.integer(1) ? " unique" : "") +
+                            " made by " + indexes.text(2) + (indexes.integer(3) ? " partial" : ""));
+            SqliteStatement keys = database.prepare("SELECT seqno, cid, coalesce(name, '(an expression)'), \"desc\", "
+                                                    "coll, key FROM pragma_index_xinfo(?1)");
+            keys.bind(1, index);
+            while (keys.step()) {
+                lines.push_back("the index " + index + "'s " + std::to_string(keys.integer(0) + 1) + ". column " +
+                                keys.text(2) + " (" + std::to_string(keys.integer(1)) + ")" +
+                                (keys.integer(3) ? " descending" : "") + " " + keys.text(4) +
+                                (keys.integer(5) ? "" : " kept"));
+            }
+        }
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+const std::vector<std::string>& programLayout()
+{
+    static const std::vector<std::string> layout = [] {
+        SqliteDatabase memory(":memory:", SqliteDatabase::Mode::ReadWrite);
+        migrateToCurrent(memory);
+        return describe(memory);
+    }();
+    return layout;
+}
+
+} // namespace
+
+std::optional<std::string> layoutFault(SqliteDatabase& database)
+{
+    // Views, triggers and virtual tables first, by their entries alone: nothing of them is run.
+    SqliteStatement entries = database.prepare("SELECT type, name, substr(sql, 1, 20) FROM sqlite_schema");
+    while (entries.step()) {
+        const std::string type = entries.text(0);
+        if (type == "view" || type == "trigger" ||
+            (type == "table" && entries.text(2).rfind("CREATE VIRTUAL", 0) == 0)) {
+            return "it holds a " + std::string(type == "table" ? "virtual table" : type) + " (" + entries.text(1) +
+                   "), which Quorbel never makes";
+        }
+    }
+    const std::vector<std::string> found = describe(database);
+    const std::vector<std::string>& expected = programLayout();
+    for (const std::string& line : expected) {
+        if (!std::binary_search(found.begin(), found.end(), line)) {
+            return "its layout is not the one Quorbel makes: it lacks " + line;
+        }
+    }
+    for (const std::string& line : found) {
+        if (!std::binary_search(expected.begin(), expected.end(), line)) {
+            return "its layout is not the one Quorbel makes: it has " + line;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace quorbel::history

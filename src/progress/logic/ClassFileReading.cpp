@@ -1,0 +1,216 @@
+#include "progress/logic/ClassFileReading.h"
+
+#include "files/RegularFile.h"
+#include "history/HistoryStore.h"
+#include "history/LocalTime.h"
+#include "history/RefusedInput.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <istream>
+#include <streambuf>
+
+namespace quorbel::progress {
+
+namespace fs = std::filesystem;
+using history::RefusedInput;
+
+namespace {
+
+// Thrown to stop a reading once it is cancelled.
+struct Cancelled {};
+
+// Reads a regular file for a stream, telling `onRead` of each block: how the reading of an export is followed and
+// stopped. A read that fails throws, naming the file.
+class FileInput final : public std::streambuf {
+public:
+    FileInput(files::RegularFile& file, fs::path name, std::function<void(std::size_t)> onRead)
+        : file_(file), name_(std::move(name)), onRead_(std::move(onRead))
+    {
+    }
+
+protected:
+    int_type underflow() override
+    {
+        const long got = file_.read(buffer_.data(), buffer_.size());
+        if (got < 0) {
+            throw RefusedInput(name_.string() + ": " + std::strerror(errno));
+        }
+        if (got == 0) {
+            return traits_type::eof();
+        }
+        onRead_(static_cast<std::size_t>(got));
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+private:
+    files::RegularFile& file_;
+    fs::path name_;
+    std::function<void(std::size_t)> onRead_;
+    std::array<char, 64 * 1024> buffer_{};
+};
+
+std::string sizeText(std::uint64_t bytes)
+{
+    return bytes >= 1024 * 1024 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes >> 10) + " KiB";
+}
+
+bool isExport(const fs::path& file)
+{
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".csv";
+}
+
+std::string leftOutText(const fs::path& file, const history::HistoryReader::Sessions& sessions)
+{
+    if (sessions.leftOut == 0) {
+        return {};
+    }
+    std::string text = file.string() + ": " + std::to_string(sessions.leftOut) +
+                       (sessions.leftOut == 1 ? " session was" : " sessions were") +
+                       " left out, as Quorbel does not write such sessions";
+    for (std::size_t i = 0; i < sessions.reasons.size(); ++i) {
+        text += (i == 0 ? ": " : "; ") + sessions.reasons[i];
+    }
+    return text + (sessions.reasons.size() < sessions.leftOut ? "; …" : "");
+}
+
+ReadClassFile readHistory(const fs::path& file, const std::atomic<bool>& cancel, const ClassFileBounds& bounds,
+                          history::HistoryReader::Sharing sharing = history::HistoryReader::Sharing::Copy)
+{
+    ReadClassFile read{file, history::HistoryReader::open(file, bounds.history, &cancel, sharing), {}, {}, {}};
+    history::HistoryReader::Sessions sessions = read.history->sessions(&cancel);
+    read.leftOut = leftOutText(file, sessions);
+    read.historySessions = std::move(sessions.kept);
+    return read;
+}
+
+ReadClassFile readExport(const fs::path& file, const std::atomic<bool>& cancel,
+                         const std::function<void(double)>& progress, const ClassFileBounds& bounds)
+{
+    files::RegularFile sessionsFile(file);
+    if (!sessionsFile.isOpen()) {
+        throw RefusedInput(sessionsFile.refusal());
+    }
+    const std::optional<fs::path> questionsName = questionsFileOf(file);
+    if (!questionsName) {
+        throw RefusedInput(file.string() +
+                           ": the name of a sessions file holds \"sessions\", and its questions file's \"questions\"");
+    }
+    files::RegularFile questionsFile(*questionsName);
+    if (!questionsFile.isOpen()) {
+        throw RefusedInput(file.string() + ": its questions file cannot be read: " + questionsFile.refusal());
+    }
+    const std::uint64_t total = sessionsFile.size() + questionsFile.size();
+    if (total > bounds.largestExport) {
+        throw RefusedInput(file.string() + ": with its questions file it is " + sizeText(total) + ", more than the " +
+                           sizeText(bounds.largestExport) + " Quorbel reads of one export");
+    }
+    std::uint64_t done = 0;
+    const auto onRead = [&](std::size_t bytes) {
+        if (cancel.load(std::memory_order_relaxed)) {
+            throw Cancelled{};
+        }
+        done += bytes;
+        progress(total == 0 ? 1.0 : static_cast<double>(done) / static_cast<double>(total));
+    };
+    FileInput sessionsBuffer(sessionsFile, file, onRead);
+    FileInput questionsBuffer(questionsFile, *questionsName, onRead);
+    std::istream sessionsIn(&sessionsBuffer);
+    std::istream questionsIn(&questionsBuffer);
+    ReadClassFile read{file, nullptr, {}, {}, {}};
+    try {
+        read.exported = readHistoryCsv(sessionsIn, questionsIn, bounds.csv);
+    } catch (const RefusedInput&) {
+        throw;
+    } catch (const std::runtime_error& failure) {
+        throw RefusedInput(file.string() + ": " + failure.what());
+    }
+    return read;
+}
+
+// Opened as the quiz opens it first: that brings its layout up to date, moves a damaged file aside and takes the
+// notices. Where that cannot be done (a read-only disk), it is read as it is.
+ReadClassFile readOwnHistory(const fs::path& file, std::vector<std::string>& notices, const std::atomic<bool>& cancel,
+                             const ClassFileBounds& bounds)
+{
+    bool recordable = true;
+    try {
+        notices = history::HistoryStore::openOwn(file, history::wallTimeNow())->takeNotices();
+    } catch (const std::exception&) {
+        recordable = false;
+    }
+    ReadClassFile read = readHistory(file, cancel, bounds, history::HistoryReader::Sharing::Live);
+    if (!recordable) {
+        notices = read.history->unshownNotices();
+    }
+    return read;
+}
+
+} // namespace
+
+ClassFilesRead readClassFiles(const ClassFileRequest& request, const std::atomic<bool>& cancel,
+                              const std::function<void(double)>& progress, const ClassFileBounds& bounds)
+{
+    ClassFilesRead read;
+    const std::size_t count = request.files.size() + (request.ownHistory.empty() ? 0 : 1);
+    std::size_t index = 0;
+    const auto within = [&](double share) {
+        progress((static_cast<double>(index) + share) / static_cast<double>(count));
+    };
+    const auto readOne = [&](const fs::path& file, bool own) {
+        try {
+            if (own) {
+                read.files.push_back(readOwnHistory(file, read.notices, cancel, bounds));
+            } else if (isExport(file)) {
+                read.files.push_back(readExport(file, cancel, within, bounds));
+            } else {
+                read.files.push_back(readHistory(file, cancel, bounds));
+            }
+        } catch (const std::bad_alloc&) {
+            read.refused.push_back(file.string() + ": reading it needs more memory than there is");
+        } catch (const std::exception& failure) {
+            read.refused.push_back(failure.what());
+        }
+        ++index;
+        within(0.0);
+    };
+    try {
+        if (!request.ownHistory.empty()) {
+            readOne(request.ownHistory, true);
+        }
+        for (const fs::path& file : request.files) {
+            if (cancel.load()) {
+                throw Cancelled{};
+            }
+            readOne(file, false);
+        }
+        if (cancel.load()) {
+            throw Cancelled{};
+        }
+    } catch (const Cancelled&) {
+        return {{}, {}, {}, true};
+    }
+    return read;
+}
+
+std::optional<fs::path> questionsFileOf(const fs::path& sessionsFile)
+{
+    std::string name = sessionsFile.filename().string();
+    std::string folded = name;
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::size_t at = folded.rfind("sessions");
+    if (at == std::string::npos) {
+        return std::nullopt;
+    }
+    name.replace(at, 8, std::isupper(static_cast<unsigned char>(name[at])) ? "Questions" : "questions");
+    return sessionsFile.parent_path() / name;
+}
+
+} // namespace quorbel::progress
