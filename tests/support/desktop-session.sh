@@ -253,6 +253,20 @@ keys() {
     sleep 0.2
 }
 
+# Activates the window and waits until it has the keyboard focus, up to 5 s. Keys go to the window that has the X
+# focus when they are sent, whichever was activated: sent to an input box before it has the focus, they go to the
+# window below it, which the box blocks, and are lost.
+focus() {
+    local id=$1
+    activate "$id"
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && return 0
+        sleep 0.05
+        xdotool windowactivate "$id" >/dev/null 2>&1 || xdotool windowfocus "$id" >/dev/null 2>&1 || true
+    done
+    fail "window $id never had the keyboard focus (it is on $(xdotool getwindowfocus 2>/dev/null))"
+}
+
 # A picture of the screen, named for the step, in the screenshot folder when there is one.
 shot() {
     if [ -n "$shots" ]; then import -window root "$shots/$1.png" 2>/dev/null || true; fi
@@ -289,6 +303,26 @@ ask_for_another_session() {
     another=$(wait_for_window "")
     expect_caption "$another" "Quorbel"
     shot another-session
+}
+
+# Answers the input box that is open: the default reply replaced by the text, then OK.
+answer_input_box() {
+    local box
+    box=$(wait_for_window "")
+    expect_caption "$box" "Quorbel"
+    # The reply replaces whatever the box holds, so it is typed again should the box have lost the focus meanwhile
+    # (the keys that went elsewhere went to a window the box blocks).
+    local try
+    for try in 1 2 3; do
+        focus "$box"
+        xdotool key ctrl+a
+        xdotool type --delay 40 "$1"
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && break
+        [ "$try" = 3 ] && fail "the input box lost the keyboard focus each time '$1' was typed"
+    done
+    shot "input-box-$1"
+    xdotool key Return
+    wait_until_dialog_closed "$box"
 }
 
 # --- The program ---------------------------------------------------------------------------------------------------
