@@ -107,6 +107,7 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
     layout->addWidget(filterBar);
 
     sessionsView_ = newTable(u"sessionsTable"_s);
+    sessionsView_->setAccessibleName(u"Sessions"_s);
     sessionsView_->setModel(proxy_);
     sessionsView_->setSortingEnabled(true);
     sessionsView_->sortByColumn(SessionTableModel::Started, Qt::DescendingOrder);
@@ -118,6 +119,7 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
     }
 
     questionsView_ = newTable(u"questionsTable"_s);
+    questionsView_->setAccessibleName(u"Questions of the chosen session"_s);
     questionsView_->setModel(questions_);
     questionsView_->horizontalHeader()->setStretchLastSection(true);
     const std::array<int, QuestionTableModel::ColumnCount> questionWidths{40, 110, 380, 110, 100, 190, 260, 80};
@@ -173,10 +175,12 @@ void ProgressWindow::buildFilterBar(QWidget* bar)
     fromBox_->setObjectName(u"fromFilter"_s);
     fromDate_ = new QDateEdit(QDate::currentDate().addMonths(-1));
     fromDate_->setObjectName(u"fromDate"_s);
+    fromDate_->setAccessibleName(u"Sessions from"_s);
     toBox_ = new QCheckBox(u"to"_s);
     toBox_->setObjectName(u"toFilter"_s);
     toDate_ = new QDateEdit(QDate::currentDate());
     toDate_->setObjectName(u"toDate"_s);
+    toDate_->setAccessibleName(u"Sessions to"_s);
     for (QDateEdit* date : {fromDate_, toDate_}) {
         date->setCalendarPopup(true);
         date->setDisplayFormat(u"yyyy-MM-dd"_s);

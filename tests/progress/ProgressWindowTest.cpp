@@ -11,6 +11,7 @@
 
 #include "ProgressTestSupport.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void theReportHoldsTheSessionsShown();
     void withoutAPrinterTheReportBecomesANewPdf();
     void aClassIsGatheredFromSeveralFilesEachSessionOnce();
+    void everyControlTheKeysReachHasANameForAScreenReader();
 };
 
 void ProgressWindowTest::theSessionsAreListedNewestFirst()
@@ -339,6 +341,26 @@ void ProgressWindowTest::aClassIsGatheredFromSeveralFilesEachSessionOnce()
     QVERIFY(rig.dialogs.messages[0].text.contains(u"junk.sqlite"_s));
     rig.window->openSession(1);
     QCOMPARE(rig.questions()->rowCount(), 2);
+}
+
+// A screen reader names each control the keyboard reaches: the date boxes and both tables by names of their own, the
+// rest by their captions, labels or contents.
+void ProgressWindowTest::everyControlTheKeysReachHasANameForAScreenReader()
+{
+    Rig rig;
+    QStringList unnamed;
+    for (QWidget* control : rig.window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(rig.window.get()) || !(control->focusPolicy() & Qt::TabFocus) ||
+            control->focusProxy() != nullptr) {
+            continue;
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        if (accessible == nullptr || accessible->text(QAccessible::Name).trimmed().isEmpty()) {
+            unnamed.append(control->objectName() + u" ("_s + QString::fromLatin1(control->metaObject()->className()) +
+                           u")"_s);
+        }
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
 }
 
 } // namespace quorbel::progress
