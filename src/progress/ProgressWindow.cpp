@@ -26,6 +26,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -35,6 +36,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <fstream>
 
 namespace quorbel::progress {
@@ -88,13 +90,32 @@ QString questionsFileOf(const QString& sessionsFile)
     return info.dir().filePath(name);
 }
 
+// The size the window opens at on a screen with room for it: the sessions' columns and a session's questions side by
+// side without scrolling.
+constexpr QSize roomyWindow(1100, 720);
+
+// Room kept for the frame the window system adds, which is not known before the window is on the screen: the title
+// bars of the common desktops are up to 40 pixels high, their borders a few pixels wide.
+constexpr QSize frameAllowance(12, 48);
+
+// Gives the window its roomy size where the screen's room for windows (without panels and docks) holds it with its
+// frame, else as much as it holds, and puts it in the middle of that room.
+void placeWithinTheScreen(QWidget& window)
+{
+    const QRect room = window.screen()->availableGeometry();
+    window.resize(roomyWindow.boundedTo(room.size() - frameAllowance));
+    const QSize outer = window.size() + frameAllowance;
+    window.move(room.x() + std::max(0, (room.width() - outer.width()) / 2),
+                room.y() + std::max(0, (room.height() - outer.height()) / 2));
+}
+
 } // namespace
 
 ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow(parent), services_(std::move(services))
 {
     setObjectName(u"progressWindow"_s);
     setWindowTitle(u"Quorbel Progress"_s);
-    resize(1100, 720);
+    placeWithinTheScreen(*this);
 
     sessions_ = new SessionTableModel(this);
     proxy_ = new SessionFilterProxy(*sessions_, this);

@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <filesystem>
 #include <fstream>
@@ -110,6 +111,7 @@ private Q_SLOTS:
     void withoutAPrinterTheReportBecomesANewPdf();
     void aClassIsGatheredFromSeveralFilesEachSessionOnce();
     void everyControlTheKeysReachHasANameForAScreenReader();
+    void theWindowOpensWithinTheScreenWithNothingCut();
 };
 
 void ProgressWindowTest::theSessionsAreListedNewestFirst()
@@ -361,6 +363,41 @@ void ProgressWindowTest::everyControlTheKeysReachHasANameForAScreenReader()
         }
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
+}
+
+// The window opens within the screen's room for windows, frame and all, whatever the screen (the tests run it on the
+// offscreen screen of 800 x 800 and on a netbook's 800 x 600 and 640 x 480), and lays its parts out whole: each of
+// the controls it makes has at least the room it needs, and every action of the tool bar is on it (none moved into
+// its overflow menu).
+void ProgressWindowTest::theWindowOpensWithinTheScreenWithNothingCut()
+{
+    Rig rig;
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    const QRect available = rig.window->screen()->availableGeometry();
+    const QRect frame = rig.window->frameGeometry();
+    qInfo("screen %dx%d: the window's frame %dx%d at %d,%d", available.width(), available.height(), frame.width(),
+          frame.height(), frame.x(), frame.y());
+    QVERIFY2(available.contains(frame), "the window runs off the screen");
+    QStringList cut;
+    for (QWidget* part : rig.window->findChildren<QWidget*>()) {
+        const QSize needed = part->minimumSizeHint();
+        const bool ours = !part->objectName().isEmpty() && !part->objectName().startsWith(u"qt_"_s);
+        if (ours && part->isVisibleTo(rig.window.get()) && needed.isValid() &&
+            (part->width() < needed.width() || part->height() < needed.height())) {
+            cut.append(QStringLiteral("%1 %2x%3 of %4x%5")
+                           .arg(part->objectName())
+                           .arg(part->width())
+                           .arg(part->height())
+                           .arg(needed.width())
+                           .arg(needed.height()));
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
+    auto* toolBar = rig.window->findChild<QToolBar*>(u"actions"_s);
+    QVERIFY(toolBar);
+    for (QAction* action : toolBar->actions()) {
+        QVERIFY2(toolBar->widgetForAction(action)->isVisible(), qPrintable(action->text()));
+    }
 }
 
 } // namespace quorbel::progress
