@@ -69,9 +69,9 @@ expect_line() {
 }
 
 step "a home the account names that can be written: the numbers are saved there"
-mkdir "$work/home"
-reinitial_without_home "$work/home" rw
-expect_line "$work/home/.config/Quorbel/ini" 3,12,2
+mkdir "$work/account-home"
+reinitial_without_home "$work/account-home" rw
+expect_line "$work/account-home/.config/Quorbel/ini" 3,12,2
 [ -z "$(window_with_role "")" ] || fail "a message was shown although the numbers were saved"
 exit_program
 expect_line "$settings" 2,9,3

@@ -177,12 +177,21 @@ public:
     bool ready() const { return !display_.empty() && connection_.isConnected(); }
     QDBusConnection& connection() { return connection_; }
 
-    // The environment a program runs in on this desktop, with its accessibility switched on.
+    // The environment a program runs in on this desktop, with its accessibility switched on, and its home and user
+    // folders in the session's folder, so that it writes nothing into the real user's.
     ChildProcess::Environment environment() const
     {
-        return {{"DISPLAY", display_},       {"DBUS_SESSION_BUS_ADDRESS", address_.toStdString()},
-                {"AT_SPI_BUS_ADDRESS", ""},  {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
-                {"QT_QPA_PLATFORM", "xcb"},  {"XDG_RUNTIME_DIR", folder_.path().toStdString()},
+        const std::string folder = folder_.path().toStdString();
+        return {{"DISPLAY", display_},
+                {"DBUS_SESSION_BUS_ADDRESS", address_.toStdString()},
+                {"AT_SPI_BUS_ADDRESS", ""},
+                {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
+                {"QT_QPA_PLATFORM", "xcb"},
+                {"XDG_RUNTIME_DIR", folder},
+                {"HOME", folder + "/home"},
+                {"XDG_CONFIG_HOME", folder + "/config"},
+                {"XDG_CACHE_HOME", folder + "/cache"},
+                {"XDG_DATA_HOME", folder + "/data"},
                 {"SDL_AUDIODRIVER", "dummy"}};
     }
 
