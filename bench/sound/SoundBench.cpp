@@ -162,7 +162,11 @@ public:
     }
 
     // The PulseAudio protocol of the server, for a recorder of its sink.
-    std::string pulseAddress() const { return pulse_ ? pulse_->address() : pipewire_->pulseAddress(); }
+    // The environment of parec on the server.
+    testing::ChildProcess::Environment pulseClientEnvironment() const
+    {
+        return pulse_ ? pulse_->pulseClientEnvironment() : pipewire_->pulseClientEnvironment();
+    }
 
     std::string label() const
     {
@@ -258,10 +262,10 @@ private:
 // Records a sink's monitor with 2 ms fragments and notes when the first sound arrives once asked to look.
 class FirstSoundAtTheSink {
 public:
-    explicit FirstSoundAtTheSink(const std::string& address)
+    explicit FirstSoundAtTheSink(const testing::ChildProcess::Environment& client)
         : recorder_({"/usr/bin/parec", "--device=nullsink.monitor", "--format=s16le", "--rate=48000", "--channels=1",
                      "--latency-msec=2", "--raw"},
-                    {{"PULSE_SERVER", address}}),
+                    client),
           reader_([this] { read(); })
     {
     }
@@ -455,7 +459,7 @@ void BM_FirstSampleAtTheSink(benchmark::State& state)
     EffectBench bench{Driver::PulseNullSink};
     if (!bench.ready(state))
         return;
-    FirstSoundAtTheSink sink{bench.driver().pulseAddress()};
+    FirstSoundAtTheSink sink{bench.driver().pulseClientEnvironment()};
     std::this_thread::sleep_for(1s); // the recorder is connected and streaming
     std::mt19937 pauses{11};
     Milliseconds heard;
@@ -487,7 +491,7 @@ void BM_FirstSampleAtTheSinkAfterIdle(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::seconds(state.range(0)));
-        FirstSoundAtTheSink sink{bench.driver().pulseAddress()};
+        FirstSoundAtTheSink sink{bench.driver().pulseClientEnvironment()};
         std::this_thread::sleep_for(300ms); // the recorder streams
         state.ResumeTiming();
         if (!heard.add(buzzToFirstSoundAtTheSink(bench, sink, &taken, &wall))) {

@@ -20,11 +20,11 @@
 #include "session/SessionState.h"
 #include "session/SystemClock.h"
 #include "settings/ProgramDirectory.h"
+#include "settings/UserFolders.h"
 #include "sound/SoundEffects.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QStandardPaths>
 
 #include <filesystem>
 #include <optional>
@@ -87,10 +87,9 @@ int main(int argc, char* argv[])
                                      std::make_shared<LoadedPrintSystem>(modulePaths(executable, QUORBEL_PRINT_MODULE)));
 
     const std::string programDirectory = programDirectoryOf(executable);
-    auto settingsFile = [programDirectory] {
-        return settingsFileLocation(programDirectory,
-                                    localPath(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)));
-    };
+    // The user's folder comes from HOME, or from the user's account where a session gives no HOME (Qt would take
+    // the root folder then).
+    auto settingsFile = [programDirectory] { return settingsFileLocation(programDirectory, programConfigFolder()); };
 
     // Every session is recorded in the user's history, written by a thread of the writer's own. Without a home
     // folder nothing is.

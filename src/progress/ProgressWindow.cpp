@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -38,6 +39,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
@@ -82,13 +84,32 @@ QTableView* newTable(const QString& objectName)
     return table;
 }
 
+// The size the window opens at on a screen with room for it: the sessions' columns and a session's questions side by
+// side without scrolling.
+constexpr QSize roomyWindow(1100, 720);
+
+// Room kept for the frame the window system adds, which is not known before the window is on the screen: the title
+// bars of the common desktops are up to 40 pixels high, their borders a few pixels wide.
+constexpr QSize frameAllowance(12, 48);
+
+// Gives the window its roomy size where the screen's room for windows (without panels and docks) holds it with its
+// frame, else as much as it holds, and puts it in the middle of that room.
+void placeWithinTheScreen(QWidget& window)
+{
+    const QRect room = window.screen()->availableGeometry();
+    window.resize(roomyWindow.boundedTo(room.size() - frameAllowance));
+    const QSize outer = window.size() + frameAllowance;
+    window.move(room.x() + std::max(0, (room.width() - outer.width()) / 2),
+                room.y() + std::max(0, (room.height() - outer.height()) / 2));
+}
+
 } // namespace
 
 ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow(parent), services_(std::move(services))
 {
     setObjectName(u"progressWindow"_s);
     setWindowTitle(u"Quorbel Progress"_s);
-    resize(1100, 720);
+    placeWithinTheScreen(*this);
 
     sessions_ = new SessionTableModel(this);
     proxy_ = new SessionFilterProxy(*sessions_, this);
@@ -101,6 +122,7 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
     layout->addWidget(filterBar);
 
     sessionsView_ = newTable(u"sessionsTable"_s);
+    sessionsView_->setAccessibleName(u"Sessions"_s);
     sessionsView_->setModel(proxy_);
     sessionsView_->setSortingEnabled(true);
     sessionsView_->sortByColumn(SessionTableModel::Started, Qt::DescendingOrder);
@@ -112,6 +134,7 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
     }
 
     questionsView_ = newTable(u"questionsTable"_s);
+    questionsView_->setAccessibleName(u"Questions of the chosen session"_s);
     questionsView_->setModel(questions_);
     questionsView_->horizontalHeader()->setStretchLastSection(true);
     const std::array<int, QuestionTableModel::ColumnCount> questionWidths{40, 110, 380, 110, 100, 190, 260, 80};
@@ -166,10 +189,12 @@ void ProgressWindow::buildFilterBar(QWidget* bar)
     fromBox_->setObjectName(u"fromFilter"_s);
     fromDate_ = new QDateEdit(QDate::currentDate().addMonths(-1));
     fromDate_->setObjectName(u"fromDate"_s);
+    fromDate_->setAccessibleName(u"Sessions from"_s);
     toBox_ = new QCheckBox(u"to"_s);
     toBox_->setObjectName(u"toFilter"_s);
     toDate_ = new QDateEdit(QDate::currentDate());
     toDate_->setObjectName(u"toDate"_s);
+    toDate_->setAccessibleName(u"Sessions to"_s);
     for (QDateEdit* date : {fromDate_, toDate_}) {
         date->setCalendarPopup(true);
         date->setDisplayFormat(u"yyyy-MM-dd"_s);

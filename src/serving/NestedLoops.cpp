@@ -56,11 +56,6 @@ NestedLoopScope::~NestedLoopScope()
     }
 }
 
-int NestedLoopScope::depth()
-{
-    return loopDepth;
-}
-
 void afterNestedLoops(QObject& context, std::function<void()> task)
 {
     post({QPointer<QObject>(&context), std::move(task)});

@@ -17,9 +17,6 @@ public:
     ~NestedLoopScope();
     NestedLoopScope(const NestedLoopScope&) = delete;
     NestedLoopScope& operator=(const NestedLoopScope&) = delete;
-
-    // How many of these loops run now, one inside the other.
-    static int depth();
 };
 
 // Runs `task` once the event being handled now is over and no nested loop runs: when control is back in the

@@ -30,6 +30,8 @@ SettingsFileLocation settingsFileLocation(std::string_view programDirectory,
                                           const std::filesystem::path& userConfigDirectory)
 {
     const auto besideProgram = joinPath(programDirectory, settingsFileName);
+    if (userConfigDirectory.empty())
+        return {besideProgram};
     const auto userFile = userConfigDirectory / settingsFileName;
     std::error_code ignored;
     if (std::filesystem::exists(userFile, ignored))

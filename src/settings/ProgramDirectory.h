@@ -39,7 +39,9 @@ struct SettingsFileLocation {
 // Where the settings file lives. A file in the user's configuration folder comes first: it is the one a program
 // installed for all users saved. Otherwise the file beside the program, which is also saved there when the
 // program's folder can be written; when it cannot, it is still read (an administrator may have put it there) and
-// saves go to the user's configuration folder. Ask again before each use: a save can move the file.
+// saves go to the user's configuration folder. Without a user's folder (no home folder at all) the file beside the
+// program is both read and saved, and a save that cannot be made there says why. Ask again before each use: a save
+// can move the file.
 SettingsFileLocation settingsFileLocation(std::string_view programDirectory,
                                           const std::filesystem::path& userConfigDirectory);
 

@@ -63,6 +63,10 @@ private Q_SLOTS:
                                            << "12.9" << 12;
         QTest::newRow("us: misplaced separator") << "en_US"
                                                  << "1,5" << noNumber;
+        QTest::newRow("us: a separator before any digit") << "en_US"
+                                                          << ",123" << noNumber;
+        QTest::newRow("de: a decimal part alone") << "de_DE"
+                                                  << ",123" << 0;
         QTest::newRow("fr: narrow no-break space") << "fr_FR" << QString::fromUtf8("1\u202F000") << 1000;
         QTest::newRow("se: minus sign") << "sv_SE" << QString::fromUtf8("\u22125") << -5;
         QTest::newRow("ir: Persian digits") << "fa_IR" << QString::fromUtf8("\u06F1\u06F2") << 12;

@@ -75,40 +75,6 @@ open_menu() {
     await 5 menu_is_open || fail "no menu opened under the caption at x = $1"
 }
 
-# Activates the window and waits until it has the keyboard focus, up to 5 s. Keys go to the window that has the X
-# focus when they are sent, whichever was activated: sent to an input box before it has the focus, they go to the
-# window below it, which the box blocks, and are lost.
-focus() {
-    local id=$1
-    activate "$id"
-    for _ in $(seq 100); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && return 0
-        sleep 0.05
-        xdotool windowactivate "$id" >/dev/null 2>&1 || xdotool windowfocus "$id" >/dev/null 2>&1 || true
-    done
-    fail "window $id never had the keyboard focus (it is on $(xdotool getwindowfocus 2>/dev/null))"
-}
-
-# Answers the input box that is open: the default reply replaced by the text, then OK.
-answer_input_box() {
-    local box
-    box=$(wait_for_window "")
-    expect_caption "$box" "Quorbel"
-    # The reply replaces whatever the box holds, so it is typed again should the box have lost the focus meanwhile
-    # (the keys that went elsewhere went to a window the box blocks).
-    local try
-    for try in 1 2 3; do
-        focus "$box"
-        xdotool key ctrl+a
-        xdotool type --delay 40 "$1"
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && break
-        [ "$try" = 3 ] && fail "the input box lost the keyboard focus each time '$1' was typed"
-    done
-    shot "input-box-$1"
-    xdotool key Return
-    wait_until_dialog_closed "$box"
-}
-
 # The settings file holds exactly this line (smallest,largest,problems) and its CR LF.
 # The save runs beside the windows, so the file may take a moment after the last box has closed.
 expect_settings() {

@@ -2,7 +2,9 @@
 # The program with a real sound server: a PulseAudio server of the test's own (a null sink), a private X display
 # with openbox. The program starts, its sound device connects to the server, and Exit ends it: it must end with
 # status 0 and no sanitizer report. In a sanitizer build this shows that the leak suppressions the program's runs
-# use cover what the system's sound libraries leave at the exit (libpulse keeps a reply of SDL's hot-plug thread).
+# use cover what the system's libraries leave at the exit: libpulse keeps a reply of SDL's hot-plug thread, and with
+# LOCPATH set (a locale compiled into a folder of one's own) glibc keeps the locale search path of libp11-kit's
+# start-up, loaded with the devices module. The program runs with LOCPATH set.
 #
 # Usage: exit-with-real-sound.sh PROGRAM [SUPPRESSIONS]
 # SUPPRESSIONS is the LeakSanitizer file to run with (default: system-leaks.supp beside this script, as the
@@ -42,7 +44,8 @@ await 30 pulse_answers || fail "the PulseAudio server did not start"
 start_x_desktop 1024x768
 
 # --- The program, on the server's default output -------------------------------------------------------------------
-launch_program SDL_AUDIODRIVER=pulseaudio
+mkdir "$work/locales"
+launch_program SDL_AUDIODRIVER=pulseaudio LOCPATH="$work/locales"
 start=$(wait_for_window startfrm 20)
 
 # The sound device starts in the background once the start form is shown and opens the default output at once:

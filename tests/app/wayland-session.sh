@@ -40,10 +40,9 @@ require_tools weston Xwayland Xvfb dbus-daemon xdotool xprop xwininfo
 use_settings 2,9,2
 
 # --- The session: runtime folder, session bus, weston's screen, weston with XWayland ----------------------------
-# The session the test plays is kept in a history of its own, not in the user's.
-export XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-    XDG_SESSION_TYPE=wayland
-mkdir -m 700 "$XDG_RUNTIME_DIR" && mkdir "$XDG_CONFIG_HOME"
+# The session the test plays is kept in a history of its own (the home and user folders of desktop-session.sh).
+export XDG_RUNTIME_DIR="$work/runtime" XDG_SESSION_TYPE=wayland
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 # Without a bus of its own, anything asking for the session bus could start one that outlives the test.
 dbus-daemon --session --address="unix:path=$XDG_RUNTIME_DIR/bus" --nofork --nopidfile >"$work/bus.log" 2>&1 &
 stop_at_exit $!

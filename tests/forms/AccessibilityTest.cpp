@@ -33,6 +33,15 @@ std::unique_ptr<ClickableControl> earBox()
     return box;
 }
 
+// A picture that tells its news by appearing, as a pick's verdict does.
+std::unique_ptr<ClickableControl> verdictBox()
+{
+    auto box = std::make_unique<PictureBox>();
+    box->setAccessibleName(QStringLiteral("Mark of answer B: right, smiling face"));
+    box->setAnnouncedWhenShown(true);
+    return box;
+}
+
 QAccessibleInterface* accessibleOf(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
@@ -78,6 +87,9 @@ private Q_SLOTS:
             << ClickableFactory(earBox) << ButtonRole::Push << QAccessible::Button << "Ear: sound is off" << press;
         QTest::newRow("picture box as toggle")
             << ClickableFactory(earBox) << ButtonRole::Toggle << QAccessible::CheckBox << "Ear: sound is off" << toggle;
+        QTest::newRow("picture box announced when shown")
+            << ClickableFactory(verdictBox) << ButtonRole::None << QAccessible::Notification
+            << "Mark of answer B: right, smiling face" << none;
     }
 
     // Role, name, and the actions that click the control: each clicks it once, and only a control acting as a

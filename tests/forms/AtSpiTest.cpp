@@ -10,6 +10,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <memory>
@@ -45,6 +47,74 @@ public Q_SLOTS:
 
 private:
     QString address_;
+};
+
+// One listener the registry knows of: the bus name that listens and the kind of event it listens for.
+struct EventListener {
+    QString address;
+    QString event;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const EventListener& listener)
+{
+    argument.beginStructure();
+    argument << listener.address << listener.event;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, EventListener& listener)
+{
+    argument.beginStructure();
+    argument >> listener.address >> listener.event;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(EventListener)
+
+namespace {
+
+// The registry's answer to which events a screen reader listens for: every object event, as Orca does. Qt's bridge
+// asks once it is on the bus and sends no event before it knows of a listener.
+class EventRegistry : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.a11y.atspi.Registry")
+
+public:
+    explicit EventRegistry(QString listener) : listener_(std::move(listener)) {}
+
+public Q_SLOTS:
+    QList<EventListener> GetRegisteredEvents() const { return {{listener_, u"object:"_s}}; }
+
+private:
+    QString listener_;
+};
+
+// An event a program sent on the accessibility bus: the object's path, the event's interface and member (the kind:
+// "StateChanged", "PropertyChange"), and its first three arguments (what changed, its two details).
+struct AtSpiEvent {
+    QString path;
+    QString member;
+    QString detail;
+    int detail1 = 0;
+};
+
+// Every object event the programs on the bus send, in order.
+class EventRecorder : public QObject {
+    Q_OBJECT
+
+public:
+    QList<AtSpiEvent> events;
+
+public Q_SLOTS:
+    void record(const QDBusMessage& message)
+    {
+        const QVariantList arguments = message.arguments();
+        events.append({message.path(), message.member(), arguments.value(0).toString(), arguments.value(1).toInt()});
+    }
 };
 
 // One object of a program's accessible tree, as AT-SPI gives it.
@@ -88,19 +158,40 @@ public:
         launcher_ = std::make_unique<AccessibilityBusAddress>(address_);
         connection_.registerObject(u"/org/a11y/bus"_s, launcher_.get(), QDBusConnection::ExportAllSlots);
         connection_.registerService(u"org.a11y.Bus"_s);
+        qDBusRegisterMetaType<EventListener>();
+        qDBusRegisterMetaType<QList<EventListener>>();
+        registry_ = std::make_unique<EventRegistry>(connection_.baseService());
+        connection_.registerObject(u"/org/a11y/atspi/registry"_s, registry_.get(), QDBusConnection::ExportAllSlots);
+        connection_.registerService(u"org.a11y.atspi.Registry"_s);
+        for (const QString& member : {u"StateChanged"_s, u"PropertyChange"_s}) {
+            connection_.connect({}, {}, u"org.a11y.atspi.Event.Object"_s, member, &recorder_,
+                                SLOT(record(QDBusMessage)));
+        }
     }
+
+    // The object events sent so far.
+    const QList<AtSpiEvent>& events() const { return recorder_.events; }
 
     ~DesktopSession() { QDBusConnection::disconnectFromBus(u"atspi-test"_s); }
 
     bool ready() const { return !display_.empty() && connection_.isConnected(); }
     QDBusConnection& connection() { return connection_; }
 
-    // The environment a program runs in on this desktop, with its accessibility switched on.
+    // The environment a program runs in on this desktop, with its accessibility switched on, and its home and user
+    // folders in the session's folder, so that it writes nothing into the real user's.
     ChildProcess::Environment environment() const
     {
-        return {{"DISPLAY", display_},       {"DBUS_SESSION_BUS_ADDRESS", address_.toStdString()},
-                {"AT_SPI_BUS_ADDRESS", ""},  {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
-                {"QT_QPA_PLATFORM", "xcb"},  {"XDG_RUNTIME_DIR", folder_.path().toStdString()},
+        const std::string folder = folder_.path().toStdString();
+        return {{"DISPLAY", display_},
+                {"DBUS_SESSION_BUS_ADDRESS", address_.toStdString()},
+                {"AT_SPI_BUS_ADDRESS", ""},
+                {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
+                {"QT_QPA_PLATFORM", "xcb"},
+                {"XDG_RUNTIME_DIR", folder},
+                {"HOME", folder + "/home"},
+                {"XDG_CONFIG_HOME", folder + "/config"},
+                {"XDG_CACHE_HOME", folder + "/cache"},
+                {"XDG_DATA_HOME", folder + "/data"},
                 {"SDL_AUDIODRIVER", "dummy"}};
     }
 
@@ -112,6 +203,8 @@ private:
     QString address_;
     QDBusConnection connection_{QString()};
     std::unique_ptr<AccessibilityBusAddress> launcher_;
+    std::unique_ptr<EventRegistry> registry_;
+    EventRecorder recorder_;
 };
 
 // A program on the desktop, read and driven through AT-SPI.
@@ -386,7 +479,8 @@ private Q_SLOTS:
     }
 
     // Picks through the answer buttons' press actions: each marker then says whether its pick was right or wrong,
-    // one right and three wrong.
+    // one right and three wrong, and is announced as it appears: a notification that tells the screen reader it is
+    // now showing, which a screen reader speaks (Orca does) as it would a notification of the desktop.
     void markersSayWhetherThePickWasRight()
     {
         AccessibleProgram program(*session, {preview("QUORBEL_QUIZ_PREVIEW")});
@@ -419,6 +513,17 @@ private Q_SLOTS:
             QVERIFY2(mark.endsWith(u": right, smiling face"_s) ||
                          mark.endsWith(u": wrong, face with a straight mouth"_s),
                      qPrintable(mark));
+        }
+        for (const AtSpiObject& object : program.objects()) {
+            if (!object.name.startsWith(u"Mark of answer "_s)) {
+                continue;
+            }
+            QVERIFY2(object.role == u"notification"_s, qPrintable(object.name + u" is a "_s + object.role));
+            const bool announced = std::any_of(session->events().begin(), session->events().end(), [&](const auto& e) {
+                return e.path == object.path && e.member == u"StateChanged"_s && e.detail == u"showing"_s &&
+                       e.detail1 == 1;
+            });
+            QVERIFY2(announced, qPrintable(object.name + u" appeared without telling the screen reader"_s));
         }
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CaptionInk.h"
+
 #include "forms/controls/CheckBox3D.h"
 #include "forms/controls/ClickableControl.h"
 #include "forms/controls/Label.h"
@@ -104,13 +106,11 @@ inline QString accessibleNameOf(QWidget* control)
     return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-// Whether the label's text, word-wrapped in the label's width (and the one pixel of slack the label lays its text
-// out with), fits the label whole in `font`.
+// Whether the label's text, drawn in `font` as the label draws it, shows whole: its ink inside the label, seen in
+// the pixels at the label's pixel ratio.
 inline bool fitsWhole(const Label& label, const QFont& font)
 {
-    const QRect needed =
-        QFontMetrics(font).boundingRect(QRect(0, 0, label.width() + 1, 100000), Qt::TextWordWrap, label.text());
-    return needed.width() <= label.width() + 1 && needed.height() <= label.height();
+    return labelTextFits(label.text(), font, label.size(), label.devicePixelRatioF());
 }
 
 // The names of the window's controls: the widgets of its client area and its timers.

@@ -209,6 +209,9 @@ private Q_SLOTS:
         QTest::newRow("About maker") << "AboutBox"
                                      << "Lbl_Microsoft"
                                      << "Orvane Software ";
+        QTest::newRow("About version as designed") << "AboutBox"
+                                                   << "Lbl_Version"
+                                                   << "Version 3.20";
         QTest::newRow("About contact") << "AboutBox"
                                        << "Lbl_Info"
                                        << "Orvane Software\nP.O. Box 4127\nLakeside, OR 97000";
@@ -238,10 +241,37 @@ private Q_SLOTS:
         QVERIFY(label);
         QVERIFY(label->shrinksToFit());
         label->setText(text);
-        QVERIFY(fitsWhole(*label, label->shownFont()));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QFont shown = label->shownFont();
+        qInfo("%s | %s | %d px of %d at %gx", qPrintable(QFontInfo(shown).family()), qPrintable(text.left(40)),
+              shown.pixelSize(), label->font().pixelSize(), label->devicePixelRatioF());
+        QVERIFY(fitsWhole(*label, shown));
         if (fitsWhole(*label, label->font())) {
-            QCOMPARE(label->shownFont(), label->font());
+            QCOMPARE(shown, label->font());
+        } else {
+            // The largest size that shows it whole.
+            QFont larger = shown;
+            larger.setPixelSize(shown.pixelSize() + 1);
+            QVERIFY(!fitsWhole(*label, larger));
         }
+        // Drawn as measured: the label's own pixels hold all the ink, none of it at a cut edge.
+        const QImage drawn = label->grab().toImage();
+        const QRect whole = labelTextInk(text, shown, label->width(), drawn.devicePixelRatio());
+        const QRect seen = inkBox(drawn, drawn.rect(), label->backgroundColour());
+        const int slack = qCeil(drawn.devicePixelRatio());
+        QVERIFY2(std::abs(seen.left() - whole.left()) <= slack && std::abs(seen.top() - whole.top()) <= slack &&
+                     std::abs(seen.right() - whole.right()) <= slack &&
+                     std::abs(seen.bottom() - whole.bottom()) <= slack,
+                 qPrintable(QStringLiteral("ink drawn %1,%2..%3,%4 where the whole text's is %5,%6..%7,%8")
+                                .arg(seen.left())
+                                .arg(seen.top())
+                                .arg(seen.right())
+                                .arg(seen.bottom())
+                                .arg(whole.left())
+                                .arg(whole.top())
+                                .arg(whole.right())
+                                .arg(whole.bottom())));
     }
 };
 

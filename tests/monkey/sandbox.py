@@ -133,7 +133,14 @@ class Sandbox:
     def _start_window_manager(self):
         if shutil.which("openbox") is None:
             return
-        environment = dict(os.environ, DISPLAY=self.display_name, HOME=self.home, XDG_CONFIG_HOME=self.config_home)
+        # Openbox keeps its log and sessions in the cache folder: the sandbox's, never the user's.
+        environment = dict(
+            os.environ,
+            DISPLAY=self.display_name,
+            HOME=self.home,
+            XDG_CONFIG_HOME=self.config_home,
+            XDG_CACHE_HOME=os.path.join(self.home, ".cache"),
+        )
         self._window_manager_process = start_child(
             ["openbox"], env=environment, stdout=subprocess.DEVNULL, stderr=self.log_file("openbox.log")
         )

@@ -12,6 +12,7 @@
 #include "ProgressTestSupport.h"
 #include "ScriptedPrintSystem.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <filesystem>
 #include <fstream>
@@ -126,6 +128,8 @@ private Q_SLOTS:
     void aRefusedFileAddsNothingAndIsSaidWithItsReason();
     void aWindowClosedWhileFilesAreReadLeavesTheReadingToEndSafely_data();
     void aWindowClosedWhileFilesAreReadLeavesTheReadingToEndSafely();
+    void everyControlTheKeysReachHasANameForAScreenReader();
+    void theWindowOpensWithinTheScreenWithNothingCut();
 };
 
 void ProgressWindowTest::theSessionsAreListedNewestFirst()
@@ -496,6 +500,61 @@ void ProgressWindowTest::aWindowClosedWhileFilesAreReadLeavesTheReadingToEndSafe
     QVERIFY(held.waitUntilEnded());
     // What it hands on is not delivered to the window that is gone.
     QCoreApplication::processEvents();
+}
+
+// A screen reader names each control the keyboard reaches: the date boxes and both tables by names of their own, the
+// rest by their captions, labels or contents.
+void ProgressWindowTest::everyControlTheKeysReachHasANameForAScreenReader()
+{
+    Rig rig;
+    QStringList unnamed;
+    for (QWidget* control : rig.window->findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(rig.window.get()) || !(control->focusPolicy() & Qt::TabFocus) ||
+            control->focusProxy() != nullptr) {
+            continue;
+        }
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        if (accessible == nullptr || accessible->text(QAccessible::Name).trimmed().isEmpty()) {
+            unnamed.append(control->objectName() + u" ("_s + QString::fromLatin1(control->metaObject()->className()) +
+                           u")"_s);
+        }
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u", "_s)));
+}
+
+// The window opens within the screen's room for windows, frame and all, whatever the screen (the tests run it on the
+// offscreen screen of 800 x 800 and on a netbook's 800 x 600 and 640 x 480), and lays its parts out whole: each of
+// the controls it makes has at least the room it needs, and every action of the tool bar is on it (none moved into
+// its overflow menu).
+void ProgressWindowTest::theWindowOpensWithinTheScreenWithNothingCut()
+{
+    Rig rig;
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    const QRect available = rig.window->screen()->availableGeometry();
+    const QRect frame = rig.window->frameGeometry();
+    qInfo("screen %dx%d: the window's frame %dx%d at %d,%d", available.width(), available.height(), frame.width(),
+          frame.height(), frame.x(), frame.y());
+    QVERIFY2(available.contains(frame), "the window runs off the screen");
+    QStringList cut;
+    for (QWidget* part : rig.window->findChildren<QWidget*>()) {
+        const QSize needed = part->minimumSizeHint();
+        const bool ours = !part->objectName().isEmpty() && !part->objectName().startsWith(u"qt_"_s);
+        if (ours && part->isVisibleTo(rig.window.get()) && needed.isValid() &&
+            (part->width() < needed.width() || part->height() < needed.height())) {
+            cut.append(QStringLiteral("%1 %2x%3 of %4x%5")
+                           .arg(part->objectName())
+                           .arg(part->width())
+                           .arg(part->height())
+                           .arg(needed.width())
+                           .arg(needed.height()));
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
+    auto* toolBar = rig.window->findChild<QToolBar*>(u"actions"_s);
+    QVERIFY(toolBar);
+    for (QAction* action : toolBar->actions()) {
+        QVERIFY2(toolBar->widgetForAction(action)->isVisible(), qPrintable(action->text()));
+    }
 }
 
 } // namespace quorbel::progress

@@ -18,9 +18,8 @@ show_on_failure program "$work/program.log"
 
 require_tools Xvfb openbox xdotool xprop
 use_settings 1,9,2
-# Everything the programs write stays in the test's folder; no printer can answer.
-export HOME="$work/home" CUPS_SERVER="$work/no-cups.sock" SDL_AUDIODRIVER=dummy
-mkdir -p "$HOME"
+# Everything the programs write stays in the test's folder (desktop-session.sh's home); no printer can answer.
+export CUPS_SERVER="$work/no-cups.sock" SDL_AUDIODRIVER=dummy
 start_x_desktop 1280x900
 history="$XDG_DATA_HOME/Quorbel/history.sqlite"
 

@@ -9,6 +9,7 @@
 #include "forms/windows/QuestionForm.h"
 #include "session/SessionState.h"
 
+#include "CaptionInk.h"
 #include "FakeClock.h"
 #include "QuizTestSupport.h"
 #include "RecordingFeedbackSounds.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFontMetrics>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -933,10 +933,7 @@ void QuestionFlowTest::longestSentencesAndAnswersShowWhole()
     }
     rig.state.problemPool[static_cast<std::size_t>(row)] = {"Problem 39", {1, 2, 3, 4}};
     const auto fitsWhole = [](const Label* label) {
-        const QRect needed = QFontMetrics(label->shownFont())
-                                 .boundingRect(QRect(0, 0, label->width() + 1, 100000),
-                                               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
-        return needed.width() <= label->width() + 1 && needed.height() <= label->height();
+        return labelTextFits(label->text(), label->shownFont(), label->size(), label->devicePixelRatioF());
     };
     const int designedPixels = rig.form.problemText()->font().pixelSize();
     int smallest = designedPixels;

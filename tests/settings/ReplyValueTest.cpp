@@ -125,6 +125,14 @@ NumberFormat egypt()
     return f;
 }
 
+NumberFormat english()
+{
+    NumberFormat f;
+    f.groupSeparator = ",";
+    f.exponent = "E";
+    return f;
+}
+
 NumberFormat india()
 {
     NumberFormat f;
@@ -175,6 +183,18 @@ TEST(ReplyValue, ReadsTheSystemsNumberFormat)
         {"de", germany, ".", std::nullopt},
         {"de", germany, ",", std::nullopt},
         {"de", germany, "12,5abc", std::nullopt},
+        // A decimal part alone, as ".5" in the C form: 0,123.
+        {"de", germany, ",123", 0},
+        // A group separator cannot begin a number: the C form's 0.123.
+        {"de", germany, ".123", 0},
+        {"en", english, "1,234", 1234},
+        {"en", english, "1,234.5", 1234},
+        {"en", english, ".123", 0},
+        // No number in either form: not a group of 123 after nothing, nor a decimal part.
+        {"en", english, ",123", std::nullopt},
+        {"en", english, "-,123", std::nullopt},
+        {"en", english, "123,", std::nullopt},
+        {"en", english, ",", std::nullopt},
         {"eg", egypt, "\u0661\u0662", 12},
         {"eg", egypt, "\u0661\u0662\u066B\u0669", 12},
         {"eg", egypt, "\u061C-\u0663", -3},

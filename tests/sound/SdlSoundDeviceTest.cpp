@@ -359,6 +359,42 @@ TEST_F(SdlDeviceTest, AnIdleOutputIsClosedAndTheNextEffectPlaysInFullOnANewOne)
                 1.0);
 }
 
+// An idle output is closed 3 s after its last use, however long ago it was opened: one opened well over 3 s before
+// its last use is still kept for 3 s after it. The 3 s are the design's, written here rather than read from the
+// program, so that another figure there is caught too.
+TEST_F(SdlDeviceTest, AnOutputIsClosedThreeSecondsAfterItsLastUse)
+{
+    using namespace std::chrono_literals;
+    constexpr std::chrono::milliseconds idleFor = 3s;
+    useDiskDriver();
+    SdlSoundDevice device;
+    waitForOutput(device);
+    SoundEffects effects{device, random, clock};
+    effects.wrongBuzz();
+    // Idle for a second less than that: the next effect finds the output still open.
+    std::this_thread::sleep_for(idleFor - 1s);
+    effects.wrongBuzz();
+    const auto lastUse = std::chrono::steady_clock::now();
+    ASSERT_EQ(device.openAttempts(), 1) << "the output was closed after less than 3 s without use";
+    // By now the output was opened more than 3 s ago: two buzzes of 680 ms and the 2 s between them.
+    // Open until a second short of 3 s after the last use. Each look's time is taken after the look, so that a look a
+    // busy machine delays never counts against the output.
+    for (;;) {
+        const bool open = sdlOutputThreadRuns();
+        const auto lookedAt = std::chrono::steady_clock::now();
+        if (lookedAt >= lastUse + idleFor - 1s)
+            break;
+        ASSERT_TRUE(open) << "closed "
+                          << std::chrono::duration_cast<std::chrono::milliseconds>(lookedAt - lastUse).count()
+                          << " ms after its last use";
+        SDL_Delay(20);
+    }
+    // Closed at 3 s; the bound is for a busy machine.
+    while (sdlOutputThreadRuns() && std::chrono::steady_clock::now() < lastUse + idleFor + 10s)
+        SDL_Delay(20);
+    EXPECT_FALSE(sdlOutputThreadRuns()) << "the idle output was not closed";
+}
+
 TEST_F(SdlDeviceTest, OpeningTwiceIsHarmlessAndOnlyStartedTonesOfVoice1Play)
 {
     useDiskDriver();

@@ -92,7 +92,6 @@ public:
     bool installed() const { return pulse_ || pipewire_; }
     bool isReady() const { return pulse_ ? pulse_->isReady() : pipewire_ && pipewire_->isReady(); }
     std::filesystem::path folder() const { return pulse_ ? pulse_->folder() : pipewire_->folder(); }
-    std::string pulseAddress() const { return pulse_ ? pulse_->address() : pipewire_->pulseAddress(); }
     bool isPipeWire() const { return setup_ != ServerSetup::PulseAudio; }
     std::string failure() const
     {
@@ -105,9 +104,15 @@ public:
                       : pipewire_->clientEnvironment(setup_ == ServerSetup::PipeWireThroughPulse);
     }
 
+    // The environment of pactl and parec on the server.
+    ChildProcess::Environment pulseClientEnvironment() const
+    {
+        return pulse_ ? pulse_->pulseClientEnvironment() : pipewire_->pulseClientEnvironment();
+    }
+
     int pactl(const std::string& arguments, std::string* output = nullptr) const
     {
-        return testing::pactlAt(pulseAddress(), arguments, output);
+        return testing::pactlAs(pulseClientEnvironment(), arguments, output);
     }
 
     void freeze(Frozen which) const
@@ -274,7 +279,8 @@ protected:
     std::unique_ptr<SinkRecording> record(const std::string& sink)
     {
         std::this_thread::sleep_for(300ms);
-        auto recording = std::make_unique<SinkRecording>(server.pulseAddress(), sink, folder / (sink + ".raw"));
+        auto recording =
+            std::make_unique<SinkRecording>(server.pulseClientEnvironment(), sink, folder / (sink + ".raw"));
         EXPECT_TRUE(recording->waitUntilRecording(std::chrono::milliseconds(5000)));
         return recording;
     }

@@ -3,10 +3,13 @@
 #include "forms/controls/CaptionFit.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include <algorithm>
@@ -67,6 +70,38 @@ inline QString captionCutReason(const QImage& image, const QRectF& area, const Q
         return QStringLiteral("not as wide as drawn whole: ") + seen;
     }
     return {};
+}
+
+// Where the ink of `text` lies when it is drawn as a label draws it (from the top left, wrapped at its words in the
+// label's width and the one pixel of slack a label wraps in) in `font`, at `ratio` image pixels to a pixel, without
+// being clipped: in image pixels, from the label's top left. Empty for a text without ink.
+inline QRect labelTextInk(const QString& text, const QFont& font, int width, qreal ratio)
+{
+    constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const QFontMetrics metrics(font);
+    const int margin = metrics.height();
+    // Room for all of it: a word wider than the label stays on its line and runs past its edge.
+    const QRect needed = metrics.boundingRect(QRect(0, 0, width + 1, 1 << 20), flags, text);
+    const int height = needed.height();
+    const int pageWidth = std::max(width, needed.width()) + 2 * margin;
+    QImage page((QSizeF(pageWidth, height + 2 * margin) * ratio).toSize(), QImage::Format_RGB32);
+    page.setDevicePixelRatio(ratio);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(margin, margin, width + 1, height), flags | Qt::TextDontClip, text);
+    painter.end();
+    const int offset = qRound(margin * ratio);
+    return inkBox(page, page.rect(), Qt::white).translated(-offset, -offset);
+}
+
+// Whether the text drawn in `font` in a label of `size` shows whole: none of its ink beyond the label's edges, where
+// the label cuts it off.
+inline bool labelTextFits(const QString& text, const QFont& font, QSize size, qreal ratio)
+{
+    const QRect ink = labelTextInk(text, font, size.width(), ratio);
+    return ink.isEmpty() || QRect(QPoint(0, 0), (QSizeF(size) * ratio).toSize()).contains(ink);
 }
 
 } // namespace quorbel::testing

@@ -46,6 +46,7 @@ public:
             return;
         folder_ = pattern;
         chmod(folder_.c_str(), 0700);
+        std::filesystem::create_directory(folder_ / "client");
         const std::string bus = "unix:path=" + (folder_ / "bus").string();
         const ChildProcess::Environment environment{{"XDG_RUNTIME_DIR", folder_.string()},
                                                     {"HOME", folder_.string()},
@@ -116,16 +117,27 @@ public:
     // its pulseaudio driver through pipewire-pulse.
     ChildProcess::Environment clientEnvironment(bool throughPulse) const
     {
-        if (throughPulse)
-            return {{"PULSE_SERVER", pulseAddress()}, {"SDL_AUDIODRIVER", "pulseaudio"}};
-        return {{"XDG_RUNTIME_DIR", folder_.string()},
-                {"PIPEWIRE_RUNTIME_DIR", folder_.string()},
-                {"SDL_AUDIODRIVER", "pipewire"}};
+        ChildProcess::Environment environment = pulseClientEnvironment();
+        if (throughPulse) {
+            environment["SDL_AUDIODRIVER"] = "pulseaudio";
+            return environment;
+        }
+        environment.erase("PULSE_SERVER");
+        environment["XDG_RUNTIME_DIR"] = folder_.string();
+        environment["PIPEWIRE_RUNTIME_DIR"] = folder_.string();
+        environment["SDL_AUDIODRIVER"] = "pipewire";
+        return environment;
+    }
+
+    // The environment of pactl and parec on pipewire-pulse.
+    ChildProcess::Environment pulseClientEnvironment() const
+    {
+        return testing::pulseClientEnvironment(pulseAddress(), folder_ / "client");
     }
 
     int pactl(const std::string& arguments, std::string* output = nullptr) const
     {
-        return pactlAt(pulseAddress(), arguments, output);
+        return pactlAs(pulseClientEnvironment(), arguments, output);
     }
 
     // SIGSTOP: the process answers nothing until it is thawed.

@@ -16,11 +16,25 @@
 
 namespace quorbel::testing {
 
-// Runs pactl against the PulseAudio protocol at `address` ("unix:PATH"); its exit code, and what it printed into
-// *output.
-inline int pactlAt(const std::string& address, const std::string& arguments, std::string* output = nullptr)
+// The environment of a PulseAudio client of a test's server (pactl, parec, a program playing through SDL): the
+// server's address ("unix:PATH"), and a home, configuration and runtime folder of the client's own in `folder`, where
+// libpulse makes its cookie and its runtime link, never in the user's home.
+inline ChildProcess::Environment pulseClientEnvironment(const std::string& address, const std::filesystem::path& folder)
 {
-    const std::string command = "PULSE_SERVER='" + address + "' pactl " + arguments + " 2>&1";
+    return {{"PULSE_SERVER", address},
+            {"HOME", folder.string()},
+            {"XDG_CONFIG_HOME", (folder / "config").string()},
+            {"XDG_CACHE_HOME", (folder / "cache").string()},
+            {"XDG_RUNTIME_DIR", folder.string()}};
+}
+
+// Runs pactl as the client `client` (pulseClientEnvironment); its exit code, and what it printed into *output.
+inline int pactlAs(const ChildProcess::Environment& client, const std::string& arguments, std::string* output = nullptr)
+{
+    std::string command = "env";
+    for (const auto& [name, value] : client)
+        command += " '" + name + "=" + value + "'";
+    command += " pactl " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
         return -1;
@@ -61,6 +75,7 @@ public:
         if (mkdtemp(pattern) == nullptr)
             return;
         folder_ = pattern;
+        std::filesystem::create_directory(folder_ / "client");
         {
             std::ofstream script{folder_ / "server.pa"};
             script << "load-module " << nullSinkModule("nullsink", likeADesktop) << "\n"
@@ -110,16 +125,24 @@ public:
     const std::filesystem::path& folder() const { return folder_; }
     std::string address() const { return "unix:" + (folder_ / "native").string(); }
 
+    // The environment of pactl and parec on this server.
+    ChildProcess::Environment pulseClientEnvironment() const
+    {
+        return testing::pulseClientEnvironment(address(), folder_ / "client");
+    }
+
     // The environment of a program that plays through SDL on this server.
     ChildProcess::Environment clientEnvironment() const
     {
-        return {{"PULSE_SERVER", address()}, {"SDL_AUDIODRIVER", "pulseaudio"}};
+        ChildProcess::Environment environment = pulseClientEnvironment();
+        environment["SDL_AUDIODRIVER"] = "pulseaudio";
+        return environment;
     }
 
     // Runs pactl on this server; its exit code, and what it printed into *output.
     int pactl(const std::string& arguments, std::string* output = nullptr) const
     {
-        return pactlAt(address(), arguments, output);
+        return pactlAs(pulseClientEnvironment(), arguments, output);
     }
 
     // SIGSTOP: the server answers nothing until it is thawed.
@@ -132,14 +155,14 @@ private:
     bool ready_ = false;
 };
 
-// Records what a sink plays from its monitor, as 48 kHz mono 16-bit samples, into a file, through the PulseAudio
-// protocol at `address` (a PulseAudio server, or pipewire-pulse).
+// Records what a sink plays from its monitor, as 48 kHz mono 16-bit samples, into a file, as the PulseAudio client
+// `client` (of a PulseAudio server, or of pipewire-pulse).
 class SinkRecording {
 public:
-    SinkRecording(const std::string& address, const std::string& sink, const std::filesystem::path& file)
+    SinkRecording(const ChildProcess::Environment& client, const std::string& sink, const std::filesystem::path& file)
         : file_(file), recorder_({"/usr/bin/parec", "--device=" + sink + ".monitor", "--format=s16le", "--rate=48000",
                                   "--channels=1", "--latency-msec=20", "--raw"},
-                                 {{"PULSE_SERVER", address}}, file)
+                                 client, file)
     {
     }
 

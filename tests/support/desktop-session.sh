@@ -9,6 +9,11 @@
 
 # Under /tmp, so that the sockets made in it fit the 108 bytes of a socket's path.
 work=$(mktemp -d "/tmp/quorbel-$(basename "$0" .sh)-XXXXXX")
+# A home and user folders of the test's own for everything it starts, so that nothing (openbox's cache, libpulse's
+# cookie, the program's settings and history) is written into the real user's.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
+    XDG_STATE_HOME="$work/state"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 program=''
 program_pid=''
 program_status=''
@@ -149,20 +154,21 @@ start_xvfb() {
     x_display=":$(head -n1 "$work/xvfb.display")"
 }
 
-# A desktop of the test's own: an X server with a screen of this size as DISPLAY, the program's configuration, data
-# and runtime folders in $work, no session bus, and a window manager (openbox) that frames the windows.
+# A desktop of the test's own: an X server with a screen of this size as DISPLAY, a runtime folder in $work (the
+# home and user folders are there from the start), no session bus, and a window manager (openbox) that frames the
+# windows.
 start_x_desktop() {
     start_xvfb "$1"
     # On the X server, whatever platform the tests around it run on.
     export DISPLAY=$x_display QT_QPA_PLATFORM=xcb
-    export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime"
+    export XDG_RUNTIME_DIR="$work/runtime"
     # A session bus address that fails at once (no such socket): with none, libdbus forks to start a bus for the
     # display, and in a sanitizer build that child can deadlock on the allocator's lock and outlive the test. Qt's
     # accessibility bridge and platform theme then go without a bus; with AT_SPI_BUS_ADDRESS unset the bridge reads
     # no other address.
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
     unset AT_SPI_BUS_ADDRESS
-    mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
     # Openbox runs its start-up command once it manages windows; windows mapped before that may never show. It too
     # starts in well under a second.
     openbox --startup "touch $work/wm-ready" >"$work/openbox.log" 2>&1 &
@@ -253,6 +259,20 @@ keys() {
     sleep 0.2
 }
 
+# Activates the window and waits until it has the keyboard focus, up to 5 s. Keys go to the window that has the X
+# focus when they are sent, whichever was activated: sent to an input box before it has the focus, they go to the
+# window below it, which the box blocks, and are lost.
+focus() {
+    local id=$1
+    activate "$id"
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$id" ] && return 0
+        sleep 0.05
+        xdotool windowactivate "$id" >/dev/null 2>&1 || xdotool windowfocus "$id" >/dev/null 2>&1 || true
+    done
+    fail "window $id never had the keyboard focus (it is on $(xdotool getwindowfocus 2>/dev/null))"
+}
+
 # A picture of the screen, named for the step, in the screenshot folder when there is one.
 shot() {
     if [ -n "$shots" ]; then import -window root "$shots/$1.png" 2>/dev/null || true; fi
@@ -289,6 +309,26 @@ ask_for_another_session() {
     another=$(wait_for_window "")
     expect_caption "$another" "Quorbel"
     shot another-session
+}
+
+# Answers the input box that is open: the default reply replaced by the text, then OK.
+answer_input_box() {
+    local box
+    box=$(wait_for_window "")
+    expect_caption "$box" "Quorbel"
+    # The reply replaces whatever the box holds, so it is typed again should the box have lost the focus meanwhile
+    # (the keys that went elsewhere went to a window the box blocks).
+    local try
+    for try in 1 2 3; do
+        focus "$box"
+        xdotool key ctrl+a
+        xdotool type --delay 40 "$1"
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ] && break
+        [ "$try" = 3 ] && fail "the input box lost the keyboard focus each time '$1' was typed"
+    done
+    shot "input-box-$1"
+    xdotool key Return
+    wait_until_dialog_closed "$box"
 }
 
 # --- The program ---------------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <array>
 
 namespace quorbel {
 
@@ -21,15 +22,26 @@ int pixelSizeOf(const QFont& font)
     return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
 }
 
+// The font as each kind of device may draw it: unhinted (a printer at its own resolution, a screen at a pixel ratio
+// other than 1, a desktop that hints only vertically does not change the widths) and hinted, vertically or fully (a
+// screen at a ratio of 1, as the desktop sets it). Named explicitly, each measures the same at every pixel ratio:
+// left to its default, the screen's font is hinted at a ratio of 1 and not at 2, and what is printed would follow
+// the screen's scale.
+std::array<QFont, 3> asDevicesDrawIt(const QFont& font)
+{
+    std::array<QFont, 3> fonts{font, font, font};
+    fonts[0].setHintingPreference(QFont::PreferNoHinting);
+    fonts[1].setHintingPreference(QFont::PreferVerticalHinting);
+    fonts[2].setHintingPreference(QFont::PreferFullHinting);
+    return fonts;
+}
+
 // The width a line needs when it is centred by its advance, as captions are: the advance itself, or more where its ink
-// reaches out beyond the advance on one side. Measured in the font as the screen shows it and without hinting, as a
-// printer draws it at its own resolution; the wider counts.
+// reaches out beyond the advance on one side. Measured as every kind of device draws the font; the widest counts.
 qreal neededWidth(const QFont& font, const QString& line)
 {
-    QFont printed = font;
-    printed.setHintingPreference(QFont::PreferNoHinting);
     qreal needed = 0;
-    for (const QFont& measured : {font, printed}) {
+    for (const QFont& measured : asDevicesDrawIt(font)) {
         const QFontMetricsF metrics(measured);
         const qreal advance = metrics.horizontalAdvance(line);
         const QRectF ink = metrics.boundingRect(line);
@@ -118,7 +130,11 @@ FittedCaption fitCaption(const QString& text, const QFont& designed, QSize area)
     }
     font.setPixelSize(smallest);
 
-    const int lineCount = 2 * QFontMetricsF(font).height() <= area.height() ? 2 : 1;
+    qreal lineHeight = 0;
+    for (const QFont& measured : asDevicesDrawIt(font)) {
+        lineHeight = std::max(lineHeight, QFontMetricsF(measured).height());
+    }
+    const int lineCount = 2 * lineHeight <= area.height() ? 2 : 1;
     FittedCaption fitted{font, {}, false};
     QString rest = text;
     for (int line = 1; line < lineCount && !fits(font, rest, width); ++line) {

@@ -27,8 +27,9 @@ inline constexpr int smallestLegiblePixelSize = 12;
 //  3. else on two lines in that smallest size, broken between words where it can and inside a word where it must,
 //     when two lines fit the area's height;
 //  4. else shortened at the end with an ellipsis ("…"), on as many of those lines as fit.
-// A line is wide enough when the text's advance and its ink, measured as the screen draws it and as a printer draws
-// it (without hinting), both fit with a pixel to spare on either side, so the same caption is whole on paper too.
+// A line is wide enough when the text's advance and its ink, measured as every kind of device draws the font (unhinted
+// as a printer or a high-DPI screen, hinted vertically or fully as a screen at one pixel to a pixel), all fit with a
+// pixel to spare on either side: the same caption is whole on paper too, and is the same at every pixel ratio.
 // One line is taken to fit any height, as a caption's ink is shorter than its font's line.
 FittedCaption fitCaption(const QString& text, const QFont& designed, QSize area);
 

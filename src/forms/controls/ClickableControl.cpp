@@ -38,7 +38,7 @@ QAccessible::Role ClickableControl::accessibleRole() const
     case ButtonRole::None:
         break;
     }
-    return ownRole_;
+    return announcedWhenShown_ ? QAccessible::Notification : ownRole_;
 }
 
 void ClickableControl::captionChanged()

@@ -12,7 +12,8 @@ namespace quorbel {
 // the second press of the pair and its release are taken and do nothing.
 //
 // A screen reader sees the control in the role it is made with, named by its accessible name or, when it has none,
-// by its caption; or, once it is told so, as a button with a press action that clicks it.
+// by its caption; or, once it is told so, as a button with a press action that clicks it, or as a notification it
+// announces when the control appears.
 class ClickableControl : public QWidget {
     Q_OBJECT
 
@@ -28,6 +29,11 @@ public:
     // For a toggle: whether what it switches is on, as a screen reader reports it.
     bool isToggledOn() const { return toggledOn_; }
     void setToggledOn(bool on);
+
+    // Whether a screen reader announces the control as it appears, as it does a notification: for a picture that
+    // tells the user something by appearing (a pick's verdict). The control is then a notification to it.
+    bool isAnnouncedWhenShown() const { return announcedWhenShown_; }
+    void setAnnouncedWhenShown(bool on) { announcedWhenShown_ = on; }
 
     // The role a screen reader sees.
     QAccessible::Role accessibleRole() const;
@@ -56,6 +62,7 @@ private:
     QAccessible::Role ownRole_;
     ButtonRole buttonRole_ = ButtonRole::None;
     bool toggledOn_ = false;
+    bool announcedWhenShown_ = false;
     Gesture gesture_ = Gesture::Idle;
 };
 

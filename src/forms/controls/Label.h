@@ -16,8 +16,9 @@ class Label : public QLabel, public ControlColours {
 public:
     explicit Label(QWidget* parent = nullptr);
 
-    // While on, a text that does not fit the rectangle whole at the label's font is drawn in the largest smaller
-    // pixel size at which it does; a text that fits keeps the label's font.
+    // While on, a text that would be cut at the rectangle's edges in the label's font is drawn in the largest smaller
+    // pixel size at which none of its ink is; a text whose ink fits keeps the label's font. The ink counts, not the
+    // font's whole line: a line without descenders may reach into the room kept for them.
     bool shrinksToFit() const { return shrinkToFit_; }
     void setShrinkToFit(bool on);
 
@@ -28,11 +29,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    static constexpr int textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-
-    // Where the text is laid out: the rectangle and one pixel beyond its right edge, as a one-line text measured
-    // in fractions of a pixel can overshoot its rectangle by less than a pixel of blank side bearing.
-    QRect textArea() const { return rect().adjusted(0, 0, 1, 0); }
+    // The width the text is wrapped in: the rectangle's and one pixel more, as a one-line text measured in fractions
+    // of a pixel can overshoot its rectangle by less than a pixel of blank side bearing.
+    qreal wrapWidth() const { return width() + 1; }
     QFont fittedFont() const;
     bool fitsWhole(const QFont& font) const;
 
@@ -42,6 +41,7 @@ private:
         QString text;
         QSize size;
         QFont font;
+        qreal ratio = 0;
         QFont fitted;
         bool valid = false;
     } fit_;

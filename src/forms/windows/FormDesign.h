@@ -56,6 +56,8 @@ struct PictureBoxDesign {
     std::optional<FontDesign> font{};
     QString accessibleName{};
     bool hidden = false;
+    // A screen reader announces the picture as it appears (ClickableControl::setAnnouncedWhenShown).
+    bool announcedWhenShown = false;
 };
 
 // Times New Roman, the face of most of the windows' captions.

@@ -71,6 +71,7 @@ PictureBox* FormWindow::addPictureBox(const PictureBoxDesign& design)
     if (design.picture) {
         box->setPicture(Picture(*design.picture));
     }
+    box->setAnnouncedWhenShown(design.announcedWhenShown);
     adopt(*box, design);
     return box;
 }

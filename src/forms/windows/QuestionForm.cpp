@@ -127,13 +127,15 @@ void QuestionForm::createButtons()
 
 void QuestionForm::createPictures()
 {
-    // Created after the buttons, so that each marker lies in front of its button.
+    // Created after the buttons, so that each marker lies in front of its button. A marker appears with a pick's
+    // verdict, which a screen reader announces then as a sighted child sees it.
     for (const AnswerRow& row : answerRows) {
         answerMarkers_.at(slotOf(row.answer)) = addPictureBox({
             .name = u"Picture%1"_s.arg(positionNumber(row.answer)),
             .place = row.marker,
             .accessibleName = u"Mark of answer %1"_s.arg(letter(row.answer)),
             .hidden = true,
+            .announcedWhenShown = true,
         });
     }
     wrongFace_ = addPictureBox({
