@@ -103,7 +103,14 @@ std::vector<int> templatesCarrying(Operation op, std::int32_t a, std::int32_t b,
 
 bool rangeCanProduce(Operation op, std::int32_t a, std::int32_t b, const SessionSettings& settings)
 {
-    return !templatesCarrying(op, a, b, settings).empty();
+    if (!isUsableForProblems(settings))
+        return false;
+    const OperandValues values(settings);
+    for (int t = 0; t < templateNumbers; ++t) {
+        if (adjustedFor(op, t, a, b, values))
+            return true;
+    }
+    return false;
 }
 
 std::optional<ProblemDraw> drawProblemFor(Operation op, std::int32_t a, std::int32_t b, const SessionSettings& settings,
