@@ -139,21 +139,6 @@ TEST(TemplatesCarrying, AllowNothingTheGeneratorNeverDraws)
     EXPECT_EQ(allowed, drawnByTheGenerator(small, allOperations(), 200000));
 }
 
-std::int32_t answerOf(Operation op, std::int32_t a, std::int32_t b)
-{
-    switch (op) {
-    case Operation::Addition:
-        return a + b;
-    case Operation::Subtraction:
-        return a - b;
-    case Operation::Multiplication:
-        return a * b;
-    case Operation::Division:
-        return a / b;
-    }
-    return 0;
-}
-
 // The R values of the names and the choices (of pattern 0) of a problem whose answer is `answer`.
 std::vector<double> namesAndChoices(int k1, int shift, std::int32_t answer)
 {
@@ -166,8 +151,8 @@ std::vector<double> namesAndChoices(int k1, int shift, std::int32_t answer)
 
 // The R values of one problem for drawProblem: operands (a 0 drawn three times, as its redraws take it), names,
 // operation, template, choices.
-std::vector<double> generatorDraws(const SessionSettings& s, std::int32_t a, std::int32_t b, Operation op, int t,
-                                   std::int32_t answer)
+std::vector<double> generatorDraws(const SessionSettings& s, std::int32_t a, std::int32_t b, int k1, int shift,
+                                   Operation op, int t, std::int32_t answer)
 {
     const double span = static_cast<double>(s.largest) - s.smallest + 1;
     std::vector<double> draws;
@@ -175,7 +160,7 @@ std::vector<double> generatorDraws(const SessionSettings& s, std::int32_t a, std
         for (int times = operand == 0 ? 3 : 1; times > 0; --times)
             draws.push_back((operand - s.smallest + 0.5) / span);
     }
-    const std::vector<double> rest = namesAndChoices(6, 4, answer);
+    const std::vector<double> rest = namesAndChoices(k1, shift, answer);
     draws.insert(draws.end(), rest.begin(), rest.begin() + 2);
     draws.insert(draws.end(), {pick(static_cast<int>(op) - 1, 4), pick(t, 11)});
     draws.insert(draws.end(), rest.begin() + 2, rest.end());
@@ -210,29 +195,40 @@ TEST(DrawProblemFor, MakesTheRowTheGeneratorMakesWithTheSameDraws)
         {"9 - 4 under the last template", Operation::Subtraction, 9, 4, tables, 8, 4, 9},
         {"-2 + -9 in -9 to -2", Operation::Addition, -2, -9, {-9, -2, 50}, 9, -2, -9},
     };
+    // Names from the first ones, and from the last ones, whose friend's index wraps past 22.
+    const std::pair<int, int> names[] = {{6, 4}, {21, 10}};
     for (const RowCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::int32_t answer = answerOf(c.op, c.a, c.b);
-        ScriptedRandom generator(generatorDraws(c.settings, c.drawnA, c.drawnB, c.op, c.templateNumber, answer));
-        const ProblemDraw drawn = drawProblem(c.settings, allOperations(), generator);
-        ASSERT_EQ(generator.drawsLeft(), 0u);
-        ASSERT_EQ(std::tie(drawn.a, drawn.b, drawn.op), std::tie(c.a, c.b, c.op));
+        for (const auto& [k1, shift] : names) {
+            SCOPED_TRACE(std::string(c.what) + ", names " + std::to_string(k1) + " and " + std::to_string(shift));
+            ProblemDraw adjusted;
+            adjusted.a = c.drawnA;
+            adjusted.b = c.drawnB;
+            adjusted.op = c.op;
+            adjusted.templateNumber = c.templateNumber;
+            const std::int32_t answer = adjustAndAnswer(adjusted);
+            ScriptedRandom generator(
+                generatorDraws(c.settings, c.drawnA, c.drawnB, k1, shift, c.op, c.templateNumber, answer));
+            const ProblemDraw drawn = drawProblem(c.settings, allOperations(), generator);
+            ASSERT_EQ(generator.drawsLeft(), 0u);
+            ASSERT_EQ(std::tie(drawn.a, drawn.b, drawn.op), std::tie(c.a, c.b, c.op));
 
-        const Templates carrying = templatesCarrying(c.op, c.a, c.b, c.settings);
-        const auto index = std::find(carrying.begin(), carrying.end(), c.templateNumber) - carrying.begin();
-        ASSERT_LT(index, static_cast<std::ptrdiff_t>(carrying.size()));
-        std::vector<double> draws = namesAndChoices(6, 4, answer);
-        draws.insert(draws.begin() + 2, pick(static_cast<int>(index), static_cast<int>(carrying.size())));
-        ScriptedRandom random(draws);
-        const std::optional<ProblemDraw> practice = drawProblemFor(c.op, c.a, c.b, c.settings, random);
-        ASSERT_TRUE(practice);
-        EXPECT_EQ(random.drawsLeft(), 0u);
-        EXPECT_EQ(practice->templateNumber, c.templateNumber);
-        EXPECT_EQ(practice->row.text, drawn.row.text);
-        EXPECT_EQ(practice->row.choices, drawn.row.choices);
-        EXPECT_EQ(practice->row.operation, c.op);
-        EXPECT_EQ(practice->row.operandA, c.a);
-        EXPECT_EQ(practice->row.operandB, c.b);
+            const Templates carrying = templatesCarrying(c.op, c.a, c.b, c.settings);
+            const auto index = std::find(carrying.begin(), carrying.end(), c.templateNumber) - carrying.begin();
+            ASSERT_LT(index, static_cast<std::ptrdiff_t>(carrying.size()));
+            std::vector<double> draws = namesAndChoices(k1, shift, answer);
+            draws.insert(draws.begin() + 2, pick(static_cast<int>(index), static_cast<int>(carrying.size())));
+            ScriptedRandom random(draws);
+            const std::optional<ProblemDraw> practice = drawProblemFor(c.op, c.a, c.b, c.settings, random);
+            ASSERT_TRUE(practice);
+            EXPECT_EQ(random.drawsLeft(), 0u);
+            EXPECT_EQ(std::tie(practice->templateNumber, practice->k1, practice->k2),
+                      std::tie(c.templateNumber, drawn.k1, drawn.k2));
+            EXPECT_EQ(practice->row.text, drawn.row.text);
+            EXPECT_EQ(practice->row.choices, drawn.row.choices);
+            EXPECT_EQ(practice->row.operation, c.op);
+            EXPECT_EQ(practice->row.operandA, c.a);
+            EXPECT_EQ(practice->row.operandB, c.b);
+        }
     }
 }
 
