@@ -6,10 +6,10 @@
 
 namespace quorbel::facts {
 
-std::vector<PracticeCandidate> practiceCandidates(const FactTable& table)
+std::vector<PracticeCandidate> practiceCandidates(const FactTable& table, std::optional<ChildId> child)
 {
     std::vector<PracticeCandidate> candidates;
-    table.forEachFact({}, [&](const Fact& fact, std::span<const Attempt> attempts) {
+    table.forEachFact(FactQuery{}.ofChild(child), [&](const Fact& fact, std::span<const Attempt> attempts) {
         PracticeCandidate candidate{summaryOf(fact, attempts, table.sessions()), 0, 0};
         const auto marks = candidate.summary.recent.marks();
         candidate.recentMisses = static_cast<int>(std::count_if(marks.begin(), marks.end(), isMiss));

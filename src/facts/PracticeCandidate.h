@@ -1,7 +1,10 @@
 #pragma once
 
 #include "facts/FactSummary.h"
+#include "facts/PractisedSession.h"
 #include "history/HistoryRecords.h"
+
+#include <optional>
 
 #include <vector>
 
@@ -16,7 +19,8 @@ struct PracticeCandidate {
     history::WallTimeMs lastMissedAt = 0; // the start of the session of its last miss; 0 when never missed
 };
 
-// Every fact asked in the table (all its children together: a child's own history), with what the choice weighs.
-std::vector<PracticeCandidate> practiceCandidates(const FactTable& table);
+// Every fact asked in the table by the child (by all its children together when none is named: a child's own
+// history), with what the choice weighs.
+std::vector<PracticeCandidate> practiceCandidates(const FactTable& table, std::optional<ChildId> child = std::nullopt);
 
 } // namespace quorbel::facts

@@ -183,6 +183,19 @@ TEST(PlanPractice, IsEmptyWhenOffOrWithNothingToPractise)
         << "a question never answered is no attempt";
 }
 
+TEST(PracticeCandidates, AreTheNamedChildsInAClass)
+{
+    const FactTable table = tableOf({{march(2), {wrong(times(7, 8)), right(times(6, 6))}, "Ana"},
+                                     {march(2), {wrong(times(6, 6)), right(times(7, 8))}, "Ben"}});
+    const std::vector<PracticeCandidate> ben = practiceCandidates(table, table.childNamed("Ben"));
+    ASSERT_EQ(ben.size(), 2u);
+    EXPECT_EQ(textsOf(planPractice(ben, mixing(PracticeShare::Half), tablesTwoToNine).rows),
+              (std::vector<std::string>{"6 × 6", "7 × 8", "6 × 6", "7 × 8", "6 × 6"}))
+        << "Ben's 6 × 6 needs practice; his 7 × 8 is getting there";
+    EXPECT_EQ(practiceCandidates(table).size(), 2u) << "both children's askings together";
+    EXPECT_EQ(practiceCandidates(table)[0].summary.asked, 2);
+}
+
 TEST(NextSessionText, SaysWhatTheNextSessionHolds)
 {
     std::vector<Asking> askings;
