@@ -65,6 +65,8 @@ Operation drawOperation(const OperationFlags& flags, IRandomSource& random)
     return static_cast<Operation>(op);
 }
 
+} // namespace
+
 // Adjusts the operands as the operation's templates need them and returns the correct answer.
 std::int32_t adjustAndAnswer(ProblemDraw& p)
 {
@@ -94,8 +96,6 @@ std::int32_t adjustAndAnswer(ProblemDraw& p)
     }
     return 0;
 }
-
-} // namespace
 
 ProblemDraw drawProblem(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random,
                         const WordProblemLanguage& language)

@@ -30,6 +30,10 @@ struct ProblemDraw {
 ProblemDraw drawProblem(const SessionSettings& settings, const OperationFlags& flags, IRandomSource& random,
                         const WordProblemLanguage& language = WordProblemLanguage());
 
+// Adjusts the drawn operands as the operation's template needs them (a subtraction's larger first, the fixed first
+// operand of multiplication templates 8 to 10, a division's dividend) and returns the correct answer.
+std::int32_t adjustAndAnswer(ProblemDraw& p);
+
 // True when the operand range holds a value other than 0, which a division needs as its divisor. Only a range of
 // 0 alone has none: 0,0, or the reversed 0,-1.
 bool holdsADivisor(const SessionSettings& settings);

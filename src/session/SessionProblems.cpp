@@ -41,6 +41,7 @@ SessionStart generateProblems(SessionState& state, IRandomSource& random, const 
     state.poolIndex = poolRowCount - 1;
     state.poolSize = poolRowCount;
     state.problemPool = buildProblemPool(start.used, state.operationFlags, random, language);
+    state.language = language;
     return start;
 }
 

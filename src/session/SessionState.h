@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ProblemPool.h"
+#include "engine/WordProblemLanguage.h"
 #include "session/Answer.h"
 #include "settings/OperationFlags.h"
 #include "settings/SessionSettings.h"
@@ -15,6 +16,7 @@ struct SessionState {
     OperationFlags operationFlags;
     ProblemPool problemPool;
     SessionSettings settings;    // what the session's problems were built from
+    WordProblemLanguage language; // the language the session's word problems are written in
     int problemsPerSession = 50; // problems in a session, as the settings file has it (see questionsInSession)
     int poolIndex = 0;           // row of the problem on screen
     int poolSize = poolRowCount; // rows to draw the next problem from
