@@ -359,7 +359,7 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
     throw RefusedInput(file.string() + ": it cannot be opened");
 }
 
-HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel)
+HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel, Tallies which)
 {
     Sessions read;
     try {
@@ -395,13 +395,20 @@ HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel)
             }
         }
         // The questions summed up by operation, with what the sums cannot show: a value outside what is written.
+        // A question answered is one with a first pick or passed, or one NEXT QUESTION left without a pick even where
+        // the file does not say it was passed: the rule of facts::firstPickOf.
         SqliteStatement tallies = database_.prepare(
-            "SELECT session_id, operation, count(*), total(first_pick_right), count(first_pick_ms), "
-            "total(first_pick_ms), "
-            "total(typeof(first_pick_right) NOT IN ('null', 'integer') OR first_pick_right NOT IN (0, 1)), "
-            "total(typeof(first_pick_ms) NOT IN ('null', 'integer') OR first_pick_ms NOT BETWEEN 0 AND ?1), "
-            "total((first_pick_right IS NULL) <> (first_pick_ms IS NULL)) "
-            "FROM questions GROUP BY session_id, operation");
+            std::string(
+                "SELECT session_id, operation, count(*), total(first_pick_right), count(first_pick_ms), "
+                "total(first_pick_ms), "
+                "total(typeof(first_pick_right) NOT IN ('null', 'integer') OR first_pick_right NOT IN (0, 1)), "
+                "total(typeof(first_pick_ms) NOT IN ('null', 'integer') OR first_pick_ms NOT BETWEEN 0 AND ?1), "
+                "total((first_pick_right IS NULL) <> (first_pick_ms IS NULL)), "
+                "total(first_pick_ms IS NOT NULL OR passed = 1 OR next_ms IS NOT NULL) FROM questions ") +
+            (which == Tallies::WithoutResults
+                 ? "WHERE session_id IN (SELECT id FROM sessions WHERE outcome <> 'finished') "
+                 : "") +
+            "GROUP BY session_id, operation");
         tallies.bind(1, written::longestMs);
         std::size_t groups = 0;
         while (tallies.step()) {
@@ -428,6 +435,7 @@ HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel)
                 tally.picked = static_cast<int>(tallies.integer(4));
                 // At most 50 times at most 1000 days of ms: exact in the double the sum is.
                 tally.firstPickMsSum = tallies.integer(5);
+                tally.answered = static_cast<int>(tallies.integer(9));
                 session->questionsRecorded += tally.asked;
             } catch (const RowFault& fault) {
                 session.reset();
@@ -500,10 +508,11 @@ std::vector<QuestionRecord> HistoryReader::questionsOf(const std::string& uuid)
     return questions;
 }
 
-void HistoryReader::forEachQuestion(const std::function<void(const std::string&, const QuestionRecord&)>& visit)
+void HistoryReader::forEachQuestion(const std::function<void(const std::string&, const QuestionRecord&)>& visit,
+                                    const std::atomic<bool>* cancel)
 {
     try {
-        const Watch watch(*this, bounds_.openingTime, nullptr);
+        const Watch watch(*this, bounds_.openingTime, cancel);
         SqliteTransaction transaction(database_, false);
         std::unordered_map<std::int64_t, std::string> uuids;
         SqliteStatement sessionRows = database_.prepare("SELECT id, uuid FROM sessions");

@@ -47,9 +47,9 @@ public:
     enum class Sharing { Copy, Live };
 
     // Opens a regular file that begins as an SQLite database does, read-only (SQLite's mode=ro, or as an unchanging
-    // file as above and where a read-only disk gives no other way), with no trust in its schema (defensive, no triggers, no views,
-    // no functions of its schema), a progress handler that ends a statement past the time or once `cancel` is set,
-    // bounds on the size of a value and of the statements its schema may hold; then checks its layout
+    // file as above and where a read-only disk gives no other way), with no trust in its schema (defensive, no
+    // triggers, no views, no functions of its schema), a progress handler that ends a statement past the time or once
+    // `cancel` is set, bounds on the size of a value and of the statements its schema may hold; then checks its layout
     // (layoutFault). `cancel` is only looked at during the call.
     static std::unique_ptr<HistoryReader> open(const std::filesystem::path& file, const Bounds& bounds = {},
                                                const std::atomic<bool>* cancel = nullptr,
@@ -62,12 +62,19 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-    Sessions sessions(const std::atomic<bool>* cancel = nullptr);
+    // Which sessions `sessions` sums up by operation: every one, or only those that did not reach their results,
+    // whose rows in a list show what their questions hold (a finished session shows its results). Summing up every
+    // session reads every question; the others are a few sessions' questions, read by their key.
+    enum class Tallies { Every, WithoutResults };
+
+    Sessions sessions(const std::atomic<bool>* cancel = nullptr, Tallies tallies = Tallies::Every);
     // One session's questions with their picks, in the order asked. A question outside what the program writes
     // refuses them all.
     std::vector<QuestionRecord> questionsOf(const std::string& uuid);
     // Every question of every session, session by session in the order they were recorded, with the same checks.
-    void forEachQuestion(const std::function<void(const std::string& uuid, const QuestionRecord&)>& visit);
+    // Once `cancel` is set the reading stops soon, refused as interrupted.
+    void forEachQuestion(const std::function<void(const std::string& uuid, const QuestionRecord&)>& visit,
+                         const std::atomic<bool>* cancel = nullptr);
     // The notices the program left for the user and has not shown yet, oldest first; left as they are.
     std::vector<std::string> unshownNotices();
 
