@@ -4,8 +4,11 @@
 // - reading the store's sessions, as the progress window does at its start;
 // - the progress window: made, filled from the store and shown; a filter changed and the list shown again;
 // - the CSV export of everything: into streams, into a folder as the two new files (flushed to the disk), and from
-//   the window, with the longest time the window went unserved meanwhile.
+//   the window, with the longest time the window went unserved meanwhile;
+// - sorting by a column and a name typed into the filter, at ten and thirty years, in the progress window and in
+//   the lean reference (LeanSessionTable.h) in the same run, each until the table is painted again.
 #include "GeneratedHistory.h"
+#include "LeanSessionTable.h"
 
 #include "history/HistoryReader.h"
 #include "history/HistoryStore.h"
@@ -20,6 +23,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -353,6 +357,133 @@ void BM_ExportFromTheWindow(benchmark::State& run)
     run.counters["longest_pause_ms"] = static_cast<double>(longestPause);
 }
 BENCHMARK(BM_ExportFromTheWindow)->Unit(benchmark::kMillisecond);
+
+// Until what changed is painted, as the window paints it of its own accord.
+void untilChangesPainted()
+{
+    QCoreApplication::processEvents();
+}
+
+// The table's sessions: ten years (0) or thirty (1).
+const fs::path& yearsOfHistory(int which)
+{
+    static const fs::path files[2] = {generatedHistory(), generatedHistory(3 * tenYearsOfSessions)};
+    return files[which];
+}
+
+// A table to sort and filter: the progress window's (0) or the lean reference's (1), shown with the history of
+// `years`; what the benchmark needs of it.
+struct TableUnderTest {
+    virtual ~TableUnderTest() = default;
+    virtual QWidget& window() = 0;
+    virtual QTableView& table() = 0;
+    virtual QLineEdit& nameEdit() = 0;
+    bool ready = false;
+};
+
+class ProgressTable final : public TableUnderTest {
+public:
+    explicit ProgressTable(const fs::path& file)
+        : copy_(file), window_({dialogs_, printer_, [] { return QString(); }, [] { return QStringLiteral("x"); }})
+    {
+        window_.openOwnHistory(copy_.file());
+        window_.show();
+        ready = QTest::qWaitForWindowExposed(&window_) && QTest::qWaitFor([&] { return !window_.isReading(); }, 60000);
+        untilPainted(window_);
+    }
+    QWidget& window() override { return window_; }
+    QTableView& table() override { return *window_.sessionsTable(); }
+    QLineEdit& nameEdit() override { return *window_.nameFilter(); }
+
+private:
+    class Copy {
+    public:
+        explicit Copy(const fs::path& file)
+            : folder_(fs::temp_directory_path() / ("quorbel-bench-table-" + std::to_string(::getpid())))
+        {
+            fs::create_directories(folder_);
+            fs::copy_file(file, this->file(), fs::copy_options::overwrite_existing);
+        }
+        ~Copy() { fs::remove_all(folder_); }
+        fs::path file() const { return folder_ / "history.sqlite"; }
+
+    private:
+        fs::path folder_;
+    };
+    Copy copy_;
+    NoDialogs dialogs_;
+    NoPrinter printer_;
+    progress::ProgressWindow window_;
+};
+
+class LeanTable final : public TableUnderTest {
+public:
+    explicit LeanTable(const fs::path& file)
+        : window_(quorbel::bench::readLeanSessions({QString::fromStdString(file.string())}))
+    {
+        window_.show();
+        ready = QTest::qWaitForWindowExposed(&window_);
+        untilPainted(window_);
+    }
+    QWidget& window() override { return window_; }
+    QTableView& table() override { return *window_.table(); }
+    QLineEdit& nameEdit() override { return *window_.nameEdit(); }
+
+private:
+    quorbel::bench::LeanSessionWindow window_;
+};
+
+std::unique_ptr<TableUnderTest> tableUnderTest(int kind, int years)
+{
+    if (kind == 0) {
+        return std::make_unique<ProgressTable>(yearsOfHistory(years));
+    }
+    return std::make_unique<LeanTable>(yearsOfHistory(years));
+}
+
+const char* const tableNames[2] = {"quorbel-progress", "lean reference"};
+const char* const yearNames[2] = {"10 years", "30 years"};
+
+// Sorted by the name, the percentage and the start in turn (the columns 2, 7 and 0 of both tables), each time
+// painted (what changed, as the window paints it).
+void BM_SortByAColumn(benchmark::State& run)
+{
+    const auto table = tableUnderTest(static_cast<int>(run.range(0)), static_cast<int>(run.range(1)));
+    run.SetLabel(std::string(tableNames[run.range(0)]) + ", " + yearNames[run.range(1)]);
+    if (!table->ready) {
+        run.SkipWithError("the table never showed");
+        return;
+    }
+    constexpr std::array<int, 3> columns{2, 7, 0};
+    std::size_t turn = 0;
+    for (auto _ : run) {
+        table->table().sortByColumn(columns.at(turn % columns.size()),
+                                    turn % 2 == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+        ++turn;
+        untilChangesPainted();
+    }
+}
+BENCHMARK(BM_SortByAColumn)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A name typed into the filter, a letter at a time, and cleared again: each change painted.
+void BM_NameFilter(benchmark::State& run)
+{
+    const auto table = tableUnderTest(static_cast<int>(run.range(0)), static_cast<int>(run.range(1)));
+    run.SetLabel(std::string(tableNames[run.range(0)]) + ", " + yearNames[run.range(1)]);
+    if (!table->ready) {
+        run.SkipWithError("the table never showed");
+        return;
+    }
+    const QString name = QStringLiteral("robin");
+    int at = 0;
+    for (auto _ : run) {
+        table->nameEdit().setText(name.left(at % (name.size() + 1)));
+        ++at;
+        untilChangesPainted();
+    }
+    run.counters["shown"] = table->table().model()->rowCount();
+}
+BENCHMARK(BM_NameFilter)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 } // namespace quorbel::history::bench

@@ -128,7 +128,7 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
     sessionsView_->sortByColumn(SessionTableModel::Started, Qt::DescendingOrder);
     sessionsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sessionsView_->horizontalHeader()->setStretchLastSection(true);
-    const std::array<int, SessionTableModel::ColumnCount> widths{140, 160, 110, 90, 90, 120, 100, 60, 80, 100};
+    const std::array<int, SessionTableModel::ColumnCount> widths{140, 110, 150, 100, 90, 90, 120, 100, 60, 80, 100};
     for (int column = 0; column < SessionTableModel::ColumnCount; ++column) {
         sessionsView_->setColumnWidth(column, widths.at(static_cast<std::size_t>(column)));
     }

@@ -33,7 +33,7 @@ bool moreComplete(const history::SessionRecord& candidate, const history::Sessio
 struct HistoryCollection::Source {
     std::filesystem::path file;
     std::unique_ptr<history::HistoryReader> reader;
-    std::unordered_map<std::string, std::vector<history::QuestionRecord>> questions; // of a CSV export
+    std::shared_ptr<const ExportedQuestions> exported; // of a CSV export
 };
 
 HistoryCollection::HistoryCollection() = default;
@@ -61,12 +61,14 @@ void HistoryCollection::addSessions(const std::filesystem::path& file,
 {
     auto source = std::make_unique<Source>();
     source->file = file;
+    auto questions = std::make_shared<ExportedQuestions>();
     std::vector<history::SessionRecord> records;
     records.reserve(sessions.size());
     for (history::SessionWithQuestions& session : sessions) {
-        source->questions[session.session.uuid] = std::move(session.questions);
+        (*questions)[session.session.uuid] = std::move(session.questions);
         records.push_back(std::move(session.session));
     }
+    source->exported = std::move(questions);
     merge(std::move(source), std::move(records));
 }
 
@@ -106,14 +108,28 @@ std::vector<std::filesystem::path> HistoryCollection::files() const
     return files;
 }
 
+const std::filesystem::path& HistoryCollection::fileOf(const CollectedSession& session) const
+{
+    return sources_.at(session.source)->file;
+}
+
+std::vector<HistoryCollection::SourceQuestions> HistoryCollection::sourceQuestions() const
+{
+    std::vector<SourceQuestions> sources;
+    for (const auto& source : sources_) {
+        sources.push_back({source->file, source->exported});
+    }
+    return sources;
+}
+
 std::vector<history::QuestionRecord> HistoryCollection::questionsOf(const CollectedSession& session) const
 {
     const Source& source = *sources_.at(session.source);
     if (source.reader) {
         return source.reader->questionsOf(session.record.uuid);
     }
-    const auto found = source.questions.find(session.record.uuid);
-    return found == source.questions.end() ? std::vector<history::QuestionRecord>{} : found->second;
+    const auto found = source.exported->find(session.record.uuid);
+    return found == source.exported->end() ? std::vector<history::QuestionRecord>{} : found->second;
 }
 
 void HistoryCollection::forEachQuestion(
@@ -140,7 +156,7 @@ void HistoryCollection::forEachQuestion(
             });
             continue;
         }
-        for (const auto& [uuid, questions] : source.questions) {
+        for (const auto& [uuid, questions] : *source.exported) {
             if (keptHere(uuid)) {
                 for (const history::QuestionRecord& question : questions) {
                     visit(uuid, question);

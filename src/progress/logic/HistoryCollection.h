@@ -15,6 +15,9 @@ class HistoryReader;
 
 namespace quorbel::progress {
 
+// An export's questions as read, by session.
+using ExportedQuestions = std::unordered_map<std::string, std::vector<history::QuestionRecord>>;
+
 // A session of the collection, with the file it came from.
 struct CollectedSession {
     history::SessionRecord record;
@@ -41,6 +44,16 @@ public:
     // Newest first.
     const std::vector<CollectedSession>& sessions() const { return sessions_; }
     std::vector<std::filesystem::path> files() const;
+    const std::filesystem::path& fileOf(const CollectedSession& session) const;
+
+    // Where a source's questions are, for a thread of its own to read them without the collection: a history file
+    // by its name (read again through a reader of that thread's own), an export's questions as read (shared, and
+    // never changed). One for each file, in the order added, as `CollectedSession::source` counts them.
+    struct SourceQuestions {
+        std::filesystem::path file;
+        std::shared_ptr<const ExportedQuestions> exported; // none for a history file
+    };
+    std::vector<SourceQuestions> sourceQuestions() const;
 
     std::vector<history::QuestionRecord> questionsOf(const CollectedSession& session) const;
     // The questions of the sessions kept, file by file; only those of sessions `wanted` accepts, if it is given.
