@@ -84,7 +84,10 @@ ReadClassFile readHistory(const fs::path& file, const std::atomic<bool>& cancel,
                           history::HistoryReader::Sharing sharing = history::HistoryReader::Sharing::Copy)
 {
     ReadClassFile read{file, history::HistoryReader::open(file, bounds.history, &cancel, sharing), {}, {}, {}};
-    history::HistoryReader::Sessions sessions = read.history->sessions(&cancel);
+    // The list shows a finished session's results; only the others' questions are summed up now (the rest are read
+    // for the facts once the list is shown).
+    history::HistoryReader::Sessions sessions =
+        read.history->sessions(&cancel, history::HistoryReader::Tallies::WithoutResults);
     read.leftOut = leftOutText(file, sessions);
     read.historySessions = std::move(sessions.kept);
     return read;
@@ -152,13 +155,34 @@ ReadClassFile readOwnHistory(const fs::path& file, std::vector<std::string>& not
     return read;
 }
 
+// The files asked for and those found in the folders asked for, each once, in that order.
+std::vector<fs::path> filesAskedFor(const ClassFileRequest& request, const std::atomic<bool>& cancel,
+                                    const ClassFileBounds& bounds, std::vector<std::string>& notes)
+{
+    std::vector<fs::path> files = request.files;
+    for (const fs::path& folder : request.folders) {
+        ClassFolderFiles found = classFilesIn(folder, cancel, bounds.folder);
+        if (found.files.empty() && found.notes.empty()) {
+            notes.push_back(folder.string() + ": no Quorbel history and no CSV export of one was found in it");
+        }
+        notes.insert(notes.end(), found.notes.begin(), found.notes.end());
+        for (fs::path& file : found.files) {
+            if (std::find(files.begin(), files.end(), file) == files.end() && file != request.ownHistory) {
+                files.push_back(std::move(file));
+            }
+        }
+    }
+    return files;
+}
+
 } // namespace
 
 ClassFilesRead readClassFiles(const ClassFileRequest& request, const std::atomic<bool>& cancel,
                               const std::function<void(double)>& progress, const ClassFileBounds& bounds)
 {
     ClassFilesRead read;
-    const std::size_t count = request.files.size() + (request.ownHistory.empty() ? 0 : 1);
+    const std::vector<fs::path> files = filesAskedFor(request, cancel, bounds, read.folderNotes);
+    const std::size_t count = files.size() + (request.ownHistory.empty() ? 0 : 1);
     std::size_t index = 0;
     const auto within = [&](double share) {
         progress((static_cast<double>(index) + share) / static_cast<double>(count));
@@ -184,7 +208,7 @@ ClassFilesRead readClassFiles(const ClassFileRequest& request, const std::atomic
         if (!request.ownHistory.empty()) {
             readOne(request.ownHistory, true);
         }
-        for (const fs::path& file : request.files) {
+        for (const fs::path& file : files) {
             if (cancel.load()) {
                 throw Cancelled{};
             }
@@ -194,7 +218,7 @@ ClassFilesRead readClassFiles(const ClassFileRequest& request, const std::atomic
             throw Cancelled{};
         }
     } catch (const Cancelled&) {
-        return {{}, {}, {}, true};
+        return {{}, {}, {}, {}, true};
     }
     return read;
 }
