@@ -224,7 +224,8 @@ BENCHMARK(BM_ExportEverythingIntoAFolder)->Unit(benchmark::kMillisecond);
 
 class NoDialogs final : public progress::IProgressDialogs {
 public:
-    QStringList chooseHistoryFiles(QWidget*) override { return {}; }
+    QStringList chooseHistoryFiles(QWidget*, const QString&) override { return {}; }
+    QString chooseClassFolder(QWidget*, const QString&) override { return {}; }
     QString chooseExportFolder(QWidget*, const QString&) override { return {}; }
     void showMessage(QWidget*, Icon, const QString&) override {}
 };
@@ -233,7 +234,8 @@ public:
 class ExportDialogs final : public progress::IProgressDialogs {
 public:
     explicit ExportDialogs(QString folder) : folder_(std::move(folder)) {}
-    QStringList chooseHistoryFiles(QWidget*) override { return {}; }
+    QStringList chooseHistoryFiles(QWidget*, const QString&) override { return {}; }
+    QString chooseClassFolder(QWidget*, const QString&) override { return {}; }
     QString chooseExportFolder(QWidget*, const QString&) override { return folder_; }
     void showMessage(QWidget*, Icon, const QString& text) override { lastMessage = text; }
     QString lastMessage;

@@ -90,7 +90,8 @@ void FactTableMaker::start(FactSources sources)
         job->done = true;
         auto made = std::make_shared<MadeFactTable>();
         made->leftOut.push_back(std::string("the facts cannot be worked out now: ") + failure.what());
-        QMetaObject::invokeMethod(this, [this, job, made] { ended(job, made); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, job, made] { ended(job, made); }, Qt::QueuedConnection);
     }
 }
 

@@ -2,17 +2,20 @@
 
 #include "history/HistoryStore.h"
 #include "history/LocalTime.h"
+#include "progress/ClassTableView.h"
+#include "progress/FactTexts.h"
+#include "progress/FactsView.h"
 #include "progress/IProgressDialogs.h"
 #include "progress/IReportPrinter.h"
-#include "progress/ProgressCharts.h"
 #include "progress/ProgressReport.h"
 #include "progress/QuestionTableModel.h"
 #include "progress/SessionFilterProxy.h"
 #include "progress/SessionTableModel.h"
+#include "progress/TrendCharts.h"
+#include "progress/TrendPlot.h"
 #include "progress/WindowShortcuts.h"
+#include "progress/logic/ClassTable.h"
 #include "progress/logic/HistoryCsv.h"
-#include "progress/logic/HistoryExport.h"
-#include "progress/logic/ProgressSeries.h"
 #include "serving/BusyPointer.h"
 #include "serving/WhileServing.h"
 
@@ -67,6 +70,11 @@ std::chrono::year_month_day dayOf(const QDate& date)
 {
     return {std::chrono::year(date.year()), std::chrono::month(static_cast<unsigned>(date.month())),
             std::chrono::day(static_cast<unsigned>(date.day()))};
+}
+
+std::optional<std::chrono::local_days> localDayOf(const std::optional<std::chrono::year_month_day>& day)
+{
+    return day ? std::optional<std::chrono::local_days>(std::chrono::local_days(*day)) : std::nullopt;
 }
 
 QTableView* newTable(const QString& objectName)
@@ -148,11 +156,10 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
     questionsLayout->addWidget(sessionLabel_);
     questionsLayout->addWidget(questionsView_);
 
-    charts_ = new ProgressCharts;
     tabs_ = new QTabWidget;
     tabs_->setObjectName(u"detailTabs"_s);
-    tabs_->addTab(questionsPage, u"Session"_s);
-    tabs_->addTab(charts_, u"Progress"_s);
+    tabs_->addTab(questionsPage, tr("Session"));
+    buildTabs();
 
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(sessionsView_);
@@ -166,10 +173,14 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
     countLabel_->setObjectName(u"countLabel"_s);
     statusBar()->addWidget(countLabel_);
 
-    chartsTimer_ = new QTimer(this);
-    chartsTimer_->setSingleShot(true);
-    chartsTimer_->setInterval(150);
-    connect(chartsTimer_, &QTimer::timeout, this, &ProgressWindow::updateCharts);
+    // The views follow the filter a moment after it changes, so that typing into it is not held up.
+    viewsTimer_ = new QTimer(this);
+    viewsTimer_->setSingleShot(true);
+    viewsTimer_->setInterval(150);
+    connect(viewsTimer_, &QTimer::timeout, this, &ProgressWindow::updateViews);
+    factTables_ = new FactTableMaker(services_.makeFacts, this);
+    connect(factTables_, &FactTableMaker::progressed, this, &ProgressWindow::factsProgressed);
+    connect(factTables_, &FactTableMaker::tableMade, this, &ProgressWindow::factsMade);
     connect(sessionsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ProgressWindow::sessionSelected);
     connect(sessionsView_, &QAbstractItemView::activated, this, [this] { tabs_->setCurrentIndex(0); });
@@ -207,6 +218,13 @@ void ProgressWindow::buildFilterBar(QWidget* bar)
         name[0] = name[0].toUpper();
         operationBox_->addItem(name, static_cast<int>(operation));
     }
+    childBox_ = new QComboBox;
+    childBox_->setObjectName(u"childFilter"_s);
+    childBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    childBox_->setMinimumContentsLength(12);
+    childBox_->addItem(tr("All children"), QString());
+    childLabel_ = new QLabel(tr("C&hild:"));
+    childLabel_->setBuddy(childBox_);
     auto* nameLabel = new QLabel(u"&Name:"_s);
     nameLabel->setBuddy(nameEdit_);
     layout->addWidget(nameLabel);
@@ -218,7 +236,13 @@ void ProgressWindow::buildFilterBar(QWidget* bar)
     layout->addWidget(toDate_);
     layout->addSpacing(12);
     layout->addWidget(operationBox_);
+    layout->addSpacing(12);
+    layout->addWidget(childLabel_);
+    layout->addWidget(childBox_);
     layout->addStretch(1);
+    // Shown once the view holds several children.
+    childLabel_->hide();
+    childBox_->hide();
 
     connect(nameEdit_, &QLineEdit::textChanged, this, &ProgressWindow::filterChanged);
     connect(fromBox_, &QCheckBox::toggled, this, &ProgressWindow::filterChanged);
@@ -226,6 +250,54 @@ void ProgressWindow::buildFilterBar(QWidget* bar)
     connect(fromDate_, &QDateEdit::dateChanged, this, [this] { fromBox_->setChecked(true), filterChanged(); });
     connect(toDate_, &QDateEdit::dateChanged, this, [this] { toBox_->setChecked(true), filterChanged(); });
     connect(operationBox_, &QComboBox::currentIndexChanged, this, &ProgressWindow::filterChanged);
+    connect(childBox_, &QComboBox::currentIndexChanged, this, &ProgressWindow::filterChanged);
+}
+
+void ProgressWindow::buildTabs()
+{
+    // Each of these is made as it is first shown: the list is what the window shows first.
+    for (const QString& title : {tr("Facts"), tr("Class"), tr("Progress")}) {
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        tabs_->addTab(page, title);
+    }
+    tabs_->setTabToolTip(FactsTab, tr("Which facts need practice"));
+    tabs_->setTabToolTip(ClassTab, tr("Who needs help with what"));
+    tabs_->setTabToolTip(ChartsTab, tr("Whether each operation is getting better"));
+    outOfDate_.fill(true);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateViews(); });
+}
+
+FactsView* ProgressWindow::factsView()
+{
+    if (facts_ == nullptr) {
+        facts_ = new FactsView;
+        tabs_->widget(FactsTab)->layout()->addWidget(facts_);
+    }
+    return facts_;
+}
+
+ClassTableView* ProgressWindow::classTableView()
+{
+    if (class_ == nullptr) {
+        class_ = new ClassTableView;
+        tabs_->widget(ClassTab)->layout()->addWidget(class_);
+        connect(class_, &ClassTableView::childChosen, this, [this](const QString& child) {
+            chooseChild(child);
+            showTab(FactsTab);
+        });
+    }
+    return class_;
+}
+
+TrendCharts* ProgressWindow::charts()
+{
+    if (charts_ == nullptr) {
+        charts_ = new TrendCharts;
+        tabs_->widget(ChartsTab)->layout()->addWidget(charts_);
+    }
+    return charts_;
 }
 
 void ProgressWindow::buildActions()
@@ -245,6 +317,8 @@ void ProgressWindow::buildActions()
     };
     add(u"Open class files…"_s, u"openAction"_s, QKeySequence::Open, QStyle::SP_DialogOpenButton,
         &ProgressWindow::openFiles);
+    add(tr("Open class folder…"), u"openFolderAction"_s, QKeySequence(u"Ctrl+Shift+O"_s), QStyle::SP_DirOpenIcon,
+        &ProgressWindow::openFolder);
     add(u"Export CSV…"_s, u"exportAction"_s, QKeySequence(u"Ctrl+E"_s), QStyle::SP_DialogSaveButton,
         &ProgressWindow::exportCsv);
     add(u"Print report…"_s, u"printAction"_s, QKeySequence::Print, QStyle::SP_FileDialogDetailedView,
@@ -254,10 +328,25 @@ void ProgressWindow::buildActions()
 
 void ProgressWindow::openFiles()
 {
-    const QStringList files = services_.dialogs.chooseHistoryFiles(this);
+    const QStringList files = services_.dialogs.chooseHistoryFiles(this, services_.lastFolder());
     if (!files.isEmpty()) {
+        folderUsed(QFileInfo(files.front()).absolutePath());
         addFiles(files);
     }
+}
+
+void ProgressWindow::openFolder()
+{
+    const QString folder = services_.dialogs.chooseClassFolder(this, services_.lastFolder());
+    if (!folder.isEmpty()) {
+        folderUsed(folder);
+        addFolder(folder);
+    }
+}
+
+void ProgressWindow::folderUsed(const QString& folder)
+{
+    services_.keepFolder(folder);
 }
 
 // What the window and its reading thread share. The thread owns it with the window, so that a window closed
@@ -284,6 +373,8 @@ struct ProgressWindow::Reading {
 
 ProgressWindow::~ProgressWindow()
 {
+    // Before the views the fact table's thread reports to go.
+    delete factTables_;
     if (!reading_) {
         return;
     }
@@ -315,7 +406,15 @@ void ProgressWindow::buildReadingBar()
 
 void ProgressWindow::openOwnHistory(const fs::path& file)
 {
+    ownHistory_ = file;
     startReading({file, {}});
+}
+
+void ProgressWindow::addFolder(const QString& folder)
+{
+    ClassFileRequest request;
+    request.folders.push_back(localPath(folder));
+    startReading(std::move(request));
 }
 
 void ProgressWindow::addFiles(const QStringList& files)
@@ -428,6 +527,13 @@ void ProgressWindow::readingDone(ClassFilesRead read)
     if (!leftOut.isEmpty()) {
         pendingMessages_ << u"Some sessions could not be shown:\n\n"_s + leftOut.join(u"\n\n"_s);
     }
+    if (!read.folderNotes.empty()) {
+        QStringList notes;
+        for (const std::string& note : read.folderNotes) {
+            notes << QString::fromStdString(note);
+        }
+        pendingMessages_ << tr("Not everything in the folder was read:") + u"\n\n"_s + notes.join(u"\n\n"_s);
+    }
     if (!read.files.empty()) {
         showCollection();
     }
@@ -460,7 +566,21 @@ void ProgressWindow::showCollection()
     sessions_->showSessions(collection_);
     questions_->showQuestions({});
     sessionLabel_->setText(u"Choose a session above to see its questions."_s);
+    showChildren();
     filterChanged();
+    // The facts are worked out once the list is on the screen: the sources are copied after this event, and its
+    // paint, are over.
+    outOfDate_.fill(true);
+    factsPercent_ = 0;
+    factsAsked_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            factsAsked_ = false;
+            factTables_->make(factSourcesOf(collection_, ownHistory_));
+        },
+        Qt::QueuedConnection);
+    updateViews();
     QStringList files;
     for (const fs::path& file : collection_.files()) {
         files << QFileInfo(qtPath(file)).fileName();
@@ -475,7 +595,13 @@ void ProgressWindow::setFilter(SessionFilter filter)
                              .arg(sessions_->rowCount())
                              .arg(collection_.files().size())
                              .arg(collection_.files().size() == 1 ? u"history"_s : u"histories"_s));
-    chartsTimer_->start();
+    outOfDate_.fill(true);
+    viewsTimer_->start();
+}
+
+const SessionFilter& ProgressWindow::filter() const
+{
+    return proxy_->filter();
 }
 
 void ProgressWindow::filterChanged()
@@ -491,6 +617,7 @@ void ProgressWindow::filterChanged()
     if (const int operation = operationBox_->currentData().toInt(); operation >= 1 && operation <= 4) {
         filter.operation = static_cast<Operation>(operation);
     }
+    filter.child = childBox_->currentData().toString().toStdString();
     setFilter(std::move(filter));
 }
 
@@ -537,14 +664,169 @@ void ProgressWindow::sessionSelected()
             .arg(mistakes));
 }
 
-void ProgressWindow::updateCharts()
+bool ProgressWindow::isWorkingOutFacts() const
 {
-    chartsTimer_->stop();
-    std::vector<const history::SessionRecord*> records;
-    for (const CollectedSession* session : shownSessions()) {
-        records.push_back(&session->record);
+    return factsAsked_ || factTables_->isMaking();
+}
+
+void ProgressWindow::chooseChild(const QString& child)
+{
+    const int found = childBox_->findData(child);
+    childBox_->setCurrentIndex(found < 0 ? 0 : found);
+}
+
+void ProgressWindow::showChildren()
+{
+    const QString chosen = childBox_->currentData().toString();
+    const QSignalBlocker quiet(childBox_);
+    childBox_->clear();
+    childBox_->addItem(tr("All children"), QString());
+    const std::vector<std::string> children = sessions_->children();
+    for (const std::string& child : children) {
+        childBox_->addItem(QString::fromStdString(child), QString::fromStdString(child));
     }
-    charts_->showSeries(progressSeries(records));
+    const int found = childBox_->findData(chosen);
+    childBox_->setCurrentIndex(found < 0 ? 0 : found);
+    childLabel_->setVisible(children.size() > 1);
+    childBox_->setVisible(children.size() > 1);
+}
+
+void ProgressWindow::showTab(Tab tab)
+{
+    tabs_->setCurrentIndex(tab);
+    updateViews();
+}
+
+void ProgressWindow::factsProgressed(int percent)
+{
+    factsPercent_ = percent;
+    if (facts_ != nullptr) {
+        facts_->showWorking(percent);
+    }
+    if (class_ != nullptr) {
+        class_->showWorking(percent);
+    }
+    if (charts_ != nullptr) {
+        charts_->showWorking(percent);
+    }
+}
+
+void ProgressWindow::factsMade()
+{
+    outOfDate_.fill(true);
+    updateViews();
+    Q_EMIT factsReady();
+}
+
+std::optional<std::chrono::local_days> ProgressWindow::today() const
+{
+    const QDate date = QDate::fromString(services_.today(), Qt::ISODate);
+    if (!date.isValid()) {
+        return std::nullopt;
+    }
+    return std::chrono::local_days(dayOf(date));
+}
+
+Period ProgressWindow::period() const
+{
+    const std::chrono::local_days now = today().value_or(std::chrono::local_days(dayOf(QDate::currentDate())));
+    return periodOf(localDayOf(filter().from), localDayOf(filter().to), now);
+}
+
+facts::FactQuery ProgressWindow::factQuery() const
+{
+    const SessionFilter& shown = filter();
+    facts::FactQuery query;
+    query.operations = shown.operation ? facts::OperationSet::only(*shown.operation) : facts::OperationSet::all();
+    query.firstDay = localDayOf(shown.from);
+    query.lastDay = localDayOf(shown.to);
+    if (!shown.child.empty()) {
+        const std::shared_ptr<const MadeFactTable>& made = factTables_->table();
+        const auto child = made ? made->table.childNamed(shown.child) : std::nullopt;
+        // A child the table does not know has no sessions in it: none is taken.
+        query.child = child.value_or(made ? static_cast<facts::ChildId>(made->table.children().size()) : 0);
+    }
+    return query;
+}
+
+QString ProgressWindow::whoseText() const
+{
+    if (!filter().child.empty()) {
+        return QString::fromStdString(filter().child);
+    }
+    const std::size_t children = sessions_->children().size();
+    if (children == 1) {
+        return QString::fromStdString(sessions_->children().front());
+    }
+    return tr("all %1 children together").arg(children);
+}
+
+QString ProgressWindow::coveringText(bool ofThePeriod) const
+{
+    const SessionFilter& shown = filter();
+    QString days;
+    if (ofThePeriod) {
+        const Period covered = period();
+        days = tr("%1 to %2").arg(dateText(covered.first), dateText(covered.last));
+    } else if (shown.from && shown.to) {
+        days = tr("the sessions from %1 to %2")
+                   .arg(dateText(std::chrono::local_days(*shown.from)), dateText(std::chrono::local_days(*shown.to)));
+    } else if (shown.from) {
+        days = tr("the sessions from %1 on").arg(dateText(std::chrono::local_days(*shown.from)));
+    } else if (shown.to) {
+        days = tr("the sessions up to %1").arg(dateText(std::chrono::local_days(*shown.to)));
+    } else {
+        days = tr("every session");
+    }
+    const QString operations =
+        shown.operation ? tr("%1 only").arg(operationLabel(*shown.operation).toLower()) : tr("all operations");
+    return tr("%1, %2").arg(days, operations);
+}
+
+void ProgressWindow::updateViews()
+{
+    viewsTimer_->stop();
+    const int tab = tabs_->currentIndex();
+    if (tab == SessionTab || !outOfDate_.at(static_cast<std::size_t>(tab))) {
+        return;
+    }
+    const std::shared_ptr<const MadeFactTable> made = factTables_->table();
+    if (isWorkingOutFacts() || !made) {
+        // Shown as the table is made; drawn once it has been.
+        switch (tab) {
+        case FactsTab:
+            factsView()->showWorking(factsPercent_);
+            break;
+        case ClassTab:
+            classTableView()->showWorking(factsPercent_);
+            break;
+        default:
+            charts()->showWorking(factsPercent_);
+            break;
+        }
+        return;
+    }
+    outOfDate_.at(static_cast<std::size_t>(tab)) = false;
+    // The table is shared with the views, which keep it while they show it.
+    const std::shared_ptr<const facts::FactTable> table(made, &made->table);
+    QStringList leftOut;
+    for (const std::string& file : made->leftOut) {
+        leftOut << QString::fromStdString(file);
+    }
+    const BusyPointer busy;
+    switch (tab) {
+    case FactsTab:
+        factsView()->showFacts({table, factQuery(), period().last, whoseText(), coveringText(false), leftOut});
+        break;
+    case ClassTab:
+        classTableView()->showTable(classTable(*table, period(), factQuery().operations), coveringText(true));
+        break;
+    case ChartsTab:
+        charts()->showTrend({table, factQuery(), today(), whoseText(), coveringText(false)});
+        break;
+    default:
+        break;
+    }
 }
 
 void ProgressWindow::exportCsv()
@@ -560,7 +842,7 @@ void ProgressWindow::exportCsv()
         // Ten years of sessions take a good part of a second to write and flush: the window is served meanwhile.
         const WorkScope work(*this);
         const BusyPointer busy;
-        runWhileServing([&] { written = exportCsvFiles(collection_, shown, localPath(folder), date); });
+        runWhileServing([&] { written = services_.exportFiles(collection_, shown, localPath(folder), date); });
         if (work.closedMeanwhile()) {
             return;
         }
@@ -579,15 +861,36 @@ void ProgressWindow::exportCsv()
 
 void ProgressWindow::printReport()
 {
-    std::vector<const history::SessionRecord*> records;
-    for (const CollectedSession* session : shownSessions()) {
-        records.push_back(&session->record);
-    }
-    const QString report = progressReportHtml(records, countLabel_->text(), services_.today());
     PrintOutcome outcome;
     {
         const WorkScope work(*this);
-        outcome = services_.printer.print(report);
+        // A report holds the facts: while they are still being worked out, they are waited for.
+        factTables_->waitForTable();
+        if (work.closedMeanwhile()) {
+            return;
+        }
+        const std::shared_ptr<const MadeFactTable> made = factTables_->table();
+        ReportInput input;
+        input.table = made && !factTables_->isMaking() ? &made->table : nullptr;
+        input.query = factQuery();
+        input.period = period();
+        input.today = today();
+        input.covering = tr("%1; %2").arg(whoseText(), coveringText(false));
+        if (!filter().nameContains.empty()) {
+            input.covering =
+                tr("%1; names containing \"%2\"").arg(input.covering, QString::fromStdString(filter().nameContains));
+        }
+        input.printed = services_.today();
+        input.shown = countLabel_->text();
+        for (const CollectedSession* session : shownSessions()) {
+            input.sessions.push_back(&session->record);
+        }
+        if (made) {
+            for (const std::string& file : made->leftOut) {
+                input.leftOut << QString::fromStdString(file);
+            }
+        }
+        outcome = services_.printer.print(progressReportHtml(input));
         if (work.closedMeanwhile()) {
             return;
         }

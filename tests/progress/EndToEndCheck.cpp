@@ -19,7 +19,8 @@ using quorbel::PrintOutcome;
 
 class Dialogs final : public IProgressDialogs {
 public:
-    QStringList chooseHistoryFiles(QWidget*) override { return {}; }
+    QStringList chooseHistoryFiles(QWidget*, const QString&) override { return {}; }
+    QString chooseClassFolder(QWidget*, const QString&) override { return {}; }
     QString chooseExportFolder(QWidget*, const QString&) override { return {}; }
     void showMessage(QWidget*, Icon, const QString& text) override
     {

@@ -22,10 +22,16 @@ namespace quorbel::progress::testing {
 // Answers the window's questions from a script and keeps its messages.
 class ScriptedProgressDialogs final : public IProgressDialogs {
 public:
-    QStringList chooseHistoryFiles(QWidget*) override
+    QStringList chooseHistoryFiles(QWidget*, const QString& folder) override
     {
         ++filesAsked;
+        beganIn.push_back(folder);
         return take(files);
+    }
+    QString chooseClassFolder(QWidget*, const QString& folder) override
+    {
+        beganIn.push_back(folder);
+        return classFolders.empty() ? QString() : take(classFolders);
     }
     QString chooseExportFolder(QWidget*, const QString&) override
     {
@@ -39,7 +45,10 @@ public:
         QString text;
     };
     std::deque<QStringList> files;
+    std::deque<QString> classFolders;
     std::deque<QString> folders;
+    // The folder each file or folder dialog began in.
+    std::vector<QString> beganIn;
     std::vector<Message> messages;
     int filesAsked = 0;
     int foldersAsked = 0;

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<char, 16> sqliteHeader{'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
-                                             'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+                                            'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
 std::string folded(std::string text)
 {

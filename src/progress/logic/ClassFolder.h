@@ -11,8 +11,8 @@ namespace quorbel::progress {
 // How far the look for a class's files below a folder goes: a class's folder holds a folder a child, perhaps one a
 // machine or a term in it; no class has a thousand files.
 struct ClassFolderBounds {
-    int deepestFolder = 6;        // folders below the one chosen
-    std::size_t mostFiles = 500;  // histories and exports taken
+    int deepestFolder = 6;           // folders below the one chosen
+    std::size_t mostFiles = 500;     // histories and exports taken
     std::size_t mostEntries = 50000; // names looked at in all
 };
 

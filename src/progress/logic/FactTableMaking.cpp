@@ -90,7 +90,8 @@ MadeFactTable makeFactTable(const FactSources& sources, const std::atomic<bool>&
             } catch (const Cancelled&) {
                 throw;
             } catch (const std::bad_alloc&) {
-                made.leftOut.push_back(source.file.string() + ": reading its questions needs more memory than there is");
+                made.leftOut.push_back(source.file.string() +
+                                       ": reading its questions needs more memory than there is");
             } catch (const std::exception& failure) {
                 made.leftOut.push_back(failure.what());
             }
