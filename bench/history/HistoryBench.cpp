@@ -7,6 +7,7 @@
 //   the window, with the longest time the window went unserved meanwhile;
 // - sorting by a column and a name typed into the filter, at ten and thirty years, in the progress window and in
 //   the lean reference (LeanSessionTable.h) in the same run, each until the table is painted again.
+#include "GeneratedClass.h"
 #include "GeneratedHistory.h"
 #include "LeanSessionTable.h"
 
@@ -18,6 +19,7 @@
 #include "progress/IProgressDialogs.h"
 #include "progress/IReportPrinter.h"
 #include "progress/ProgressWindow.h"
+#include "progress/logic/ClassFileReading.h"
 #include "progress/logic/HistoryCollection.h"
 #include "progress/logic/HistoryExport.h"
 
@@ -36,6 +38,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace quorbel::history::bench {
@@ -486,6 +489,39 @@ void BM_NameFilter(benchmark::State& run)
     run.counters["shown"] = table->table().model()->rowCount();
 }
 BENCHMARK(BM_NameFilter)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The class's 30 history files read as the window reads them for its list, on its reading thread (readClassFiles),
+// with the memory that holds them afterwards.
+void BM_ReadTheClassFiles(benchmark::State& run)
+{
+    progress::ClassFileRequest request;
+    for (int child = 0; child < classSize; ++child) {
+        request.files.push_back(generatedClass() / pupilName(child) / "history.sqlite");
+    }
+    const std::atomic<bool> cancel{false};
+    std::size_t sessions = 0;
+    double heldMiB = 0;
+    double readersMiB = 0;
+    for (auto _ : run) {
+        const std::size_t before = mallinfo2().uordblks;
+        progress::ClassFilesRead read = progress::readClassFiles(request, cancel, [](double) {});
+        run.PauseTiming();
+        const std::size_t held = mallinfo2().uordblks;
+        sessions = 0;
+        for (progress::ReadClassFile& file : read.files) {
+            sessions += file.historySessions.size();
+            file.history.reset();
+        }
+        heldMiB = static_cast<double>(held - before) / (1 << 20);
+        readersMiB = static_cast<double>(held - mallinfo2().uordblks) / (1 << 20);
+        run.ResumeTiming();
+    }
+    run.counters["sessions"] = static_cast<double>(sessions);
+    // The heap the files read hold, and of it the readers kept open for the sessions' questions.
+    run.counters["held_MiB"] = heldMiB;
+    run.counters["readers_MiB"] = readersMiB;
+}
+BENCHMARK(BM_ReadTheClassFiles)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorbel::history::bench

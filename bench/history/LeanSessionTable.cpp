@@ -1,14 +1,22 @@
 #include "LeanSessionTable.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
 #include <QTableView>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <sqlite3.h>
@@ -210,10 +218,34 @@ LeanSessionWindow::LeanSessionWindow(std::vector<LeanSession> sessions)
     filter_ = new LeanNameFilter(this);
     filter_->setSourceModel(model);
     filter_->setSortRole(Qt::UserRole);
+
+    // The same content as the progress window's: its tool bar, its filter's controls, the table, the tabs with an
+    // empty table of a session's questions, the status line.
+    QToolBar* tools = addToolBar(u"Actions"_s);
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tools->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), u"Open class files…"_s);
+    tools->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), u"Open class folder…"_s);
+    tools->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), u"Export CSV…"_s);
+    tools->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), u"Print report…"_s);
+
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
+    auto* bar = new QHBoxLayout;
     name_ = new QLineEdit;
     name_->setPlaceholderText(u"Name contains"_s);
+    bar->addWidget(new QLabel(u"Name:"_s));
+    bar->addWidget(name_, 2);
+    bar->addWidget(new QCheckBox(u"From"_s));
+    bar->addWidget(new QDateEdit(QDate::currentDate().addMonths(-1)));
+    bar->addWidget(new QCheckBox(u"to"_s));
+    bar->addWidget(new QDateEdit(QDate::currentDate()));
+    auto* operations = new QComboBox;
+    operations->addItems({u"All operations"_s, u"Addition"_s, u"Subtraction"_s, u"Multiplication"_s, u"Division"_s});
+    bar->addWidget(operations);
+    bar->addStretch(1);
+    layout->addLayout(bar);
+
     table_ = new QTableView;
     table_->setObjectName(u"sessionsTable"_s);
     table_->setModel(filter_);
@@ -222,8 +254,21 @@ LeanSessionWindow::LeanSessionWindow(std::vector<LeanSession> sessions)
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(name_);
-    layout->addWidget(table_, 1);
+    auto* questions = new QWidget;
+    auto* questionsLayout = new QVBoxLayout(questions);
+    questionsLayout->addWidget(new QLabel(u"Choose a session above to see its questions."_s));
+    questionsLayout->addWidget(new QTableView);
+    auto* tabs = new QTabWidget;
+    tabs->addTab(questions, u"Session"_s);
+    for (const QString& title : {u"Facts"_s, u"Class"_s, u"Progress"_s}) {
+        tabs->addTab(new QWidget, title);
+    }
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(table_);
+    splitter->addWidget(tabs);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    layout->addWidget(splitter, 1);
     setCentralWidget(central);
     statusBar()->addWidget(new QLabel(u"%1 sessions"_s.arg(model->rowCount())));
     connect(name_, &QLineEdit::textChanged, filter_, &LeanNameFilter::setName);

@@ -1,9 +1,10 @@
 #pragma once
 
-// The lean reference for Quorbel Progress's start, sorting and filtering: a small Qt program's window that reads the
-// sessions of history files with SQLite and shows them in a sorted table with a name filter, the same columns and
-// texts as the progress window's, and nothing else. It reads before it shows, as a small program would, and sums up
-// only the questions of the sessions that need it for their row (those without results).
+// The lean reference for Quorbel Progress's start, sorting and filtering: a small Qt program's window with the same
+// content as the progress window's (its tool bar, its filter's controls, the sessions table with the same columns and
+// texts, the tabs below with an empty table of questions, the status line), made plainly: it reads the sessions of
+// the history files with SQLite before it shows, on its one thread, without checking them, and sums up only the
+// questions of the sessions that need it for their row (those without results). Only the name filter works.
 
 #include <QMainWindow>
 #include <QSortFilterProxyModel>

@@ -49,7 +49,8 @@ for case in ${CASES:-10 30 class}; do
     30) "$generate" "$work/$case/Quorbel/history.sqlite" 10950; titles[$case]="30 years (10950 sessions)" ;;
     class)
         "$generate" --class "$work/class-files" 30 200
-        arguments[$case]=$(find "$work/class-files" -name history.sqlite | sort | tr '\n' ' ')
+        find "$work/class-files" -name history.sqlite -print0 | sort -z >"$work/class-list"
+        arguments[$case]="$work/class-list"
         titles[$case]="a class of 30 files (6000 sessions)"
         ;;
     *) echo "unknown case $case" >&2; exit 2 ;;
@@ -62,10 +63,11 @@ done
 measure() {
     local case=$1 program=$2 out="$work/probe"
     rm -f "$out"
-    local mapped
-    # shellcheck disable=SC2086
+    local mapped files=()
+    # The class's files, named with spaces ("Pupil 01/history.sqlite").
+    [ -n "${arguments[$case]:-}" ] && mapfile -d '' files <"${arguments[$case]}"
     mapped=$(XDG_DATA_HOME="${data[$case]}" QUORBEL_PROBE_OUT="$out" MAP_TIMER_PRELOAD="$probe" \
-        "$timer" "Quorbel Progress" "${SETTLE_MS:-1500}" "$program" ${arguments[$case]:-} | sed 's/[a-z_]*=//g')
+        "$timer" "Quorbel Progress" "${SETTLE_MS:-1500}" "$program" "${files[@]}" | sed 's/[a-z_]*=//g')
     local table="- - -"
     [ -s "$out" ] && table=$(head -n1 "$out" | sed 's/[a-z_]*=//g')
     # map_timer: mapped peak cpu map_peak map_cpu
@@ -96,14 +98,14 @@ for case in ${CASES:-10 30 class}; do
         [ "${#name}" -gt 25 ] && name="...${name: -22}"
         printf '%-26s' "$name"
         for c in 2 5 6 7 3; do
-            v=$(cut -d' ' -f$c "$work/$case-$j" | grep -v -- - | median)
+            v=$(cut -d' ' -f$c "$work/$case-$j" | { grep -v -- - || true; } | median)
             awk -v v="$v" -v c="$c" 'BEGIN { printf "%22.1f", (c == 3 || c == 6) ? v / 1024 : v }'
         done
         printf '\n'
         if [ "$j" -lt "$y" ]; then
             printf '%-26s' "  ratio"
             for c in 2 5 6 7 3; do
-                v=$(cut -d' ' -f$c "$work/$case-$j" | grep -v -- - | median)
+                v=$(cut -d' ' -f$c "$work/$case-$j" | { grep -v -- - || true; } | median)
                 r=$(cut -d' ' -f$c "$work/$case-$y" | grep -v -- - | median)
                 range=$(join <(sort -k1,1 "$work/$case-$j") <(sort -k1,1 "$work/$case-$y") |
                     awk -v c="$c" -v n=6 '$c != "-" && $(c + n) != "-" { r = $c / $(c + n); if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }

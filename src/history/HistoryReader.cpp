@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <unordered_map>
@@ -171,6 +172,9 @@ void guard(SqliteDatabase& database)
         database.check(sqlite3_db_config(handle, option, 0, nullptr));
     }
     database.check(sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr));
+    // A class's thirty readers stay open for their sessions' questions: each without the few hundred KiB of SQLite's
+    // own allocator for small things, which a reader that waits has no use for.
+    database.check(sqlite3_db_config(handle, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 0, 0));
     // Before the schema is first read, so that its statements are held to these too.
     sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, largestValue);
     sqlite3_limit(handle, SQLITE_LIMIT_SQL_LENGTH, 64 * 1024);
@@ -375,6 +379,13 @@ HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel,
                 read.reasons.push_back("session " + std::to_string(id) + ": " + why);
             }
         };
+        // Room for them all at once: grown step by step, the lists would stand twice in memory as they grow.
+        const auto expected =
+            static_cast<std::size_t>(std::clamp<std::int64_t>(database_.singleInteger("SELECT count(*) FROM sessions"),
+                                                              0, static_cast<std::int64_t>(bounds_.mostSessions)));
+        rows.reserve(expected);
+        ids.reserve(expected);
+        byId.reserve(expected);
         SqliteStatement sessionRows = database_.prepare(
             "SELECT id, uuid, started_at, ended_at, smallest, largest, problems, operations, outcome, name, "
             "question_count, right_first_try, percentage, grade, elapsed_ms FROM sessions "
@@ -445,6 +456,9 @@ HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel,
         if (budget_->isSpent()) {
             throw SqliteError(SQLITE_INTERRUPT, "interrupted");
         }
+        read.kept.reserve(rows.size());
+        // The pages read are not needed again before a session's questions are, which read their own.
+        sqlite3_db_release_memory(database_.handle());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (!rows[i]) {
                 continue;

@@ -100,6 +100,9 @@ constexpr QSize roomyWindow(1100, 720);
 // bars of the common desktops are up to 40 pixels high, their borders a few pixels wide.
 constexpr QSize frameAllowance(12, 48);
 
+// How long the facts wait for the list to be painted before they are worked out anyway.
+constexpr std::chrono::milliseconds listPaintWait(500);
+
 // Gives the window its roomy size where the screen's room for windows (without panels and docks) holds it with its
 // frame, else as much as it holds, and puts it in the middle of that room.
 void placeWithinTheScreen(QWidget& window)
@@ -115,6 +118,11 @@ void placeWithinTheScreen(QWidget& window)
 
 ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow(parent), services_(std::move(services))
 {
+    // Read while the window is being made, so that the list is there as it first shows.
+    if (!services_.firstReading.ownHistory.empty() || !services_.firstReading.files.empty()) {
+        ownHistory_ = services_.firstReading.ownHistory;
+        startReading(std::move(services_.firstReading));
+    }
     setObjectName(u"progressWindow"_s);
     setWindowTitle(u"Quorbel Progress"_s);
     placeWithinTheScreen(*this);
@@ -328,7 +336,7 @@ void ProgressWindow::buildActions()
 
 void ProgressWindow::openFiles()
 {
-    const QStringList files = services_.dialogs.chooseHistoryFiles(this, services_.lastFolder());
+    const QStringList files = services_.dialogs.chooseHistoryFiles(this, startFolder());
     if (!files.isEmpty()) {
         folderUsed(QFileInfo(files.front()).absolutePath());
         addFiles(files);
@@ -337,7 +345,7 @@ void ProgressWindow::openFiles()
 
 void ProgressWindow::openFolder()
 {
-    const QString folder = services_.dialogs.chooseClassFolder(this, services_.lastFolder());
+    const QString folder = services_.dialogs.chooseClassFolder(this, startFolder());
     if (!folder.isEmpty()) {
         folderUsed(folder);
         addFolder(folder);
@@ -347,6 +355,13 @@ void ProgressWindow::openFolder()
 void ProgressWindow::folderUsed(const QString& folder)
 {
     services_.keepFolder(folder);
+}
+
+QString ProgressWindow::startFolder() const
+{
+    // Never the folder the program was started in: the one last used while it is there, else the user's home.
+    const QString kept = services_.lastFolder();
+    return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QDir::homePath();
 }
 
 // What the window and its reading thread share. The thread owns it with the window, so that a window closed
@@ -402,6 +417,21 @@ void ProgressWindow::buildReadingBar()
     readingBar_->hide();
     cancelButton_->hide();
     connect(cancelButton_, &QPushButton::clicked, this, &ProgressWindow::cancelReading);
+    if (reading_) {
+        showReadingBar();
+    }
+}
+
+void ProgressWindow::showReadingBar()
+{
+    // A reading begun as the window is made has no bar yet: it is shown once there is one.
+    if (readingBar_ == nullptr) {
+        return;
+    }
+    readingBar_->setValue(0);
+    readingBar_->show();
+    cancelButton_->setEnabled(true);
+    cancelButton_->show();
 }
 
 void ProgressWindow::openOwnHistory(const fs::path& file)
@@ -436,10 +466,7 @@ void ProgressWindow::startReading(ClassFileRequest request)
     reading->request = std::move(request);
     reading->window = this;
     reading_ = reading;
-    readingBar_->setValue(0);
-    readingBar_->show();
-    cancelButton_->setEnabled(true);
-    cancelButton_->show();
+    showReadingBar();
     try {
         std::thread([reading, readFiles = services_.readFiles] {
             int shown = 0;
@@ -492,7 +519,8 @@ void ProgressWindow::readingDone(ClassFilesRead read)
         readAfterWork_ = std::move(read);
         return;
     }
-    const bool own = !reading_->request.ownHistory.empty();
+    const ClassFileRequest& asked = reading_->request;
+    const bool own = !asked.ownHistory.empty() && asked.files.empty() && asked.folders.empty();
     reading_.reset();
     if (read.cancelled) {
         read = {};
@@ -503,18 +531,23 @@ void ProgressWindow::readingDone(ClassFilesRead read)
         refused << QString::fromStdString(why);
     }
     QStringList leftOut;
-    for (ReadClassFile& file : read.files) {
+    for (const ReadClassFile& file : read.files) {
+        if (!file.leftOut.empty()) {
+            leftOut << QString::fromStdString(file.leftOut);
+        }
+    }
+    const bool added = !read.files.empty();
+    if (added) {
+        QStringList names;
+        for (const ReadClassFile& file : read.files) {
+            names << qtPath(file.file);
+        }
         try {
-            if (file.history) {
-                collection_.addHistory(std::move(file.history), std::move(file.historySessions));
-            } else {
-                collection_.addSessions(file.file, std::move(file.exported));
-            }
-            if (!file.leftOut.empty()) {
-                leftOut << QString::fromStdString(file.leftOut);
-            }
+            collection_.addFiles(std::move(read.files));
         } catch (const std::bad_alloc&) {
-            refused << u"%1: there is not enough memory to add it"_s.arg(qtPath(file.file));
+            for (const QString& name : names) {
+                refused << u"%1: there is not enough memory to add it"_s.arg(name);
+            }
         }
     }
     for (const std::string& notice : read.notices) {
@@ -534,7 +567,7 @@ void ProgressWindow::readingDone(ClassFilesRead read)
         }
         pendingMessages_ << tr("Not everything in the folder was read:") + u"\n\n"_s + notes.join(u"\n\n"_s);
     }
-    if (!read.files.empty()) {
+    if (added) {
         showCollection();
     }
     if (!waiting_.empty()) {
@@ -573,13 +606,13 @@ void ProgressWindow::showCollection()
     outOfDate_.fill(true);
     factsPercent_ = 0;
     factsAsked_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            factsAsked_ = false;
-            factTables_->make(factSourcesOf(collection_, ownHistory_));
-        },
-        Qt::QueuedConnection);
+    if (isVisible()) {
+        // Once the list has been painted with what it now shows (or a moment later, should it not be painted).
+        sessionsView_->viewport()->installEventFilter(this);
+        QTimer::singleShot(listPaintWait, this, &ProgressWindow::makeFacts);
+    } else {
+        QMetaObject::invokeMethod(this, &ProgressWindow::makeFacts, Qt::QueuedConnection);
+    }
     updateViews();
     QStringList files;
     for (const fs::path& file : collection_.files()) {
@@ -662,6 +695,25 @@ void ProgressWindow::sessionSelected()
             .arg(QString::fromStdString(history::dateAndMinute(history::toLocal(session.record.startedAt))), name)
             .arg(questions_->rowCount())
             .arg(mistakes));
+}
+
+void ProgressWindow::makeFacts()
+{
+    if (!factsAsked_) {
+        return;
+    }
+    factsAsked_ = false;
+    sessionsView_->viewport()->removeEventFilter(this);
+    factTables_->make(factSourcesOf(collection_, ownHistory_));
+}
+
+bool ProgressWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == sessionsView_->viewport() && factsAsked_) {
+        // After this paint, which has the list on the screen.
+        QMetaObject::invokeMethod(this, &ProgressWindow::makeFacts, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool ProgressWindow::isWorkingOutFacts() const

@@ -82,6 +82,9 @@ public:
         // folder to begin in next time.
         std::function<QString()> lastFolder = [] { return QDir::homePath(); };
         std::function<void(const QString&)> keepFolder = [](const QString&) {};
+        // What is read as the window is made, so that it is there as the window first shows: the user's own history
+        // (as openOwnHistory reads it) and the files named on the command line. Empty: the window begins empty.
+        ClassFileRequest firstReading = {};
     };
 
     explicit ProgressWindow(Services services, QWidget* parent = nullptr);
@@ -145,6 +148,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The export's or the print's time, during which the window is served but must stay: a deletion asked for
@@ -163,6 +167,7 @@ private:
     };
     struct Reading;
     void buildReadingBar();
+    void showReadingBar();
     void startReading(ClassFileRequest request);
     void readingDone(ClassFilesRead read);
 
@@ -173,9 +178,11 @@ private:
     void showCollection();
     void showChildren();
     void sessionSelected();
+    void makeFacts();
     void factsProgressed(int percent);
     void factsMade();
     void folderUsed(const QString& folder);
+    QString startFolder() const;
 
     // What the views take of the facts: the filter's child (none for every child), days and operations.
     facts::FactQuery factQuery() const;

@@ -182,10 +182,14 @@ ClassFilesRead readClassFiles(const ClassFileRequest& request, const std::atomic
 {
     ClassFilesRead read;
     const std::vector<fs::path> files = filesAskedFor(request, cancel, bounds, read.folderNotes);
-    const std::size_t count = files.size() + (request.ownHistory.empty() ? 0 : 1);
+    // A user who never played has no history: there is nothing to read, and nothing to begin (the quiz does that).
+    std::error_code missing;
+    const bool ownThere = !request.ownHistory.empty() &&
+                          fs::symlink_status(request.ownHistory, missing).type() != fs::file_type::not_found;
+    const std::size_t count = files.size() + (ownThere ? 1 : 0);
     std::size_t index = 0;
     const auto within = [&](double share) {
-        progress((static_cast<double>(index) + share) / static_cast<double>(count));
+        progress(count == 0 ? 1.0 : (static_cast<double>(index) + share) / static_cast<double>(count));
     };
     const auto readOne = [&](const fs::path& file, bool own) {
         try {
@@ -205,7 +209,7 @@ ClassFilesRead readClassFiles(const ClassFileRequest& request, const std::atomic
         within(0.0);
     };
     try {
-        if (!request.ownHistory.empty()) {
+        if (ownThere) {
             readOne(request.ownHistory, true);
         }
         for (const fs::path& file : files) {

@@ -41,23 +41,24 @@ HistoryCollection::~HistoryCollection() = default;
 HistoryCollection::HistoryCollection(HistoryCollection&&) noexcept = default;
 HistoryCollection& HistoryCollection::operator=(HistoryCollection&&) noexcept = default;
 
-void HistoryCollection::addHistory(std::unique_ptr<history::HistoryReader> reader,
-                                   std::vector<history::SessionRecord> sessions)
+struct HistoryCollection::Addition {
+    std::unique_ptr<Source> source;
+    std::vector<history::SessionRecord> records;
+};
+
+namespace {
+
+template <typename Addition, typename Source>
+Addition historyAddition(std::unique_ptr<history::HistoryReader> reader, std::vector<history::SessionRecord> sessions)
 {
     auto source = std::make_unique<Source>();
     source->file = reader->file();
     source->reader = std::move(reader);
-    merge(std::move(source), std::move(sessions));
+    return {std::move(source), std::move(sessions)};
 }
 
-void HistoryCollection::addHistory(std::unique_ptr<history::HistoryReader> reader)
-{
-    std::vector<history::SessionRecord> sessions = reader->sessions().kept;
-    addHistory(std::move(reader), std::move(sessions));
-}
-
-void HistoryCollection::addSessions(const std::filesystem::path& file,
-                                    std::vector<history::SessionWithQuestions> sessions)
+template <typename Addition, typename Source>
+Addition exportAddition(const std::filesystem::path& file, std::vector<history::SessionWithQuestions> sessions)
 {
     auto source = std::make_unique<Source>();
     source->file = file;
@@ -69,24 +70,71 @@ void HistoryCollection::addSessions(const std::filesystem::path& file,
         records.push_back(std::move(session.session));
     }
     source->exported = std::move(questions);
-    merge(std::move(source), std::move(records));
+    return {std::move(source), std::move(records)};
 }
 
-void HistoryCollection::merge(std::unique_ptr<Source> source, std::vector<history::SessionRecord> records)
+} // namespace
+
+void HistoryCollection::addHistory(std::unique_ptr<history::HistoryReader> reader,
+                                   std::vector<history::SessionRecord> sessions)
 {
-    // Worked out aside and then swapped in, so that a failure on the way changes nothing.
-    const std::size_t index = sources_.size();
+    std::vector<Addition> additions;
+    additions.push_back(historyAddition<Addition, Source>(std::move(reader), std::move(sessions)));
+    merge(std::move(additions));
+}
+
+void HistoryCollection::addHistory(std::unique_ptr<history::HistoryReader> reader)
+{
+    std::vector<history::SessionRecord> sessions = reader->sessions().kept;
+    addHistory(std::move(reader), std::move(sessions));
+}
+
+void HistoryCollection::addSessions(const std::filesystem::path& file,
+                                    std::vector<history::SessionWithQuestions> sessions)
+{
+    std::vector<Addition> additions;
+    additions.push_back(exportAddition<Addition, Source>(file, std::move(sessions)));
+    merge(std::move(additions));
+}
+
+void HistoryCollection::addFiles(std::vector<ReadClassFile> files)
+{
+    std::vector<Addition> additions;
+    additions.reserve(files.size());
+    for (ReadClassFile& file : files) {
+        additions.push_back(
+            file.history ? historyAddition<Addition, Source>(std::move(file.history), std::move(file.historySessions))
+                         : exportAddition<Addition, Source>(file.file, std::move(file.exported)));
+    }
+    merge(std::move(additions));
+}
+
+void HistoryCollection::merge(std::vector<Addition> additions)
+{
+    // Worked out aside and then swapped in, so that a failure on the way changes nothing; copied once for all the
+    // files of one step, as a class's thirty files are.
     std::vector<CollectedSession> sessions = sessions_;
     std::unordered_map<std::string, std::size_t> byUuid = byUuid_;
-    sessions.reserve(sessions.size() + records.size());
-    for (history::SessionRecord& record : records) {
-        const auto found = byUuid.find(record.uuid);
-        if (found == byUuid.end()) {
-            byUuid.emplace(record.uuid, sessions.size());
-            sessions.push_back({std::move(record), index});
-        } else if (moreComplete(record, sessions[found->second].record)) {
-            sessions[found->second] = {std::move(record), index};
+    std::size_t adding = 0;
+    for (const Addition& addition : additions) {
+        adding += addition.records.size();
+    }
+    sessions.reserve(sessions.size() + adding);
+    byUuid.reserve(sessions.size() + adding);
+    std::size_t index = sources_.size();
+    for (Addition& addition : additions) {
+        for (history::SessionRecord& record : addition.records) {
+            const auto found = byUuid.find(record.uuid);
+            if (found == byUuid.end()) {
+                byUuid.emplace(record.uuid, sessions.size());
+                sessions.push_back({std::move(record), index});
+            } else if (moreComplete(record, sessions[found->second].record)) {
+                sessions[found->second] = {std::move(record), index};
+            }
         }
+        // What was moved from is let go of before the rest is worked out.
+        addition.records = {};
+        ++index;
     }
     std::stable_sort(sessions.begin(), sessions.end(), [](const CollectedSession& a, const CollectedSession& b) {
         return a.record.startedAt > b.record.startedAt;
@@ -94,7 +142,10 @@ void HistoryCollection::merge(std::unique_ptr<Source> source, std::vector<histor
     for (std::size_t i = 0; i < sessions.size(); ++i) {
         byUuid[sessions[i].record.uuid] = i;
     }
-    sources_.push_back(std::move(source));
+    sources_.reserve(sources_.size() + additions.size());
+    for (Addition& addition : additions) {
+        sources_.push_back(std::move(addition.source));
+    }
     sessions_.swap(sessions);
     byUuid_.swap(byUuid);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/HistoryRecords.h"
+#include "progress/logic/ClassFileReading.h"
 
 #include <filesystem>
 #include <functional>
@@ -39,6 +40,9 @@ public:
     // Adds a history file, reading its sessions now.
     void addHistory(std::unique_ptr<history::HistoryReader> reader);
     void addSessions(const std::filesystem::path& file, std::vector<history::SessionWithQuestions> sessions);
+    // Adds the files of one reading in one step, as many adds would, in their order (a class's thirty files: the
+    // collection is worked out once for them all).
+    void addFiles(std::vector<ReadClassFile> files);
     // Each add is whole or, when it throws (out of memory), leaves the collection as it was.
 
     // Newest first.
@@ -62,7 +66,8 @@ public:
 
 private:
     struct Source;
-    void merge(std::unique_ptr<Source> source, std::vector<history::SessionRecord> records);
+    struct Addition;
+    void merge(std::vector<Addition> additions);
 
     std::vector<std::unique_ptr<Source>> sources_;
     std::vector<CollectedSession> sessions_;
