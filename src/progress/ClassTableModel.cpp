@@ -24,9 +24,13 @@ QString needingText(const std::vector<NeedingFact>& facts, bool ofTheClass)
     QStringList texts;
     for (const NeedingFact& fact : facts) {
         const facts::Fact& which = fact.fact;
-        texts << (ofTheClass
-                      ? ClassTableModel::tr("%1 (%2 children)").arg(factName(which)).arg(fact.children)
-                      : ClassTableModel::tr("%1 (%2)").arg(factName(which), missedText(fact.misses, fact.asked)));
+        if (!ofTheClass) {
+            texts << ClassTableModel::tr("%1 (%2)").arg(factName(which), missedText(fact.misses, fact.asked));
+        } else if (fact.children == 1) {
+            texts << ClassTableModel::tr("%1 (one child)").arg(factName(which));
+        } else {
+            texts << ClassTableModel::tr("%1 (%2 children)").arg(factName(which)).arg(fact.children);
+        }
     }
     return texts.join(ClassTableModel::tr(", "));
 }

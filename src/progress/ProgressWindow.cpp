@@ -623,6 +623,32 @@ void ProgressWindow::showCollection()
 
 void ProgressWindow::setFilter(SessionFilter filter)
 {
+    // Shown in the filter's controls, from which it is taken again whenever one of them changes.
+    const QSignalBlocker quietName(nameEdit_);
+    const QSignalBlocker quietFrom(fromBox_);
+    const QSignalBlocker quietFromDate(fromDate_);
+    const QSignalBlocker quietTo(toBox_);
+    const QSignalBlocker quietToDate(toDate_);
+    const QSignalBlocker quietOperation(operationBox_);
+    const QSignalBlocker quietChild(childBox_);
+    nameEdit_->setText(QString::fromStdString(filter.nameContains));
+    const auto showDay = [](const std::optional<std::chrono::year_month_day>& day, QCheckBox* box, QDateEdit* date) {
+        box->setChecked(day.has_value());
+        if (day) {
+            date->setDate(QDate(static_cast<int>(day->year()), static_cast<int>(static_cast<unsigned>(day->month())),
+                                static_cast<int>(static_cast<unsigned>(day->day()))));
+        }
+    };
+    showDay(filter.from, fromBox_, fromDate_);
+    showDay(filter.to, toBox_, toDate_);
+    operationBox_->setCurrentIndex(
+        std::max(0, operationBox_->findData(filter.operation ? static_cast<int>(*filter.operation) : 0)));
+    childBox_->setCurrentIndex(std::max(0, childBox_->findData(QString::fromStdString(filter.child))));
+    applyFilter(std::move(filter));
+}
+
+void ProgressWindow::applyFilter(SessionFilter filter)
+{
     proxy_->setFilter(std::move(filter));
     countLabel_->setText(u"%1 of %2 sessions from %3 %4"_s.arg(proxy_->rowCount())
                              .arg(sessions_->rowCount())
@@ -651,7 +677,7 @@ void ProgressWindow::filterChanged()
         filter.operation = static_cast<Operation>(operation);
     }
     filter.child = childBox_->currentData().toString().toStdString();
-    setFilter(std::move(filter));
+    applyFilter(std::move(filter));
 }
 
 std::vector<const CollectedSession*> ProgressWindow::shownSessions() const

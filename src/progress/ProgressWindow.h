@@ -108,7 +108,10 @@ public:
     void cancelReading();
     // Whether the facts of what is shown are still being worked out.
     bool isWorkingOutFacts() const;
+    // Whether files read while the export or the print runs wait for it to end before they are added.
+    bool holdsReadingForWork() const { return readAfterWork_.has_value(); }
 
+    // Shows the filter in its controls and applies it.
     void setFilter(SessionFilter filter);
     const SessionFilter& filter() const;
     // The sessions the list shows, in its order.
@@ -175,6 +178,7 @@ private:
     void buildActions();
     void buildTabs();
     void filterChanged();
+    void applyFilter(SessionFilter filter);
     void showCollection();
     void showChildren();
     void sessionSelected();
