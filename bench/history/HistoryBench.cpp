@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -522,6 +523,105 @@ void BM_ReadTheClassFiles(benchmark::State& run)
     run.counters["readers_MiB"] = readersMiB;
 }
 BENCHMARK(BM_ReadTheClassFiles)->Unit(benchmark::kMillisecond);
+
+// The facts view, the class table and the charts drawn as their tab is chosen, with the facts worked out already:
+// from the tab chosen to the tab painted. Of the class of 30 (its school year, all children together and one child)
+// and of one child's ten years.
+struct ViewCase {
+    const char* name;
+    bool wholeClass;
+    const char* child; // none: all together
+};
+const ViewCase viewCases[] = {{"class of 30, all together", true, nullptr},
+                              {"class of 30, one child", true, "Pupil 07"},
+                              {"ten years of one child", false, nullptr}};
+
+void BM_ViewShown(benchmark::State& run)
+{
+    const auto tab = static_cast<progress::ProgressWindow::Tab>(run.range(0));
+    const ViewCase& shown = viewCases[run.range(1)];
+    run.SetLabel(std::string(tab == progress::ProgressWindow::FactsTab   ? "facts view"
+                             : tab == progress::ProgressWindow::ClassTab ? "class table"
+                                                                         : "charts") +
+                 ", " + shown.name);
+    StoreCopy store;
+    NoDialogs dialogs;
+    NoPrinter printer;
+    progress::ProgressWindow window(services(dialogs, printer));
+    progress::SessionFilter filter;
+    if (shown.wholeClass) {
+        window.addFolder(QString::fromStdString(generatedClass().string()));
+        filter.from = std::chrono::year(2025) / 9 / 1;
+        filter.to = std::chrono::year(2026) / 6 / 30;
+    } else {
+        window.openOwnHistory(store.file());
+        filter.from = std::chrono::year(2017) / 1 / 1;
+        filter.to = std::chrono::year(2026) / 12 / 31;
+    }
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window) ||
+        !QTest::qWaitFor([&] { return !window.isReading() && !window.isWorkingOutFacts(); }, 120000)) {
+        run.SkipWithError("the window never showed its facts");
+        return;
+    }
+    if (shown.child != nullptr) {
+        filter.child = shown.child;
+    }
+    untilChangesPainted();
+    for (auto _ : run) {
+        run.PauseTiming();
+        window.setFilter(filter); // what the views show is to be drawn anew
+        window.showTab(progress::ProgressWindow::SessionTab);
+        untilChangesPainted();
+        run.ResumeTiming();
+        window.showTab(tab);
+        untilChangesPainted();
+    }
+}
+BENCHMARK(BM_ViewShown)
+    ->ArgsProduct({{progress::ProgressWindow::FactsTab, progress::ProgressWindow::ClassTab,
+                    progress::ProgressWindow::ChartsTab},
+                   {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// Open class folder…: a class of 30 histories of 200 sessions in a folder a child, from the request to the list
+// shown and to the facts worked out, with how often the progress bar moved meanwhile.
+void BM_OpenClassFolder(benchmark::State& run)
+{
+    NoDialogs dialogs;
+    NoPrinter printer;
+    const QString folder = QString::fromStdString(generatedClass().string());
+    double listMs = 0;
+    double factsMs = 0;
+    int steps = 0;
+    for (auto _ : run) {
+        progress::ProgressWindow window(services(dialogs, printer));
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            run.SkipWithError("the window never showed");
+            return;
+        }
+        steps = 0;
+        QObject::connect(window.readingProgress(), &QProgressBar::valueChanged, &window, [&] { ++steps; });
+        QElapsedTimer since;
+        since.start();
+        window.addFolder(folder);
+        if (!QTest::qWaitFor([&] { return !window.isReading(); }, 60000)) {
+            run.SkipWithError("the class was never read");
+            return;
+        }
+        listMs = static_cast<double>(since.nsecsElapsed()) / 1e6;
+        if (!QTest::qWaitFor([&] { return !window.isWorkingOutFacts(); }, 60000)) {
+            run.SkipWithError("the facts were never worked out");
+            return;
+        }
+        factsMs = static_cast<double>(since.nsecsElapsed()) / 1e6;
+    }
+    run.counters["list_ms"] = listMs;
+    run.counters["facts_ms"] = factsMs;
+    run.counters["progress_steps"] = steps;
+}
+BENCHMARK(BM_OpenClassFolder)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 } // namespace quorbel::history::bench

@@ -2,12 +2,14 @@
 // when the sessions table is first painted with its rows: the time since the program was launched (the launcher's
 // monotonic clock in QUORBEL_LAUNCHED_AT_NS), the peak memory and the processor time until then, appended as one
 // line "table_ms=… table_peak_kib=… table_cpu_ms=…" to the file QUORBEL_PROBE_OUT. The table is the item view named
-// "sessionsTable"; QUORBEL_PROBE_ROWS (default 1) rows make it filled.
+// "sessionsTable"; QUORBEL_PROBE_ROWS (default 1) rows make it filled. With QUORBEL_PROBE_EXIT=1 the program ends
+// there and then, as it is when its instructions are counted to that moment (progress-instructions.sh).
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QEvent>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -76,6 +78,9 @@ private:
         if (FILE* file = std::fopen(out, "a")) {
             std::fprintf(file, "table_ms=%.2f table_peak_kib=%ld table_cpu_ms=%.2f\n", ms, peakKib(), cpuMs);
             std::fclose(file);
+        }
+        if (const char* end = std::getenv("QUORBEL_PROBE_EXIT"); end != nullptr && std::string(end) == "1") {
+            _exit(0);
         }
     }
 

@@ -58,8 +58,8 @@ for case in ${CASES:-10 30 class}; do
     data[$case]="$work/$case"
 done
 
-# One run: "mapped peak_at_map cpu_at_map table table_peak table_cpu"; the table's columns are "-" when the table
-# was not painted within the settle time.
+# One run: "mapped peak_at_map cpu_at_map table table_peak table_cpu peak_at_end"; the table's columns are "-" when
+# the table was not painted within the settle time. The end is SETTLE_MS after the map: the facts worked out by then.
 measure() {
     local case=$1 program=$2 out="$work/probe"
     rm -f "$out"
@@ -71,8 +71,8 @@ measure() {
     local table="- - -"
     [ -s "$out" ] && table=$(head -n1 "$out" | sed 's/[a-z_]*=//g')
     # map_timer: mapped peak cpu map_peak map_cpu
-    read -r m _ _ mp mc <<<"$mapped"
-    echo "$m $mp $mc $table"
+    read -r m pe _ mp mc <<<"$mapped"
+    echo "$m $mp $mc $table $pe"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -89,26 +89,26 @@ for case in ${CASES:-10 30 class}; do
     done
     printf '\n%s, medians of %d rounds (ratio to the lean reference: of the medians, lowest-highest of the rounds)\n' \
         "${titles[$case]}" "$rounds"
-    printf '%-26s%22s%22s%22s%22s%22s\n' "" "mapped (ms)" "table painted (ms)" "peak at table (MiB)" \
-        "CPU to table (ms)" "peak at map (MiB)"
-    # Columns of a run: round, mapped, map peak, map cpu, table, table peak, table cpu.
+    printf '%-26s%22s%22s%22s%22s%22s%22s\n' "" "mapped (ms)" "table painted (ms)" "peak at table (MiB)" \
+        "CPU to table (ms)" "peak at map (MiB)" "peak at end (MiB)"
+    # Columns of a run: round, mapped, map peak, map cpu, table, table peak, table cpu, end peak.
     for ((j = 0; j < count; j++)); do
         name=$(basename "${programs[$j]}")
         [ "$j" -gt 0 ] && [ "$j" -lt "$y" ] && name="${programs[$j]%/src/progress/*}"
         [ "${#name}" -gt 25 ] && name="...${name: -22}"
         printf '%-26s' "$name"
-        for c in 2 5 6 7 3; do
+        for c in 2 5 6 7 3 8; do
             v=$(cut -d' ' -f$c "$work/$case-$j" | { grep -v -- - || true; } | median)
-            awk -v v="$v" -v c="$c" 'BEGIN { printf "%22.1f", (c == 3 || c == 6) ? v / 1024 : v }'
+            awk -v v="$v" -v c="$c" 'BEGIN { printf "%22.1f", (c == 3 || c == 6 || c == 8) ? v / 1024 : v }'
         done
         printf '\n'
         if [ "$j" -lt "$y" ]; then
             printf '%-26s' "  ratio"
-            for c in 2 5 6 7 3; do
+            for c in 2 5 6 7 3 8; do
                 v=$(cut -d' ' -f$c "$work/$case-$j" | { grep -v -- - || true; } | median)
                 r=$(cut -d' ' -f$c "$work/$case-$y" | grep -v -- - | median)
                 range=$(join <(sort -k1,1 "$work/$case-$j") <(sort -k1,1 "$work/$case-$y") |
-                    awk -v c="$c" -v n=6 '$c != "-" && $(c + n) != "-" { r = $c / $(c + n); if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
+                    awk -v c="$c" -v n=7 '$c != "-" && $(c + n) != "-" { r = $c / $(c + n); if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
                         END { printf "%.2f-%.2f", lo, hi }')
                 awk -v v="$v" -v r="$r" -v range="$range" 'BEGIN { printf "%8.3f %13s", v / r, "(" range ")" }'
             done

@@ -56,12 +56,31 @@ std::vector<std::string> describe(SqliteDatabase& database)
     return lines;
 }
 
-const std::vector<std::string>& programLayout()
+// The schema's entries as SQLite keeps them, each with the statement that made it, in order. SQLite makes all it knows
+// of a table or index from that statement, so two databases with the same entries have the same layout.
+std::vector<std::string> entriesOf(SqliteDatabase& database)
 {
-    static const std::vector<std::string> layout = [] {
+    std::vector<std::string> entries;
+    SqliteStatement rows = database.prepare(
+        "SELECT type, name, tbl_name, coalesce(sql, '') FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_stat%' "
+        "ESCAPE '\\' ORDER BY type, name");
+    while (rows.step()) {
+        entries.push_back(rows.text(0) + " " + rows.text(1) + " " + rows.text(2) + "\n" + rows.text(3));
+    }
+    return entries;
+}
+
+struct ProgramLayout {
+    std::vector<std::string> lines;
+    std::vector<std::string> entries;
+};
+
+const ProgramLayout& programLayout()
+{
+    static const ProgramLayout layout = [] {
         SqliteDatabase memory(":memory:", SqliteDatabase::Mode::ReadWrite);
         migrateToCurrent(memory);
-        return describe(memory);
+        return ProgramLayout{describe(memory), entriesOf(memory)};
     }();
     return layout;
 }
@@ -80,8 +99,13 @@ std::optional<std::string> layoutFault(SqliteDatabase& database)
                    "), which Quorbel never makes";
         }
     }
+    // A file the program made holds the very statements it makes; any other is compared column by column, as one
+    // brought up to date by another SQLite may word them otherwise.
+    if (entriesOf(database) == programLayout().entries) {
+        return std::nullopt;
+    }
     const std::vector<std::string> found = describe(database);
-    const std::vector<std::string>& expected = programLayout();
+    const std::vector<std::string>& expected = programLayout().lines;
     for (const std::string& line : expected) {
         if (!std::binary_search(found.begin(), found.end(), line)) {
             return "its layout is not the one Quorbel makes: it lacks " + line;

@@ -136,9 +136,13 @@ void HistoryCollection::merge(std::vector<Addition> additions)
         addition.records = {};
         ++index;
     }
-    std::stable_sort(sessions.begin(), sessions.end(), [](const CollectedSession& a, const CollectedSession& b) {
+    // Newest first; one history file's sessions come in that order already.
+    const auto newerFirst = [](const CollectedSession& a, const CollectedSession& b) {
         return a.record.startedAt > b.record.startedAt;
-    });
+    };
+    if (!std::is_sorted(sessions.begin(), sessions.end(), newerFirst)) {
+        std::stable_sort(sessions.begin(), sessions.end(), newerFirst);
+    }
     for (std::size_t i = 0; i < sessions.size(); ++i) {
         byUuid[sessions[i].record.uuid] = i;
     }
