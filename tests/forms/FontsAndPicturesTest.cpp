@@ -5,6 +5,7 @@
 #include "forms/drawing/Fonts.h"
 #include "forms/drawing/Picture.h"
 #include "forms/drawing/QtColour.h"
+#include "forms/pictures/PictureSources.h"
 
 #include <QApplication>
 #include <QColor>
@@ -14,8 +15,10 @@
 #include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <QtMath>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 using namespace quorbel;
@@ -259,6 +262,88 @@ private Q_SLOTS:
             QCOMPARE(pixmap.devicePixelRatio(), ratio);
             QCOMPARE(pixmap.size(), QSize(32, 32) * ratio);
             QCOMPARE(pixmap.toImage(), ratio == 1.0 ? single : doubled);
+        }
+    }
+
+    // The build draws each picture ready at its designed size for pixel ratios 1 and 2, and a window icon at the
+    // icon sizes too; each is the picture as its SVG file draws it, pixel for pixel.
+    void prerenderedPicturesAreTheSvgDrawings_data()
+    {
+        QTest::addColumn<PictureId>("id");
+        QTest::addColumn<QList<QSize>>("sizes");
+        const QList<QSize> iconSizes{{16, 16}, {24, 24}, {48, 48}};
+        QTest::newRow("title") << PictureId::Title << QList<QSize>{{646, 381}, {1292, 762}};
+        QTest::newRow("program icon") << PictureId::ProgramIcon << QList<QSize>{{32, 32}, {64, 64}} + iconSizes;
+        QTest::newRow("palette icon") << PictureId::PaletteIcon << QList<QSize>{{32, 32}, {64, 64}} + iconSizes;
+        QTest::newRow("straight face") << PictureId::FaceStraight << QList<QSize>{{32, 32}, {64, 64}};
+        QTest::newRow("smiling face") << PictureId::FaceSmile << QList<QSize>{{32, 32}, {64, 64}};
+        QTest::newRow("loudspeaker") << PictureId::Speaker << QList<QSize>{{24, 22}, {48, 44}};
+        QTest::newRow("ear") << PictureId::Ear << QList<QSize>{{32, 32}, {64, 64}};
+    }
+    void prerenderedPicturesAreTheSvgDrawings()
+    {
+        QFETCH(PictureId, id);
+        QFETCH(QList<QSize>, sizes);
+        const std::vector<QSize> prerendered = pictures::prerenderedSizes(id);
+        QCOMPARE(QList<QSize>(prerendered.begin(), prerendered.end()), sizes);
+        for (const QSize size : sizes) {
+            const std::optional<QImage> ready = Picture::prerendered(id, size);
+            QVERIFY2(ready.has_value(), qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+            QCOMPARE(ready->format(), QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(*ready, pictures::renderSvg(id, size));
+        }
+    }
+
+    // At every pixel ratio a picture shows as its SVG file draws it at that ratio: ready drawn by the build where
+    // it drew that size, drawn now from the SVG file at the others.
+    void picturesShowAsTheSvgDrawsThem_data()
+    {
+        QTest::addColumn<PictureId>("id");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("readyDrawn");
+        QTest::newRow("title 1") << PictureId::Title << 1.0 << true;
+        QTest::newRow("title 1.5") << PictureId::Title << 1.5 << false;
+        QTest::newRow("title 2") << PictureId::Title << 2.0 << true;
+        QTest::newRow("title 2.25") << PictureId::Title << 2.25 << false;
+        QTest::newRow("ear 1") << PictureId::Ear << 1.0 << true;
+        QTest::newRow("ear 1.5") << PictureId::Ear << 1.5 << false;
+        QTest::newRow("loudspeaker 1.5, rounded up to 36 x 33") << PictureId::Speaker << 1.5 << false;
+        QTest::newRow("loudspeaker 2") << PictureId::Speaker << 2.0 << true;
+        // 48 x 48 is one of the icon sizes, drawn ready for the window icon.
+        QTest::newRow("program icon 1.5") << PictureId::ProgramIcon << 1.5 << true;
+        QTest::newRow("palette icon 1.25") << PictureId::PaletteIcon << 1.25 << false;
+    }
+    void picturesShowAsTheSvgDrawsThem()
+    {
+        QFETCH(PictureId, id);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, readyDrawn);
+        const QSize designed = Picture::designedSize(id);
+        const QSize devicePixels(qCeil(designed.width() * ratio), qCeil(designed.height() * ratio));
+        QCOMPARE(Picture::prerendered(id, devicePixels).has_value(), readyDrawn);
+        const QPixmap pixmap = Picture(id).pixmap(ratio);
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QCOMPARE(pixmap.size(), devicePixels);
+        QImage drawn = pictures::renderSvg(id, devicePixels);
+        drawn.setDevicePixelRatio(ratio);
+        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+    }
+
+    // A window icon holds the picture at each icon size, as its SVG file draws it there.
+    void iconsHoldTheSvgDrawingAtEachSize_data()
+    {
+        QTest::addColumn<PictureId>("id");
+        QTest::newRow("program icon") << PictureId::ProgramIcon;
+        QTest::newRow("palette icon") << PictureId::PaletteIcon;
+    }
+    void iconsHoldTheSvgDrawingAtEachSize()
+    {
+        QFETCH(PictureId, id);
+        const QIcon icon = Picture::icon(id);
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+        for (const QSize size : icon.availableSizes()) {
+            QCOMPARE(icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     pictures::renderSvg(id, size));
         }
     }
 
