@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -53,6 +54,17 @@ bool liesOnAnOutline(const QImage& image, int x, int y)
         }
     }
     return false;
+}
+
+// The picture as Qt's SVG renderer draws it to fill the device pixels, on a transparent background.
+QImage svgDrawing(PictureId id, QSize devicePixels)
+{
+    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(Picture::resourcePath(id));
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
+    return image;
 }
 
 bool isPaletteColour(const QColor& colour)
@@ -266,7 +278,7 @@ private Q_SLOTS:
     }
 
     // The build draws each picture ready at its designed size for pixel ratios 1 and 2, and a window icon at the
-    // icon sizes too; each is the picture as its SVG file draws it, pixel for pixel.
+    // icon sizes too; each is the picture as Qt's SVG renderer draws it, pixel for pixel.
     void prerenderedPicturesAreTheSvgDrawings_data()
     {
         QTest::addColumn<PictureId>("id");
@@ -290,12 +302,12 @@ private Q_SLOTS:
             const std::optional<QImage> ready = Picture::prerendered(id, size);
             QVERIFY2(ready.has_value(), qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
             QCOMPARE(ready->format(), QImage::Format_ARGB32_Premultiplied);
-            QCOMPARE(*ready, pictures::renderSvg(id, size));
+            QCOMPARE(*ready, svgDrawing(id, size));
         }
     }
 
-    // At every pixel ratio a picture shows as its SVG file draws it at that ratio: ready drawn by the build where
-    // it drew that size, drawn now from the SVG file at the others.
+    // At every pixel ratio a picture shows as Qt's SVG renderer draws it at that ratio: ready drawn by the build
+    // where it drew that size, drawn now from the SVG file (through Qt's SVG image plugin) at the others.
     void picturesShowAsTheSvgDrawsThem_data()
     {
         QTest::addColumn<PictureId>("id");
@@ -324,12 +336,12 @@ private Q_SLOTS:
         const QPixmap pixmap = Picture(id).pixmap(ratio);
         QCOMPARE(pixmap.devicePixelRatio(), ratio);
         QCOMPARE(pixmap.size(), devicePixels);
-        QImage drawn = pictures::renderSvg(id, devicePixels);
+        QImage drawn = svgDrawing(id, devicePixels);
         drawn.setDevicePixelRatio(ratio);
         QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
     }
 
-    // A window icon holds the picture at each icon size, as its SVG file draws it there.
+    // A window icon holds the picture at each icon size, as Qt's SVG renderer draws it there.
     void iconsHoldTheSvgDrawingAtEachSize_data()
     {
         QTest::addColumn<PictureId>("id");
@@ -343,7 +355,7 @@ private Q_SLOTS:
         QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
         for (const QSize size : icon.availableSizes()) {
             QCOMPARE(icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                     pictures::renderSvg(id, size));
+                     svgDrawing(id, size));
         }
     }
 

@@ -1,7 +1,6 @@
 #include "forms/pictures/PictureSources.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
@@ -73,13 +72,18 @@ QSize designedSize(PictureId id)
 
 QImage renderSvg(PictureId id, QSize devicePixels)
 {
-    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(svgPath(id));
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
-    painter.end();
-    return image;
+    // Through Qt's SVG image plugin, which draws with Qt's SVG renderer into a transparent image of the size asked
+    // for: the plugin, and the SVG library under it, are loaded only when a picture is drawn here, not at each
+    // start of the program, which finds its pictures ready drawn.
+    QImageReader reader(svgPath(id), "svg");
+    reader.setScaledSize(devicePixels);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        // No SVG plugin: the picture's place stays empty rather than the window's layout changing.
+        image = QImage(devicePixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QSize devicePixelsAt(PictureId id, qreal devicePixelRatio)
