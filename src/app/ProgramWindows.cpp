@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScopedValueRollback>
 
 #include <array>
 
@@ -217,6 +218,9 @@ bool ProgramWindows::anyWindowOpenBesidesBackdrop() const
 
 void ProgramWindows::showBackdrop()
 {
+    if (backdropJustShown_) {
+        return;
+    }
     open<Backdrop>(backdrop_, [](Backdrop& backdrop) {
         // It has no caption to be known by.
         backdrop.setAccessibleName(programCaption());
@@ -226,6 +230,14 @@ void ProgramWindows::showBackdrop()
 
 void ProgramWindows::showStartForm()
 {
+    // At the start, the backdrop before the start form is made: it is on its way to the screen, and under a window
+    // manager being framed, while the start form's controls are made. The start form's load, which shows the
+    // backdrop first, then finds it just shown, in front, and leaves it as it is.
+    const bool backdropFirst = !ended_ && !startForm_.window && !backdrop_.window;
+    if (backdropFirst) {
+        showBackdrop();
+    }
+    const QScopedValueRollback leaveBackdrop(backdropJustShown_, backdropFirst && backdrop_.window);
     open<StartForm>(startForm_, [this](StartForm& form) {
         return FlowHandle(std::make_unique<StartFormFlow>(form, services_, *this));
     });
