@@ -23,12 +23,16 @@ namespace quorbel {
 
 namespace {
 
-void bringToFront(QWidget& window)
+enum class Activation { Activate, LeaveActiveWindow };
+
+void bringToFront(QWidget& window, Activation activation)
 {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
-    window.activateWindow();
+    if (activation == Activation::Activate) {
+        window.activateWindow();
+    }
 }
 
 template <typename Window>
@@ -115,8 +119,12 @@ void ProgramWindows::open(OpenWindow& slot, const std::function<FlowHandle(Windo
     if (ended_) {
         return;
     }
+    // The backdrop is brought to the front but never asked to be the active window: the start form, shown right
+    // after it, is. Asked for, the backdrop's activation reached a window manager once it had framed the backdrop,
+    // after the start form's own, and the focus went from the start form to the backdrop and back.
+    const Activation activation = &slot == &backdrop_ ? Activation::LeaveActiveWindow : Activation::Activate;
     if (slot.window) {
-        bringToFront(*slot.window);
+        bringToFront(*slot.window, activation);
         return;
     }
     auto window = std::make_unique<Window>();
@@ -142,7 +150,7 @@ void ProgramWindows::open(OpenWindow& slot, const std::function<FlowHandle(Windo
             // place it by Qt's default size. A centred window gets it as it is centred (centreOnScreen).
             opened->adjustSize();
         }
-        bringToFront(*opened);
+        bringToFront(*opened, activation);
     }
 }
 

@@ -189,6 +189,25 @@ private Q_SLOTS:
         QCOMPARE(log.count(backdrop, QEvent::ZOrderChange), 2);
     }
 
+    // The backdrop is brought to the front but not made the active window when the start form opens again (nor
+    // at the start, where the offscreen platform, as a window manager, activates each window it shows): the start
+    // form is, shown right after it.
+    void theBackdropIsRaisedButNotActivated()
+    {
+        Fixture f;
+        f.windows.showStartForm();
+        QTRY_VERIFY(f.windows.startForm()->isActiveWindow());
+        f.windows.showQuestionForm(QuestionFormOpening::StartedSession);
+        QTRY_VERIFY(f.windows.questionForm()->isActiveWindow());
+        f.windows.closeStartForm();
+
+        const EventLog log;
+        f.windows.showStartForm();
+        QTRY_VERIFY(f.windows.startForm()->isActiveWindow());
+        QCOMPARE(log.count(f.windows.backdrop(), QEvent::ZOrderChange), 1);
+        QCOMPARE(log.count(f.windows.backdrop(), QEvent::WindowActivate), 0);
+    }
+
     void continueTwiceOpensOneOperationForm()
     {
         Fixture f;
