@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -278,31 +279,44 @@ private Q_SLOTS:
     }
 
     // The build draws each picture ready at its designed size for pixel ratios 1 and 2, and a window icon at the
-    // icon sizes too; each is the picture as Qt's SVG renderer draws it, pixel for pixel.
+    // icon sizes too; each is the picture as Qt's SVG renderer draws it, pixel for pixel. The sizes shown at ratio 1
+    // are drawn from the program's own file, neither unpacked nor copied.
     void prerenderedPicturesAreTheSvgDrawings_data()
     {
         QTest::addColumn<PictureId>("id");
-        QTest::addColumn<QList<QSize>>("sizes");
-        const QList<QSize> iconSizes{{16, 16}, {24, 24}, {48, 48}};
-        QTest::newRow("title") << PictureId::Title << QList<QSize>{{646, 381}, {1292, 762}};
-        QTest::newRow("program icon") << PictureId::ProgramIcon << QList<QSize>{{32, 32}, {64, 64}} + iconSizes;
-        QTest::newRow("palette icon") << PictureId::PaletteIcon << QList<QSize>{{32, 32}, {64, 64}} + iconSizes;
-        QTest::newRow("straight face") << PictureId::FaceStraight << QList<QSize>{{32, 32}, {64, 64}};
-        QTest::newRow("smiling face") << PictureId::FaceSmile << QList<QSize>{{32, 32}, {64, 64}};
-        QTest::newRow("loudspeaker") << PictureId::Speaker << QList<QSize>{{24, 22}, {48, 44}};
-        QTest::newRow("ear") << PictureId::Ear << QList<QSize>{{32, 32}, {64, 64}};
+        QTest::addColumn<QList<QSize>>("unpacked");
+        QTest::addColumn<QList<QSize>>("packed");
+        const QList<QSize> icon{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+        QTest::newRow("title") << PictureId::Title << QList<QSize>{{646, 381}} << QList<QSize>{{1292, 762}};
+        QTest::newRow("program icon") << PictureId::ProgramIcon << icon << QList<QSize>{};
+        QTest::newRow("palette icon") << PictureId::PaletteIcon << icon << QList<QSize>{};
+        QTest::newRow("straight face") << PictureId::FaceStraight << QList<QSize>{{32, 32}} << QList<QSize>{{64, 64}};
+        QTest::newRow("smiling face") << PictureId::FaceSmile << QList<QSize>{{32, 32}} << QList<QSize>{{64, 64}};
+        QTest::newRow("loudspeaker") << PictureId::Speaker << QList<QSize>{{24, 22}} << QList<QSize>{{48, 44}};
+        QTest::newRow("ear") << PictureId::Ear << QList<QSize>{{32, 32}} << QList<QSize>{{64, 64}};
     }
     void prerenderedPicturesAreTheSvgDrawings()
     {
         QFETCH(PictureId, id);
-        QFETCH(QList<QSize>, sizes);
-        const std::vector<QSize> prerendered = pictures::prerenderedSizes(id);
-        QCOMPARE(QList<QSize>(prerendered.begin(), prerendered.end()), sizes);
-        for (const QSize size : sizes) {
+        QFETCH(QList<QSize>, unpacked);
+        QFETCH(QList<QSize>, packed);
+        QList<QSize> listed[2];
+        for (const pictures::PrerenderedSize& size : pictures::prerenderedSizes(id)) {
+            listed[size.packing == pictures::Packing::Unpacked ? 0 : 1].append(size.devicePixels);
+        }
+        const auto sorted = [](QList<QSize> sizes) {
+            std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+            return sizes;
+        };
+        QCOMPARE(sorted(listed[0]), sorted(unpacked));
+        QCOMPARE(sorted(listed[1]), sorted(packed));
+        for (const QSize size : unpacked + packed) {
             const std::optional<QImage> ready = Picture::prerendered(id, size);
             QVERIFY2(ready.has_value(), qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
             QCOMPARE(ready->format(), QImage::Format_ARGB32_Premultiplied);
             QCOMPARE(*ready, svgDrawing(id, size));
+            const QResource resource(QStringLiteral(":/prerendered/") + pictures::prerenderedName(id, size));
+            QCOMPARE(ready->constBits() == resource.data(), unpacked.contains(size));
         }
     }
 

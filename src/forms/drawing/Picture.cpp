@@ -10,7 +10,8 @@
 // Outside the namespace: the macro declares the resource's own function in the namespace it stands in.
 static void registerPrerenderedPictures()
 {
-    Q_INIT_RESOURCE(prerendered_pictures);
+    Q_INIT_RESOURCE(prerendered_unpacked);
+    Q_INIT_RESOURCE(prerendered_packed);
 }
 
 namespace quorbel {
@@ -55,16 +56,20 @@ std::optional<QImage> Picture::prerendered(PictureId id, QSize devicePixels)
     static const bool registered = (registerPrerenderedPictures(), true);
     static_cast<void>(registered);
     const QResource resource(u":/prerendered/"_s + pictures::prerenderedName(id, devicePixels));
-    if (!resource.isValid()) {
-        return std::nullopt;
-    }
-    // The image keeps the unpacked pixels, without a copy, and lets them go with its last copy.
-    auto* pixels = new QByteArray(resource.uncompressedData());
     const qsizetype lineBytes = qsizetype{devicePixels.width()} * 4;
-    if (pixels->size() != lineBytes * devicePixels.height()) {
-        delete pixels;
+    const qsizetype imageBytes = lineBytes * devicePixels.height();
+    if (!resource.isValid() || resource.uncompressedSize() != imageBytes) {
         return std::nullopt;
     }
+    // Kept unpacked, the pixels are drawn where they lie in the program's file (the image only reads them), if their
+    // address suits 32-bit pixels.
+    if (resource.compressionAlgorithm() == QResource::NoCompression &&
+        reinterpret_cast<quintptr>(resource.data()) % alignof(quint32) == 0) {
+        return QImage(resource.data(), devicePixels.width(), devicePixels.height(), lineBytes,
+                      pictures::prerenderedFormat);
+    }
+    // Otherwise the image keeps the unpacked pixels, without a further copy, and lets them go with its last copy.
+    auto* pixels = new QByteArray(resource.uncompressedData());
     return QImage(reinterpret_cast<uchar*>(pixels->data()), devicePixels.width(), devicePixels.height(), lineBytes,
                   pictures::prerenderedFormat, &releasePixels, pixels);
 }

@@ -93,14 +93,19 @@ QSize devicePixelsAt(PictureId id, qreal devicePixelRatio)
             static_cast<int>(std::ceil(size.height() * devicePixelRatio))};
 }
 
-std::vector<QSize> prerenderedSizes(PictureId id)
+std::vector<PrerenderedSize> prerenderedSizes(PictureId id)
 {
-    std::vector<QSize> sizes{devicePixelsAt(id, 1.0), devicePixelsAt(id, 2.0)};
+    std::vector<PrerenderedSize> sizes{{devicePixelsAt(id, 1.0), Packing::Unpacked},
+                                       {devicePixelsAt(id, 2.0), Packing::Packed}};
     if (isWindowIcon(id)) {
         for (const int side : iconSides) {
             const QSize square(side, side);
-            if (std::find(sizes.begin(), sizes.end(), square) == sizes.end()) {
-                sizes.push_back(square);
+            const auto same = [square](const PrerenderedSize& size) { return size.devicePixels == square; };
+            if (const auto found = std::find_if(sizes.begin(), sizes.end(), same); found != sizes.end()) {
+                // An icon is shown at pixel ratio 1.
+                found->packing = Packing::Unpacked;
+            } else {
+                sizes.push_back({square, Packing::Unpacked});
             }
         }
     }

@@ -28,9 +28,19 @@ QImage renderSvg(PictureId id, QSize devicePixels);
 // The device pixels a picture covers at a pixel ratio: its designed size times the ratio, rounded up.
 QSize devicePixelsAt(PictureId id, qreal devicePixelRatio);
 
-// The sizes, in device pixels, that the build draws the picture at: its designed size at pixel ratios 1 and 2,
-// and, for a window icon, the icon sides.
-std::vector<QSize> prerenderedSizes(PictureId id);
+// How the build keeps a prerendered image in the program: unpacked for the sizes shown at pixel ratio 1, which
+// most screens have, so that the picture is drawn straight from the program's file, neither unpacked nor copied;
+// packed for those of ratio 2, four times as large.
+enum class Packing { Unpacked, Packed };
+
+struct PrerenderedSize {
+    QSize devicePixels;
+    Packing packing = Packing::Unpacked;
+};
+
+// The sizes that the build draws the picture at: its designed size at pixel ratios 1 and 2, and, for a window
+// icon, the icon sides (shown at ratio 1).
+std::vector<PrerenderedSize> prerenderedSizes(PictureId id);
 // A prerendered image is held as its pixels in this format, line after line, without padding, under this name.
 inline constexpr QImage::Format prerenderedFormat = QImage::Format_ARGB32_Premultiplied;
 QString prerenderedName(PictureId id, QSize devicePixels);

@@ -1,6 +1,7 @@
 // Run by the build: draws each picture at the sizes the windows show it (pictures::prerenderedSizes) and writes
-// each image's pixels to a file of its own in FOLDER, with a resource list naming them all (prerendered.qrc) for
-// the resource compiler. Needs no display: the pictures hold no text.
+// each image's pixels to a file of its own in FOLDER, with two resource lists naming them for the resource
+// compiler: unpacked.qrc, of those to be built in as they are, and packed.qrc, of those to be compressed. Needs no
+// display: the pictures hold no text.
 //
 // Usage: quorbel_prerender_pictures FOLDER
 
@@ -11,6 +12,7 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -36,25 +38,30 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s: cannot make the folder %s\n", argv[0], argv[1]);
         return 1;
     }
-    QByteArray list = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/prerendered\">\n";
+    const QByteArray head = "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/prerendered\">\n";
+    QByteArray unpacked = head;
+    QByteArray packed = head;
     for (const PictureId id : allPictureIds) {
-        for (const QSize size : pictures::prerenderedSizes(id)) {
-            const QImage image = pictures::renderSvg(id, size).convertToFormat(pictures::prerenderedFormat);
-            const QString name = pictures::prerenderedName(id, size);
+        for (const pictures::PrerenderedSize& size : pictures::prerenderedSizes(id)) {
+            const QImage image =
+                pictures::renderSvg(id, size.devicePixels).convertToFormat(pictures::prerenderedFormat);
+            const QString name = pictures::prerenderedName(id, size.devicePixels);
             // Each line of a 32-bit image is whole words: no padding between lines.
             if (image.bytesPerLine() != image.width() * 4 ||
                 !save(folder.filePath(name), reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes())) {
                 std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(folder.filePath(name)));
                 return 1;
             }
-            list += "    <file>" + name.toUtf8() + "</file>\n";
+            (size.packing == pictures::Packing::Unpacked ? unpacked : packed) +=
+                "    <file>" + name.toUtf8() + "</file>\n";
         }
     }
-    list += "  </qresource>\n</RCC>\n";
-    const QString listPath = folder.filePath(u"prerendered.qrc"_s);
-    if (!save(listPath, list.constData(), list.size())) {
-        std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(listPath));
-        return 1;
+    for (const auto& [file, list] : {std::pair{u"unpacked.qrc"_s, &unpacked}, std::pair{u"packed.qrc"_s, &packed}}) {
+        *list += "  </qresource>\n</RCC>\n";
+        if (!save(folder.filePath(file), list->constData(), list->size())) {
+            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(folder.filePath(file)));
+            return 1;
+        }
     }
     return 0;
 }
