@@ -58,5 +58,7 @@ function(quorbel_add_translations target)
     WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
     COMMENT "Bringing translations/${arg_NAME}_*.ts in step with the texts of ${arg_SOURCES}"
     VERBATIM)
-  set_property(GLOBAL APPEND PROPERTY QUORBEL_TRANSLATIONS "${arg_NAME}|${arg_SOURCES}")
+  # For the test of the translation files (tests/translations): the name, then its folders, parted by "|".
+  string(REPLACE ";" "|" folder_list "${arg_SOURCES}")
+  set_property(GLOBAL APPEND PROPERTY QUORBEL_TRANSLATIONS "${arg_NAME}|${folder_list}")
 endfunction()
