@@ -7,7 +7,7 @@
         <location filename="../src/app/AboutBoxFlow.cpp" line="+26"/>
         <source>Support: Monday to Friday, 9 AM to 5 PM, at 555-0142</source>
         <extracomment>Under the maker&apos;s address in the About box, on up to three lines of about 240 pixels.</extracomment>
-        <translation>Hilfe: Montag bis Freitag, 9 bis 17 Uhr, unter 555-0142</translation>
+        <translation>Hilfe: Montag bis Freitag, 9 bis 17 Uhr, unter 555-0142</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -453,7 +453,7 @@ Am Anfang ist die kleinste Zahl 2 und die größte Zahl 9, und jede Runde hat 50
 
 Mit einem Klick auf das Ohr oder den Lautsprecher schaltest du die Töne ein oder aus.
 
-Wenn du noch mehr Hilfe brauchst, ruf beim Kundendienst von Orvane Software an: 555-0142, Montag bis Freitag, 9 bis 17 Uhr.</translation>
+Wenn du noch mehr Hilfe brauchst, ruf beim Kundendienst von Orvane Software an: 555-0142, Montag bis Freitag, 9 bis 17 Uhr.</translation>
     </message>
     <message>
         <location filename="../src/forms/windows/StartForm.cpp" line="+54"/>

@@ -7,7 +7,7 @@
         <location filename="../src/app/AboutBoxFlow.cpp" line="+26"/>
         <source>Support: Monday to Friday, 9 AM to 5 PM, at 555-0142</source>
         <extracomment>Under the maker&apos;s address in the About box, on up to three lines of about 240 pixels.</extracomment>
-        <translation>Ayuda: de lunes a viernes, de 9 a 17 h, en el 555-0142</translation>
+        <translation>Ayuda: de lunes a viernes, de 9 a 17 h, en el 555-0142</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -453,7 +453,7 @@ Al principio, el número más pequeño es el 2, el más grande es el 9 y cada ro
 
 Haz clic en la oreja o en el altavoz para activar o desactivar los sonidos.
 
-Si necesitas más ayuda, llama al servicio de atención de Orvane Software al 555-0142, de lunes a viernes, de 9 a 17 h.</translation>
+Si necesitas más ayuda, llama al servicio de atención de Orvane Software al 555-0142, de lunes a viernes, de 9 a 17 h.</translation>
     </message>
     <message>
         <location filename="../src/forms/windows/StartForm.cpp" line="+54"/>
