@@ -42,7 +42,7 @@ void install(QTranslator* translator, bool loaded)
 
 std::string useProgramLanguage(std::span<const BuiltInTranslation> translations)
 {
-    const std::string language(systemWordProblemLanguage().code());
+    const std::string language = systemLanguageCode();
     const BuiltInTranslation* translation = translationFor(language, translations);
     if (translation == nullptr) {
         return language;
