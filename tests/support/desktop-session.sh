@@ -14,6 +14,9 @@ work=$(mktemp -d "/tmp/quorbel-$(basename "$0" .sh)-XXXXXX")
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
     XDG_STATE_HOME="$work/state"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+# The program speaks English, whatever language the user's own settings ask for, unless a test hands it other
+# settings (launch_program LC_ALL=de_DE.UTF-8 ...).
+export LC_ALL=C.UTF-8 LANGUAGE=
 program=''
 program_pid=''
 program_status=''
