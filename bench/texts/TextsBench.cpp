@@ -61,8 +61,7 @@ BENCHMARK(BM_LoadQtsTranslation);
 void BM_TranslatedQuestionCounter(benchmark::State& state)
 {
     static QTranslator translator;
-    if (translator.isEmpty() &&
-        translator.load(german().messages.data(), static_cast<int>(german().messages.size()))) {
+    if (translator.isEmpty() && translator.load(german().messages.data(), static_cast<int>(german().messages.size()))) {
         QCoreApplication::installTranslator(&translator);
     }
     SessionState session;
