@@ -1,5 +1,6 @@
 # Writes OUTPUT, a C++ source that holds the .qm files FILES of the languages LANGUAGES (each list parted by "|") as
 # byte arrays, behind quorbel::FUNCTION() (texts/BuiltInTranslation.h). Run by the build whenever one changes.
+include(${CMAKE_CURRENT_LIST_DIR}/ByteArray.cmake)
 string(REPLACE "|" ";" files "${FILES}")
 string(REPLACE "|" ";" languages "${LANGUAGES}")
 set(arrays "")
@@ -7,13 +8,10 @@ set(entries "")
 set(index 0)
 foreach(file IN LISTS files)
   list(GET languages ${index} language)
-  file(READ "${file}" bytes HEX)
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
-  # Twenty bytes a line (CMake's expressions have no counted repeats).
-  string(REPEAT "0x..," 20 line)
-  string(REGEX REPLACE "(${line})" "\\1\n    " bytes "${bytes}")
-  string(APPEND arrays "constexpr unsigned char messages${index}[] = {\n    ${bytes}};\n")
-  string(APPEND entries "        {\"${language}\", messages${index}},\n")
+  quorbel_byte_array("${file}" messages${index} array size)
+  string(APPEND arrays "${array}")
+  # The array ends in a 0 of its own, which is not the file's.
+  string(APPEND entries "        {\"${language}\", {messages${index}, ${size}}},\n")
   math(EXPR index "${index} + 1")
 endforeach()
 file(WRITE "${OUTPUT}.new" "// Made by cmake/EmbedTranslations.cmake from translations/*.ts: do not edit.

@@ -42,7 +42,7 @@ function(quorbel_add_translations target)
     OUTPUT "${embedded}"
     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${embedded} -DFUNCTION=${arg_FUNCTION} -DFILES=${qm_list}
             -DLANGUAGES=${language_list} -P ${PROJECT_SOURCE_DIR}/cmake/EmbedTranslations.cmake
-    DEPENDS ${qm_files} ${PROJECT_SOURCE_DIR}/cmake/EmbedTranslations.cmake
+    DEPENDS ${qm_files} ${PROJECT_SOURCE_DIR}/cmake/EmbedTranslations.cmake ${PROJECT_SOURCE_DIR}/cmake/ByteArray.cmake
     COMMENT "Building the translations of ${arg_NAME} in"
     VERBATIM)
   add_library(${target} STATIC "${embedded}")

@@ -67,10 +67,7 @@ expect_caption "$operation" "Quorbel"
 shot operation-form
 
 step "RE-INITIAL: largest 12, smallest 3, 2 problems"
-keys "$operation" Tab Tab Tab Tab Tab space
-answer_input_box 12
-answer_input_box 3
-answer_input_box 2
+reinitial_by_key "$operation" 12 3 2
 shot operation-form-after-reinitial
 
 step "all four operations ticked, NEXT"

@@ -314,6 +314,16 @@ ask_for_another_session() {
     shot another-session
 }
 
+# RE-INITIAL on the operation form whose id is OPERATION, by the keys from NEXT, which has the focus as the form opens
+# (five tabs reach RE-INITIAL over the four check boxes), and its three input boxes answered: LARGEST, SMALLEST and
+# PROBLEMS.
+reinitial_by_key() {
+    keys "$1" Tab Tab Tab Tab Tab space
+    answer_input_box "$2"
+    answer_input_box "$3"
+    answer_input_box "$4"
+}
+
 # Answers the input box that is open: the default reply replaced by the text, then OK.
 answer_input_box() {
     local box
