@@ -423,7 +423,7 @@ allows no number but 0: its smallest number is %2 and its largest %3.
         <translation>Zum Teilen braucht man eine Zahl, die nicht 0 ist, aber die Einstellungsdatei
 %1
 
-lässt nur die 0 zu: Ihre kleinste Zahl ist %2 und ihre größte %3.
+lässt nur die 0 zu: ihre kleinste Zahl ist %2 und ihre größte %3.
 
 %4 Die Einstellungsdatei bleibt, wie sie ist. Mit NEU EINSTELLEN wählst du neue Zahlen.</translation>
     </message>

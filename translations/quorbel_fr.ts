@@ -300,7 +300,7 @@ Entre le plus grand nombre, entre 3 et 999, puis clique sur OK pour continuer.</
         <location filename="../src/forms/windows/ResultsForm.cpp" line="+55"/>
         <source>YOUR NAME WILL BE HERE</source>
         <extracomment>Where the child&apos;s name goes on the certificate, until it is entered.</extracomment>
-        <translation>ICI, IL Y AURA TON NOM</translation>
+        <translation>TON NOM SERA ÉCRIT ICI</translation>
     </message>
     <message>
         <location line="+7"/>

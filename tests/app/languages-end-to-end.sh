@@ -21,7 +21,9 @@ fi
 use_leak_suppressions "$(dirname "$0")/system-leaks.supp"
 show_on_failure program "$work/program.log"
 require_tools Xvfb openbox xdotool xprop sqlite3
-locale -a | grep -qix "${locale/UTF-8/utf8}" || fail "the locale $locale is not installed (package locales-all)"
+# The whole list first: grep -q would stop reading it, and locale end on a broken pipe.
+installed_locales=$(locale -a)
+grep -qix "${locale/UTF-8/utf8}" <<<"$installed_locales" || fail "the locale $locale is not installed (package locales-all)"
 
 # What each language calls the About box, and a mark that every sentence of its word problems holds.
 case $language in
