@@ -22,6 +22,7 @@
 #include "settings/ProgramDirectory.h"
 #include "settings/UserFolders.h"
 #include "sound/SoundEffects.h"
+#include "texts/ProgramLanguage.h"
 
 #include <QApplication>
 #include <QFile>
@@ -68,6 +69,8 @@ int main(int argc, char* argv[])
     preferX11ToNativeWayland();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorbel"));
+    // The windows speak the language of the system's settings, the one the word problems are written in.
+    useProgramLanguage(quorbelTranslations());
     // The program ends through its windows (ProgramWindows), never because one was hidden or closed.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
@@ -83,8 +86,8 @@ int main(int argc, char* argv[])
     DeviceModule soundModule(modulePaths(executable, QUORBEL_SOUND_MODULE));
     LazySoundDevice soundDevice(soundModule);
     SoundEffects soundEffects(soundDevice, random, clock);
-    SystemCertificatePrinter printer(clock,
-                                     std::make_shared<LoadedPrintSystem>(modulePaths(executable, QUORBEL_PRINT_MODULE)));
+    SystemCertificatePrinter printer(
+        clock, std::make_shared<LoadedPrintSystem>(modulePaths(executable, QUORBEL_PRINT_MODULE)));
 
     const std::string programDirectory = programDirectoryOf(executable);
     // The user's folder comes from HOME, or from the user's account where a session gives no HOME (Qt would take

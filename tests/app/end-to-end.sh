@@ -146,11 +146,7 @@ click_at "$start" "$continue_x" "$menu_y"
 shot operation-form
 
 step "RE-INITIAL: largest 12, smallest 3, 2 problems"
-# The focus starts on NEXT; five tabs reach RE-INITIAL over the four check boxes.
-keys "$operation" Tab Tab Tab Tab Tab space
-answer_input_box 12
-answer_input_box 3
-answer_input_box 2
+reinitial_by_key "$operation" 12 3 2
 expect_settings 3,12,2
 
 step "Subtraction ticked too, NEXT"
