@@ -333,16 +333,6 @@ std::optional<std::string> HistoryStore::practiceSettingText()
 
 namespace {
 
-void setProfileValue(SqliteDatabase& database, const char* key, const std::string& value,
-                     const std::optional<std::string>& fault)
-{
-    if (fault) {
-        throw std::invalid_argument(*fault);
-    }
-    SqliteStatement upsert = database.prepare("INSERT OR REPLACE INTO profile (key, value) VALUES (?1, ?2)");
-    upsert.bind(1, key).bind(2, value).run();
-}
-
 const char* outcomeText(SessionOutcome outcome)
 {
     switch (outcome) {
@@ -360,12 +350,32 @@ const char* outcomeText(SessionOutcome outcome)
 
 void HistoryStore::setChildName(const std::string& name)
 {
-    setProfileValue(*database_, childNameKey, name, childNameFault(name));
+    updateProfile(name, std::nullopt);
 }
 
 void HistoryStore::setPracticeSettingText(const std::string& text)
 {
-    setProfileValue(*database_, practiceSettingKey, text, practiceTextFault(text));
+    updateProfile(std::nullopt, text);
+}
+
+void HistoryStore::updateProfile(const std::optional<std::string>& childName,
+                                 const std::optional<std::string>& practiceText)
+{
+    for (const auto& fault : {childName ? childNameFault(*childName) : std::nullopt,
+                              practiceText ? practiceTextFault(*practiceText) : std::nullopt}) {
+        if (fault) {
+            throw std::invalid_argument(*fault);
+        }
+    }
+    SqliteTransaction transaction(*database_);
+    SqliteStatement upsert = database_->prepare("INSERT OR REPLACE INTO profile (key, value) VALUES (?1, ?2)");
+    if (childName) {
+        upsert.bind(1, childNameKey).bind(2, *childName).run();
+    }
+    if (practiceText) {
+        upsert.bind(1, practiceSettingKey).bind(2, *practiceText).run();
+    }
+    transaction.commit();
 }
 
 std::vector<std::string> HistoryStore::unsentSessions(const std::string& server, WallTimeMs runningSentIfBefore,

@@ -79,6 +79,8 @@ public:
     void setChildName(const std::string& name);
     std::optional<std::string> practiceSettingText();
     void setPracticeSettingText(const std::string& text);
+    // Sets those given in one transaction: both, or, when either is refused or the writing fails, neither.
+    void updateProfile(const std::optional<std::string>& childName, const std::optional<std::string>& practiceText);
 
     // The record of what was sent to a school's server, which a server names ("host:port/database"): the sessions
     // whose copy on that server is missing or less complete than the session now is (finished before left before
