@@ -4,6 +4,9 @@
 #include "app/LazySoundDevice.h"
 #include "app/ProgramWindows.h"
 #include "core/ClockSeededRandom.h"
+#include "core/SteadyClock.h"
+#include "facts/HistoryPractice.h"
+#include "facts/StorePracticeHistory.h"
 #include "forms/drawing/Fonts.h"
 #include "forms/drawing/Picture.h"
 #include "forms/modal/QtDialogs.h"
@@ -83,8 +86,8 @@ int main(int argc, char* argv[])
     DeviceModule soundModule(modulePaths(executable, QUORBEL_SOUND_MODULE));
     LazySoundDevice soundDevice(soundModule);
     SoundEffects soundEffects(soundDevice, random, clock);
-    SystemCertificatePrinter printer(clock,
-                                     std::make_shared<LoadedPrintSystem>(modulePaths(executable, QUORBEL_PRINT_MODULE)));
+    SystemCertificatePrinter printer(
+        clock, std::make_shared<LoadedPrintSystem>(modulePaths(executable, QUORBEL_PRINT_MODULE)));
 
     const std::string programDirectory = programDirectoryOf(executable);
     // The user's folder comes from HOME, or from the user's account where a session gives no HOME (Qt would take
@@ -103,6 +106,15 @@ int main(int argc, char* argv[])
             history::HistoryWriter::Options{.file = historyFile, .spareFolder = history::spareFolderLocation()});
         recorder = &historyRecorder.emplace(*historyWriter, clock, wallClock);
     }
+    // The facts that need practice are read from the same history, on a thread of practice's own that the operation
+    // form and the results form begin as they open; with practice off in the history, every session is as drawn.
+    std::optional<facts::HistoryPractice> historyPractice;
+    ISessionPractice* practice = &NoSessionPractice::instance();
+    if (!historyFile.empty()) {
+        practice = &historyPractice.emplace(
+            [historyFile] { return std::make_shared<facts::StorePracticeHistory>(historyFile); },
+            std::make_shared<SteadyClock>());
+    }
 
     FlowFactories factories;
     factories.questionFlow = [](QuestionForm& form, const ProgramServices& services, IProgramWindows& windows,
@@ -119,7 +131,8 @@ int main(int argc, char* argv[])
                                            .dialogs = dialogs,
                                            .clock = clock,
                                            .settingsFile = settingsFile,
-                                           .recorder = *recorder},
+                                           .recorder = *recorder,
+                                           .practice = *practice},
                            std::move(factories));
     windows.showStartForm();
     if (windows.hasEnded()) {
