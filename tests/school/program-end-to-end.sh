@@ -132,13 +132,6 @@ await 60 holds_sessions 2 || fail "the session never reached the server: $(serve
 server_sessions | sed 's/^/   /'
 # Exit, the start form's first menu (at 15, 8 of its client area), once it is open.
 click_at "$start" 15 8
-menu_is_open() {
-    local id
-    for id in $(xdotool search --onlyvisible --class quorbel 2>/dev/null); do
-        is_popup "$id" && return 0
-    done
-    return 1
-}
 await 5 menu_is_open || fail "the menu Exit did not open"
 xdotool key Down Return
 wait_for_program_end
