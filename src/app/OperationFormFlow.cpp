@@ -41,7 +41,7 @@ constexpr int shortestInterval = 1;
 
 OperationFormFlow::OperationFormFlow(OperationForm& form, const ProgramServices& services, IShellWindows& windows)
     : form_(form), state_(services.state), random_(services.random), dialogs_(services.dialogs), windows_(windows),
-      clock_(services.clock), settingsFile_(services.settingsFile)
+      clock_(services.clock), settingsFile_(services.settingsFile), practice_(services.practice)
 {
     connect(form.flagsTimer(), &QTimer::timeout, this, &OperationFormFlow::refreshOperationFlags);
     connect(form.nextButton(), &QAbstractButton::clicked, this, &OperationFormFlow::next);
@@ -52,6 +52,7 @@ void OperationFormFlow::load()
 {
     form_.setWindowTitle(programCaption());
     centreOnScreen(form_);
+    practice_.prepareNextSession();
 }
 
 void OperationFormFlow::refreshOperationFlags()
@@ -104,7 +105,7 @@ void OperationFormFlow::startSessionOnQuestionForm()
     LoadedSettings loaded;
     // Reading may write the file, and a busy disk can take seconds to take it: the windows go on meanwhile.
     runWhileServing([&loaded, &settingsFile] { loaded = loadSessionSettings(settingsFile); });
-    const SessionStart started = startSession(state_, random_, clock_, loaded);
+    const SessionStart started = startSession(state_, random_, clock_, loaded, practice_);
     if (const auto warning = sessionStartWarningText(started, settingsFile)) {
         dialogs_.showMessage(programCaption(), translated(*warning), IDialogs::Icon::Warning);
         // The time spent reading the message is not part of the session.

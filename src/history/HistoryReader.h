@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,15 @@ struct HistoryReadBounds {
     std::chrono::milliseconds openingTime{20000};
     // For one session's questions, read when it is chosen.
     std::chrono::milliseconds sessionTime{5000};
+};
+
+// What a history keeps of itself: the child's name and the practice setting's line. A value the program would not
+// write (RecordChecks) is passed over, with the reason; a file of layout 2, from a machine whose program has not
+// brought it up to date, keeps neither.
+struct HistoryProfile {
+    std::optional<std::string> childName;
+    std::optional<std::string> practiceSetting;
+    std::vector<std::string> passedOver;
 };
 
 // Reads a history file as the untrusted input it may be: a class's files copied from other machines, and the user's
@@ -47,9 +57,9 @@ public:
     enum class Sharing { Copy, Live };
 
     // Opens a regular file that begins as an SQLite database does, read-only (SQLite's mode=ro, or as an unchanging
-    // file as above and where a read-only disk gives no other way), with no trust in its schema (defensive, no triggers, no views,
-    // no functions of its schema), a progress handler that ends a statement past the time or once `cancel` is set,
-    // bounds on the size of a value and of the statements its schema may hold; then checks its layout
+    // file as above and where a read-only disk gives no other way), with no trust in its schema (defensive, no
+    // triggers, no views, no functions of its schema), a progress handler that ends a statement past the time or once
+    // `cancel` is set, bounds on the size of a value and of the statements its schema may hold; then checks its layout
     // (layoutFault). `cancel` is only looked at during the call.
     static std::unique_ptr<HistoryReader> open(const std::filesystem::path& file, const Bounds& bounds = {},
                                                const std::atomic<bool>* cancel = nullptr,
@@ -63,6 +73,11 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
     Sessions sessions(const std::atomic<bool>* cancel = nullptr);
+    // The session of this UUID with its questions summed up, as sessions() reads it; none when there is none, or it
+    // is not one the program writes.
+    std::optional<SessionRecord> sessionOf(const std::string& uuid);
+    HistoryProfile profile();
+    int schemaVersion() const { return version_; }
     // One session's questions with their picks, in the order asked. A question outside what the program writes
     // refuses them all.
     std::vector<QuestionRecord> questionsOf(const std::string& uuid);
@@ -76,12 +91,14 @@ private:
     class Watch;
     HistoryReader(std::unique_ptr<SqliteDatabase> owned, std::filesystem::path file, const Bounds& bounds);
     [[noreturn]] void refuse(const std::exception& failure) const;
+    Sessions readSessions(const std::atomic<bool>* cancel, const std::string* uuid);
 
     std::unique_ptr<SqliteDatabase> owned_;
     SqliteDatabase& database_;
     std::filesystem::path file_;
     Bounds bounds_;
     std::unique_ptr<Budget> budget_;
+    int version_ = 0;
 };
 
 } // namespace quorbel::history

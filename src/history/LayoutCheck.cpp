@@ -4,6 +4,7 @@
 #include "history/Sqlite.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace quorbel::history {
@@ -56,19 +57,29 @@ std::vector<std::string> describe(SqliteDatabase& database)
     return lines;
 }
 
-const std::vector<std::string>& programLayout()
+std::vector<std::string> layoutOfVersion(int version)
 {
-    static const std::vector<std::string> layout = [] {
-        SqliteDatabase memory(":memory:", SqliteDatabase::Mode::ReadWrite);
-        migrateToCurrent(memory);
-        return describe(memory);
+    SqliteDatabase memory(":memory:", SqliteDatabase::Mode::ReadWrite);
+    migrateTo(memory, version);
+    return describe(memory);
+}
+
+// Each layout read, made once.
+const std::vector<std::string>& programLayout(int version)
+{
+    static const auto layouts = [] {
+        std::array<std::vector<std::string>, currentSchemaVersion - oldestReadSchemaVersion + 1> made;
+        for (int v = oldestReadSchemaVersion; v <= currentSchemaVersion; ++v) {
+            made.at(static_cast<std::size_t>(v - oldestReadSchemaVersion)) = layoutOfVersion(v);
+        }
+        return made;
     }();
-    return layout;
+    return layouts.at(static_cast<std::size_t>(version - oldestReadSchemaVersion));
 }
 
 } // namespace
 
-std::optional<std::string> layoutFault(SqliteDatabase& database)
+std::optional<std::string> layoutFault(SqliteDatabase& database, int version)
 {
     // Views, triggers and virtual tables first, by their entries alone: nothing of them is run.
     SqliteStatement entries = database.prepare("SELECT type, name, substr(sql, 1, 20) FROM sqlite_schema");
@@ -81,7 +92,7 @@ std::optional<std::string> layoutFault(SqliteDatabase& database)
         }
     }
     const std::vector<std::string> found = describe(database);
-    const std::vector<std::string>& expected = programLayout();
+    const std::vector<std::string>& expected = programLayout(version);
     for (const std::string& line : expected) {
         if (!std::binary_search(found.begin(), found.end(), line)) {
             return "its layout is not the one Quorbel makes: it lacks " + line;

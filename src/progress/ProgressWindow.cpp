@@ -407,9 +407,10 @@ void ProgressWindow::readingDone(ClassFilesRead read)
     for (ReadClassFile& file : read.files) {
         try {
             if (file.history) {
-                collection_.addHistory(std::move(file.history), std::move(file.historySessions));
+                collection_.addHistory(std::move(file.history), std::move(file.historySessions),
+                                       std::move(file.profile), std::move(file.child));
             } else {
-                collection_.addSessions(file.file, std::move(file.exported));
+                collection_.addSessions(file.file, std::move(file.exported), file.exportedChildren);
             }
             if (!file.leftOut.empty()) {
                 leftOut << QString::fromStdString(file.leftOut);

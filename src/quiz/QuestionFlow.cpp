@@ -81,7 +81,8 @@ QuestionFlow::QuestionFlow(QuestionForm& form, const ProgramServices& services, 
                            QuestionFormOpening opening)
     : form_(form), state_(services.state), random_(services.random), sounds_(services.sounds),
       dialogs_(services.dialogs), windows_(windows), clock_(services.clock), settingsFile_(services.settingsFile),
-      recorder_(services.recorder), startsNextSession_(opening == QuestionFormOpening::NextSession)
+      recorder_(services.recorder), practice_(services.practice),
+      startsNextSession_(opening == QuestionFormOpening::NextSession)
 {
     // The fly-in starts with the first question, not when the window is made.
     form_.flyInTimer()->stop();
@@ -143,7 +144,8 @@ bool QuestionFlow::setUpQuestion()
         const SettingsFileLocation settingsFile = settingsFile_();
         LoadedSettings loaded;
         runWhileServing([&loaded, &settingsFile] { loaded = loadSessionSettings(settingsFile); });
-        if (const auto warning = sessionStartWarningText(startSession(state_, random_, clock_, loaded), settingsFile)) {
+        const SessionStart started = startSession(state_, random_, clock_, loaded, practice_);
+        if (const auto warning = sessionStartWarningText(started, settingsFile)) {
             // The fly-in waits for the message: its ticks would pile up in the handler queue meanwhile.
             form_.flyInTimer()->stop();
             dialogs_.showMessage(programCaption(), translated(*warning), IDialogs::Icon::Warning);

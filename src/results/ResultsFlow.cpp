@@ -42,7 +42,7 @@ QString shortDate(std::chrono::year_month_day today)
 ResultsFlow::ResultsFlow(ResultsForm& form, const ProgramServices& services, IProgramWindows& windows,
                          ICertificatePrinter& printer)
     : form_(form), state_(services.state), random_(services.random), dialogs_(services.dialogs), windows_(windows),
-      clock_(services.clock), printer_(printer), recorder_(services.recorder)
+      clock_(services.clock), printer_(printer), recorder_(services.recorder), practice_(services.practice)
 {
     connect(&form_, &FormWindow::keyPressPreviewed, this, &ResultsFlow::keyPressed);
     connect(form_.printPanel(), &Panel3D::clicked, this, &ResultsFlow::nameAndPrintByPanel);
@@ -80,6 +80,7 @@ void ResultsFlow::load()
     form_.questionCountPanel()->setText(translated(captions.questionCount));
     form_.datePanel()->setText(translated(dateText(shortDate(clock_.today()).toStdString())));
     form_.headingPanel()->setText(translated(captions.heading));
+    practice_.prepareNextSession();
 }
 
 void ResultsFlow::nameAndPrintByKey()

@@ -60,14 +60,6 @@ expect_centred() {
     fail "$what not centred: frame $width x $height at $left,$top ($((768 - top - height)) px from the bottom)"
 }
 
-menu_is_open() {
-    local id
-    for id in $(xdotool search --onlyvisible --class quorbel 2>/dev/null); do
-        is_popup "$id" && return 0
-    done
-    return 1
-}
-
 # Clicks a caption of the start form's menu bar and waits for its menu to be on the screen, so that the keys sent
 # next go to the menu however long the menu takes to open.
 open_menu() {

@@ -204,6 +204,15 @@ window_with_role() {
     return 0
 }
 
+# Whether a menu of the program is open on the screen.
+menu_is_open() {
+    local id
+    for id in $(xdotool search --onlyvisible --class quorbel 2>/dev/null); do
+        is_popup "$id" && return 0
+    done
+    return 1
+}
+
 no_window_with_role() {
     [ -z "$(window_with_role "$1")" ]
 }

@@ -1,6 +1,7 @@
 #include "progress/logic/HistoryCollection.h"
 
 #include "history/HistoryReader.h"
+#include "progress/logic/ChildOfFile.h"
 
 #include <algorithm>
 #include <tuple>
@@ -33,6 +34,7 @@ bool moreComplete(const history::SessionRecord& candidate, const history::Sessio
 struct HistoryCollection::Source {
     std::filesystem::path file;
     std::unique_ptr<history::HistoryReader> reader;
+    history::HistoryProfile profile;
     std::unordered_map<std::string, std::vector<history::QuestionRecord>> questions; // of a CSV export
 };
 
@@ -42,22 +44,27 @@ HistoryCollection::HistoryCollection(HistoryCollection&&) noexcept = default;
 HistoryCollection& HistoryCollection::operator=(HistoryCollection&&) noexcept = default;
 
 void HistoryCollection::addHistory(std::unique_ptr<history::HistoryReader> reader,
-                                   std::vector<history::SessionRecord> sessions)
+                                   std::vector<history::SessionRecord> sessions, history::HistoryProfile profile,
+                                   std::string child)
 {
     auto source = std::make_unique<Source>();
     source->file = reader->file();
     source->reader = std::move(reader);
-    merge(std::move(source), std::move(sessions));
+    source->profile = std::move(profile);
+    merge(std::move(source), std::move(sessions), [&child](std::size_t) { return child; });
 }
 
 void HistoryCollection::addHistory(std::unique_ptr<history::HistoryReader> reader)
 {
     std::vector<history::SessionRecord> sessions = reader->sessions().kept;
-    addHistory(std::move(reader), std::move(sessions));
+    history::HistoryProfile profile = reader->profile();
+    std::string child = profile.childName.value_or(childNamedAfterFile(reader->file()));
+    addHistory(std::move(reader), std::move(sessions), std::move(profile), std::move(child));
 }
 
 void HistoryCollection::addSessions(const std::filesystem::path& file,
-                                    std::vector<history::SessionWithQuestions> sessions)
+                                    std::vector<history::SessionWithQuestions> sessions,
+                                    const std::vector<std::string>& children)
 {
     auto source = std::make_unique<Source>();
     source->file = file;
@@ -67,23 +74,32 @@ void HistoryCollection::addSessions(const std::filesystem::path& file,
         source->questions[session.session.uuid] = std::move(session.questions);
         records.push_back(std::move(session.session));
     }
-    merge(std::move(source), std::move(records));
+    const std::string unnamed = childNamedAfterFile(file);
+    merge(std::move(source), std::move(records),
+          [&](std::size_t i) { return i < children.size() && !children[i].empty() ? children[i] : unnamed; });
 }
 
-void HistoryCollection::merge(std::unique_ptr<Source> source, std::vector<history::SessionRecord> records)
+const history::HistoryProfile& HistoryCollection::profileOf(std::size_t source) const
+{
+    return sources_.at(source)->profile;
+}
+
+void HistoryCollection::merge(std::unique_ptr<Source> source, std::vector<history::SessionRecord> records,
+                              const std::function<std::string(std::size_t)>& childOf)
 {
     // Worked out aside and then swapped in, so that a failure on the way changes nothing.
     const std::size_t index = sources_.size();
     std::vector<CollectedSession> sessions = sessions_;
     std::unordered_map<std::string, std::size_t> byUuid = byUuid_;
     sessions.reserve(sessions.size() + records.size());
-    for (history::SessionRecord& record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        history::SessionRecord& record = records[i];
         const auto found = byUuid.find(record.uuid);
         if (found == byUuid.end()) {
             byUuid.emplace(record.uuid, sessions.size());
-            sessions.push_back({std::move(record), index});
+            sessions.push_back({std::move(record), index, childOf(i)});
         } else if (moreComplete(record, sessions[found->second].record)) {
-            sessions[found->second] = {std::move(record), index};
+            sessions[found->second] = {std::move(record), index, childOf(i)};
         }
     }
     std::stable_sort(sessions.begin(), sessions.end(), [](const CollectedSession& a, const CollectedSession& b) {

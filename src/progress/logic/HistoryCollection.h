@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/HistoryReader.h"
 #include "history/HistoryRecords.h"
 
 #include <filesystem>
@@ -9,16 +10,13 @@
 #include <unordered_map>
 #include <vector>
 
-namespace quorbel::history {
-class HistoryReader;
-}
-
 namespace quorbel::progress {
 
-// A session of the collection, with the file it came from.
+// A session of the collection, with the file it came from and the child whose history it is.
 struct CollectedSession {
     history::SessionRecord record;
     std::size_t source = 0;
+    std::string child;
 };
 
 // Several histories in one view, as a teacher gathers a class's: history files and CSV exports, each session once
@@ -31,16 +29,24 @@ public:
     HistoryCollection(HistoryCollection&&) noexcept;
     HistoryCollection& operator=(HistoryCollection&&) noexcept;
 
-    // Adds a history file's sessions as its reader read them (those it kept); the reader stays for their questions.
-    void addHistory(std::unique_ptr<history::HistoryReader> reader, std::vector<history::SessionRecord> sessions);
-    // Adds a history file, reading its sessions now.
+    // Adds a history file's sessions as its reader read them (those it kept), each the child's of its profile; the
+    // reader stays for their questions.
+    void addHistory(std::unique_ptr<history::HistoryReader> reader, std::vector<history::SessionRecord> sessions,
+                    history::HistoryProfile profile, std::string child);
+    // Adds a history file, reading its sessions and its profile now; a history that names no child is the one of
+    // its file's name (childNamedAfterFile).
     void addHistory(std::unique_ptr<history::HistoryReader> reader);
-    void addSessions(const std::filesystem::path& file, std::vector<history::SessionWithQuestions> sessions);
+    // Adds an export's sessions, each of its child (`children` in the same order); one without (an export made
+    // before the child's column) is the child of the file's name.
+    void addSessions(const std::filesystem::path& file, std::vector<history::SessionWithQuestions> sessions,
+                     const std::vector<std::string>& children = {});
     // Each add is whole or, when it throws (out of memory), leaves the collection as it was.
 
     // Newest first.
     const std::vector<CollectedSession>& sessions() const { return sessions_; }
     std::vector<std::filesystem::path> files() const;
+    // What a history file added (by its place in files()) says of itself; nothing for an export.
+    const history::HistoryProfile& profileOf(std::size_t source) const;
 
     std::vector<history::QuestionRecord> questionsOf(const CollectedSession& session) const;
     // The questions of the sessions kept, file by file; only those of sessions `wanted` accepts, if it is given.
@@ -49,7 +55,8 @@ public:
 
 private:
     struct Source;
-    void merge(std::unique_ptr<Source> source, std::vector<history::SessionRecord> records);
+    void merge(std::unique_ptr<Source> source, std::vector<history::SessionRecord> records,
+               const std::function<std::string(std::size_t)>& childOf);
 
     std::vector<std::unique_ptr<Source>> sources_;
     std::vector<CollectedSession> sessions_;
