@@ -31,10 +31,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links come from dpkg-shlibdeps; the fonts are what the windows were laid out
-# with (Liberation has the metrics of the fonts they were designed in).
+# with (Liberation has the metrics of the fonts they were designed in); libqt6svg6 holds Qt's SVG image plugin,
+# which the program loads, without linking it, to draw a picture at a pixel ratio the build did not draw it at.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, fonts-dejavu-core, libqt6svg6")
 # In a Wayland session the program runs on XWayland; only without it does it need Qt's Wayland platform to start.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's own translations give its dialogs' buttons (Yes, No, Cancel) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 include(CPack)

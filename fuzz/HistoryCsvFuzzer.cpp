@@ -3,8 +3,9 @@
 // What must hold, whatever the bytes:
 // 1. readHistoryCsv either refuses them, with a reason that names the file and the line, or reads sessions each of
 //    which, with its questions, is one the program writes (sessionFault and questionFault say nothing); a session's
-//    tallies are those of the questions read for it.
-// 2. What it read, exported again, reads back to the very same records.
+//    tallies are those of the questions read for it; each has a child, empty or a name a history keeps
+//    (childNameFault says nothing).
+// 2. What it read, exported again, reads back to the very same records and children.
 // 3. In that export no text cell begins with what a spreadsheet would run as a formula ("=", "+", "-", "@", a tab,
 //    a CR); only the number columns may begin with "-".
 
@@ -73,8 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     progress::HistoryCsvBounds bounds;
     bounds.longestField = 4096;
     std::vector<history::SessionWithQuestions> read;
+    std::vector<std::string> children;
     try {
-        read = progress::readHistoryCsv(sessionsIn, questionsIn, bounds);
+        read = progress::readHistoryCsv(sessionsIn, questionsIn, bounds, &children);
     } catch (const std::runtime_error& refused) {
         const std::string why = refused.what();
         FUZZ_CHECK(why.rfind("the sessions file cannot be read at line ", 0) == 0 ||
@@ -85,10 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream questionsOut;
     progress::writeSessionsCsvHeader(sessionsOut);
     progress::writeQuestionsCsvHeader(questionsOut);
-    for (const history::SessionWithQuestions& session : read) {
+    FUZZ_CHECK(children.size() == read.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const history::SessionWithQuestions& session = read[i];
         FUZZ_CHECK(!history::sessionFault(session.session));
+        FUZZ_CHECK(children[i].empty() || !history::childNameFault(children[i]));
         checkTallies(session);
-        progress::writeSessionCsvRecord(sessionsOut, session.session);
+        progress::writeSessionCsvRecord(sessionsOut, session.session, children[i]);
         for (const history::QuestionRecord& question : session.questions) {
             progress::writeQuestionCsvRecord(questionsOut, session.session.uuid, question);
         }
@@ -97,8 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkCells(questionsOut.str(), questionNumbers);
     std::istringstream sessionsAgain(sessionsOut.str());
     std::istringstream questionsAgain(questionsOut.str());
-    const auto again = progress::readHistoryCsv(sessionsAgain, questionsAgain, bounds);
+    std::vector<std::string> childrenAgain;
+    const auto again = progress::readHistoryCsv(sessionsAgain, questionsAgain, bounds, &childrenAgain);
     FUZZ_CHECK(again.size() == read.size());
+    FUZZ_CHECK(childrenAgain == children);
     for (std::size_t i = 0; i < read.size(); ++i) {
         FUZZ_CHECK(again[i].session == read[i].session);
         FUZZ_CHECK(again[i].questions == read[i].questions);

@@ -8,7 +8,9 @@
 // 2. A session's questions, read when it is chosen, are refused with a reason naming the file or are each one the
 //    program writes (questionFault says nothing), at most 50, numbered as asked; every question of the file, walked
 //    through, the same.
-// 3. Nothing takes longer than the bounds allow (libFuzzer's own time-out stops a run that hangs), and the file is
+// 3. The history's profile gives a child's name and a practice setting each of which the program keeps
+//    (childNameFault and practiceTextFault say nothing), or none, with a reason for each value passed over.
+// 4. Nothing takes longer than the bounds allow (libFuzzer's own time-out stops a run that hangs), and the file is
 //    never written to.
 
 #include "FuzzCheck.h"
@@ -110,6 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } catch (const history::RefusedInput& refused) {
             FUZZ_CHECK(refusedNaming(file, refused));
         }
+        const history::HistoryProfile profile = reader->profile();
+        FUZZ_CHECK(!profile.childName || !history::childNameFault(*profile.childName));
+        FUZZ_CHECK(!profile.practiceSetting || !history::practiceTextFault(*profile.practiceSetting));
+        FUZZ_CHECK(profile.passedOver.size() <= 2);
         for (const std::string& notice : reader->unshownNotices()) {
             FUZZ_CHECK(!history::noticeFault(notice));
         }

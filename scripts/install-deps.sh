@@ -8,6 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev lld
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6 qt6-svg-dev
+  qt6-l10n-tools qt6-translations-l10n locales-all
   libsdl2-dev libsqlite3-dev qt6-charts-dev
   postgresql libpq-dev openssl
   pulseaudio pulseaudio-utils

@@ -11,6 +11,10 @@
 // the window's caption is asked for, so they hold only what the program did before the window was on the screen
 // (peak_kib and cpu_ms at SETTLE_MS 0 run on while the caption is asked and the program is ended: under a window
 // manager, which frames the window, that takes a few milliseconds in which the program paints).
+//
+// The captions are asked for on a connection and a thread of their own: asking takes round trips to the X server,
+// which under a window manager that is busy framing the windows take several milliseconds each, and the map of the
+// window looked for, reported meanwhile, would otherwise be read only once they are over.
 
 #include <xcb/xcb.h>
 
@@ -20,15 +24,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/eventfd.h>
+
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <queue>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,6 +104,90 @@ Usage usageOf(pid_t process)
     return usage;
 }
 
+// Asks, in the background, whether each mapped window handed to it has the caption, and answers in the order the
+// windows were handed in; `ready` (an eventfd) counts the answers.
+class CaptionChecker {
+public:
+    explicit CaptionChecker(std::string caption)
+        : caption_(std::move(caption)), connection_(xcb_connect(nullptr, nullptr)), ready_(eventfd(0, EFD_NONBLOCK))
+    {
+        thread_ = std::thread([this] { run(); });
+    }
+    ~CaptionChecker()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+        xcb_disconnect(connection_);
+        close(ready_);
+    }
+    CaptionChecker(const CaptionChecker&) = delete;
+    CaptionChecker& operator=(const CaptionChecker&) = delete;
+
+    bool failed() const { return xcb_connection_has_error(connection_) != 0 || ready_ < 0; }
+    int ready() const { return ready_; }
+
+    void check(xcb_window_t window)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            windows_.push(window);
+        }
+        wake_.notify_one();
+    }
+
+    // The answers that came since the last call, oldest first.
+    std::vector<bool> answers()
+    {
+        std::uint64_t count = 0;
+        static_cast<void>(read(ready_, &count, sizeof count));
+        const std::lock_guard lock(mutex_);
+        return std::exchange(answers_, {});
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            xcb_window_t window = 0;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !windows_.empty(); });
+                if (stopping_)
+                    return;
+                window = windows_.front();
+                windows_.pop();
+            }
+            const bool captioned = hasCaption(connection_, window, caption_);
+            {
+                const std::lock_guard lock(mutex_);
+                answers_.push_back(captioned);
+            }
+            const std::uint64_t one = 1;
+            static_cast<void>(write(ready_, &one, sizeof one));
+        }
+    }
+
+    const std::string caption_;
+    xcb_connection_t* const connection_;
+    const int ready_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::queue<xcb_window_t> windows_;
+    std::vector<bool> answers_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+// A window's map as it was reported: when, and what the program had used by then.
+struct Map {
+    double atMs = 0;
+    Usage usage;
+};
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -112,6 +209,13 @@ int main(int argc, char* argv[])
     xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 
+    // Made before the program starts, so that its connection is set up by then.
+    CaptionChecker checker(caption);
+    if (checker.failed()) {
+        std::fprintf(stderr, "cannot open the display\n");
+        return 2;
+    }
+
     const Clock::time_point started = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
@@ -131,30 +235,37 @@ int main(int argc, char* argv[])
 
     double mappedMs = -1;
     Usage atMap;
-    pollfd display{xcb_get_file_descriptor(connection), POLLIN, 0};
+    // The maps whose windows are being asked about, in the order they were reported.
+    std::queue<Map> asked;
+    std::vector<pollfd> inputs{{xcb_get_file_descriptor(connection), POLLIN, 0}, {checker.ready(), POLLIN, 0}};
     while (mappedMs < 0) {
-        if (poll(&display, 1, 20000) <= 0) {
+        if (poll(inputs.data(), inputs.size(), 20000) <= 0) {
             std::fprintf(stderr, "no window \"%s\" was mapped\n", caption.c_str());
             kill(child, SIGKILL);
             return 1;
         }
         while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
-            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && mappedMs < 0) {
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                 const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
                 const auto at = Clock::now();
-                const Usage usage = usageOf(child);
-                if (hasCaption(connection, map->window, caption)) {
-                    mappedMs = std::chrono::duration<double, std::milli>(at - started).count();
-                    atMap = usage;
-                }
+                asked.push({std::chrono::duration<double, std::milli>(at - started).count(), usageOf(child)});
+                checker.check(map->window);
             }
             std::free(event);
         }
         if (xcb_connection_has_error(connection))
             return 2;
+        for (const bool captioned : checker.answers()) {
+            if (captioned && mappedMs < 0) {
+                mappedMs = asked.front().atMs;
+                atMap = asked.front().usage;
+            }
+            asked.pop();
+        }
     }
 
-    std::this_thread::sleep_for(settle);
+    // From the map, not from the answer about its caption, which may come later.
+    std::this_thread::sleep_until(started + std::chrono::duration<double, std::milli>(mappedMs) + settle);
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};

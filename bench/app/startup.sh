@@ -3,7 +3,7 @@
 # (read as the map is reported) and up to the end (the program is ended SETTLE_MS after the map, at once by
 # default), of the program against a minimal Qt Widgets program showing the same content, on an X server of their
 # own; they run alternately, each round in another order, and the medians are reported, with the ratios of the
-# medians and the lowest and highest ratio of a round.
+# medians, the lowest and highest ratio of a round and the median of the ratios of the rounds.
 # Usage: bench/app/startup.sh [BUILD_FOLDER] [RUNS]  (default: build, 20 runs each)
 # With WM=openbox in the environment a window manager runs too; with SETTLE_MS=1500 the end is 1.5 s after the
 # mapping (the first paint, and what the program does behind it).
@@ -58,16 +58,18 @@ for ((i = 0; i < runs; i++)); do
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# The lowest and highest ratio of a figure (column) of one program to the yardstick's in the same round.
-ratios() { join <(sort -k1,1 "$work/$1") <(sort -k1,1 "$work/$((count - 1))") |
-    awk -v c="$2" -v n=5 'NR == 1 { lo = hi = $c / $(c + n) } { r = $c / $(c + n); lo = r < lo ? r : lo; hi = r > hi ? r : hi }
-        END { printf "%.2f-%.2f", lo, hi }'; }
+# The ratios of a figure (column) of one program to the yardstick's in the same round, one a line.
+round_ratios() { join <(sort -k1,1 "$work/$1") <(sort -k1,1 "$work/$((count - 1))") |
+    awk -v c="$2" -v n=5 '{ printf "%.6f\n", $c / $(c + n) }'; }
+# Their lowest and highest.
+ratios() { round_ratios "$1" "$2" | sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%.2f-%.2f", lo, hi }'; }
 # The columns of a run: round, mapped, peak and processor time at the end, peak and processor time at the map.
 columns=(2 5 6 3 4)
 printf '%-26s' ""
 printf '%18s' "mapped (ms)" "peak at map (MiB)" "CPU to map (ms)" "peak at end (MiB)" "CPU to end (ms)"
-printf '\n%-26s(medians of %d runs each; the end: %s ms after the map; ratio: of the medians, lowest-highest of the rounds)\n' \
+printf '\n%-26s(medians of %d runs each; the end: %s ms after the map; ratio: of the medians, lowest-highest of the rounds;\n' \
     "" "$runs" "${SETTLE_MS:-0}"
+printf '%-26s round ratio: the median of the ratios of the rounds, which a load that changes between rounds sways less)\n' ""
 for ((j = 0; j < count; j++)); do
     for c in "${columns[@]}"; do cut -d' ' -f$c "$work/$j" | median >"$work/median-$j-$c"; done
 done
@@ -88,6 +90,8 @@ for ((j = 0; j < count; j++)); do
             awk -v v="$(cat "$work/median-$j-$c")" -v r="$(cat "$work/median-$y-$c")" -v range="$(ratios "$j" "$c")" \
                 'BEGIN { printf "%7.3f %10s", v / r, "(" range ")" }'
         done
+        printf '\n%-26s' "  round ratio"
+        for c in "${columns[@]}"; do printf '%18.3f' "$(round_ratios "$j" "$c" | median)"; done
         printf '\n'
     fi
 done

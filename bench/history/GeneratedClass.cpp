@@ -4,6 +4,7 @@
 
 #include "core/ClockSeededRandom.h"
 #include "engine/ProblemGenerator.h"
+#include "history/HistorySchema.h"
 #include "history/HistoryStore.h"
 #include "history/Uuid.h"
 
@@ -139,7 +140,9 @@ void writeGeneratedClass(const fs::path& folder, int children, int sessions)
     for (int child = 0; child < children; ++child) {
         const fs::path childFolder = folder / pupilName(child);
         fs::create_directories(childFolder);
-        const auto store = HistoryStore::openOwn(childFolder / "history.sqlite", firstSchoolDay);
+        const std::string name = pupilName(child);
+        const auto store = HistoryStore::openOwn(childFolder / "history.sqlite",
+                                                 {.now = firstSchoolDay, .childName = [name] { return name; }});
         Pupil pupil(child);
         ClockSeededRandom engine(static_cast<std::uint64_t>(20250901 + child));
         std::vector<HistoryEvent> batch;
@@ -154,8 +157,10 @@ void writeGeneratedClass(const fs::path& folder, int children, int sessions)
 fs::path generatedClass(int children, int sessions)
 {
     const fs::path root = fs::temp_directory_path() / "quorbel-bench-history";
-    const fs::path folder = root / ("class-" + std::to_string(children) + "x" + std::to_string(sessions) + "x" +
-                                    std::to_string(questionsPerSession));
+    // Named by the layout too, so that builds of other layouts keep classes of their own.
+    const fs::path folder =
+        root / ("class-" + std::to_string(children) + "x" + std::to_string(sessions) + "x" +
+                std::to_string(questionsPerSession) + "-layout" + std::to_string(currentSchemaVersion));
     if (!fs::exists(folder)) {
         const fs::path making = root / ("making-class-" + std::to_string(::getpid()));
         fs::remove_all(making);

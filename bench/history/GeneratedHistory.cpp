@@ -2,6 +2,7 @@
 
 #include "core/ClockSeededRandom.h"
 #include "engine/ProblemGenerator.h"
+#include "history/HistorySchema.h"
 #include "history/Uuid.h"
 
 #include <random>
@@ -83,7 +84,10 @@ std::vector<HistoryEvent> generatedSession(int index, int questions, std::mt1993
 
 void writeGeneratedHistory(const fs::path& file, int sessions, int questions)
 {
-    const auto store = HistoryStore::openOwn(file, firstSession);
+    const auto store =
+        HistoryStore::openOwn(file, {.now = firstSession, .childName = [] { return std::string("Sam"); }});
+    // Practice on at half a session, as a grown-up may have set it: what practice's benchmark reads.
+    store->setPracticeSettingText("mix share=half");
     std::mt19937 random(20170101);
     ClockSeededRandom engine(20170101);
     std::vector<HistoryEvent> batch;
@@ -100,8 +104,9 @@ void writeGeneratedHistory(const fs::path& file, int sessions, int questions)
 fs::path generatedHistory(int sessions, int questions)
 {
     const fs::path folder = fs::temp_directory_path() / "quorbel-bench-history";
-    const fs::path file =
-        folder / ("history-" + std::to_string(sessions) + "x" + std::to_string(questions) + ".sqlite");
+    // Named by the layout too, so that builds of other layouts keep histories of their own.
+    const fs::path file = folder / ("history-" + std::to_string(sessions) + "x" + std::to_string(questions) +
+                                    "-layout" + std::to_string(currentSchemaVersion) + ".sqlite");
     if (!fs::exists(file)) {
         fs::create_directories(folder);
         const fs::path making = folder / ("making-" + std::to_string(::getpid()) + ".sqlite");

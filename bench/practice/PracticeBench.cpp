@@ -23,11 +23,8 @@ using namespace std::chrono_literals;
 
 facts::PracticeReading readTenYears()
 {
-    facts::PracticeReader reader(
-        std::make_shared<facts::StorePracticeHistory>(
-            history::bench::generatedHistory(),
-            [](history::HistoryStore&) { return std::optional<std::string>("mix share=half"); }),
-        std::make_shared<SteadyClock>(), {.within = 60s});
+    facts::PracticeReader reader(std::make_shared<facts::StorePracticeHistory>(history::bench::generatedHistory()),
+                                 std::make_shared<SteadyClock>(), {.within = 60s});
     if (!reader.waitUntilEnded(120s) || reader.status() != facts::PracticeReader::Status::Ready) {
         throw std::runtime_error("the history was not read: " + reader.failure());
     }

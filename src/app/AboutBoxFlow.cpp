@@ -7,6 +7,7 @@
 #include "forms/windows/Centring.h"
 #include "session/ProgramIdentity.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace quorbel {
@@ -15,9 +16,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The maker's postal address, and the support hours with the telephone number (the same as in the help message).
+// The maker's postal address, written as its post office reads it in every language.
 const QString contactLine = u"Orvane Software\nP.O. Box 4127\nLakeside, OR 97000"_s;
-const QString supportLine = u"Support: Monday to Friday, 9 AM to 5 PM, at 555-0142"_s;
+
+// The support hours with the telephone number (the same as in the help message).
+QString supportLine()
+{
+    //: Under the maker's address in the About box, on up to three lines of about 240 pixels.
+    return QCoreApplication::translate("AboutBox", "Support: Monday to Friday, 9 AM to 5 PM, at 555-0142");
+}
+
+// The version label: the program's version number after the word.
+QString versionLine()
+{
+    //: The About box's version label, about 160 pixels wide, with its leading blank; %1 is the version number.
+    return QCoreApplication::translate("AboutBox", " VER. %1").arg(QString::fromUtf8(programVersionNumber));
+}
 
 } // namespace
 
@@ -34,8 +48,8 @@ void AboutBoxFlow::load()
     centreOnScreen(box_);
     box_.titleLabel()->setText(programCaption());
     box_.contactLabel()->setText(contactLine);
-    box_.supportLabel()->setText(supportLine);
-    box_.versionLabel()->setText(QString::fromUtf8(programVersion));
+    box_.supportLabel()->setText(supportLine());
+    box_.versionLabel()->setText(versionLine());
 }
 
 void AboutBoxFlow::keyPressed(QKeyEvent* event)

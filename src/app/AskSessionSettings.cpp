@@ -7,6 +7,7 @@
 #include "serving/WhileServing.h"
 #include "settings/SettingsEntry.h"
 #include "settings/SettingsFile.h"
+#include "texts/TranslatedText.h"
 
 #include <QLocale>
 
@@ -16,8 +17,8 @@ void askSessionSettings(IDialogs& dialogs, const SettingsFileLocation& settingsF
 {
     const QString caption = programCaption();
     const SessionSettings entered = enterSessionSettings(
-        [&](const std::string& prompt, std::int32_t defaultReply) -> std::optional<std::string> {
-            const auto reply = dialogs.askText(caption, QString::fromStdString(prompt), QString::number(defaultReply));
+        [&](const UserText& prompt, std::int32_t defaultReply) -> std::optional<std::string> {
+            const auto reply = dialogs.askText(caption, translated(prompt), QString::number(defaultReply));
             if (!reply)
                 return std::nullopt;
             return reply->toStdString();
@@ -27,7 +28,7 @@ void askSessionSettings(IDialogs& dialogs, const SettingsFileLocation& settingsF
     // A save waits for the disk to have the file (a busy disk can take seconds): the windows go on meanwhile.
     runWhileServing([&saved, &settingsFile, &entered] { saved = saveSessionSettings(settingsFile.saveTo, entered); });
     if (!saved)
-        dialogs.showMessage(caption, newSettingsNotSavedText(settingsFile.saveTo, saved.reason()),
+        dialogs.showMessage(caption, newSettingsNotSavedText(settingsFile.saveTo, saved.reasonText()),
                             IDialogs::Icon::Warning);
 }
 

@@ -12,22 +12,27 @@
 #include "serving/WhileServing.h"
 #include "session/SessionProblems.h"
 #include "session/SessionStartWarning.h"
+#include "texts/TranslatedText.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <array>
 
 namespace quorbel {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 constexpr std::array operations{Operation::Addition, Operation::Subtraction, Operation::Multiplication,
                                 Operation::Division};
 
-const QString emptySelectionText = u"You did not select any option.  Select one by point and click on the white "
-                                   "square box in front of desired option."_s;
+QString emptySelectionText()
+{
+    //: The message when NEXT is clicked with no operation ticked.
+    return QCoreApplication::translate("OperationForm",
+                                       "You did not select any option.  Select one by point and click on the white "
+                                       "square box in front of desired option.");
+}
 
 // After a refused NEXT the timer runs as fast as it can.
 constexpr int shortestInterval = 1;
@@ -36,7 +41,7 @@ constexpr int shortestInterval = 1;
 
 OperationFormFlow::OperationFormFlow(OperationForm& form, const ProgramServices& services, IShellWindows& windows)
     : form_(form), state_(services.state), random_(services.random), dialogs_(services.dialogs), windows_(windows),
-      clock_(services.clock), settingsFile_(services.settingsFile)
+      clock_(services.clock), settingsFile_(services.settingsFile), practice_(services.practice)
 {
     connect(form.flagsTimer(), &QTimer::timeout, this, &OperationFormFlow::refreshOperationFlags);
     connect(form.nextButton(), &QAbstractButton::clicked, this, &OperationFormFlow::next);
@@ -47,6 +52,7 @@ void OperationFormFlow::load()
 {
     form_.setWindowTitle(programCaption());
     centreOnScreen(form_);
+    practice_.prepareNextSession();
 }
 
 void OperationFormFlow::refreshOperationFlags()
@@ -84,7 +90,7 @@ bool OperationFormFlow::anyBoxTicked() const
 
 void OperationFormFlow::refuseEmptySelection()
 {
-    dialogs_.showMessage(programCaption(), emptySelectionText, IDialogs::Icon::None);
+    dialogs_.showMessage(programCaption(), emptySelectionText(), IDialogs::Icon::None);
     form_.flagsTimer()->setInterval(shortestInterval);
     form_.flagsTimer()->start();
 }
@@ -99,9 +105,9 @@ void OperationFormFlow::startSessionOnQuestionForm()
     LoadedSettings loaded;
     // Reading may write the file, and a busy disk can take seconds to take it: the windows go on meanwhile.
     runWhileServing([&loaded, &settingsFile] { loaded = loadSessionSettings(settingsFile); });
-    const SessionStart started = startSession(state_, random_, clock_, loaded);
-    if (const auto warning = sessionStartWarning(started, settingsFile)) {
-        dialogs_.showMessage(programCaption(), QString::fromLocal8Bit(*warning), IDialogs::Icon::Warning);
+    const SessionStart started = startSession(state_, random_, clock_, loaded, practice_);
+    if (const auto warning = sessionStartWarningText(started, settingsFile)) {
+        dialogs_.showMessage(programCaption(), translated(*warning), IDialogs::Icon::Warning);
         // The time spent reading the message is not part of the session.
         state_.sessionStartTime = clock_.now();
     }

@@ -23,7 +23,7 @@ class OperationFormFlow : public QObject {
 public:
     OperationFormFlow(OperationForm& form, const ProgramServices& services, IShellWindows& windows);
 
-    // The caption and the form centred.
+    // The caption and the form centred; the practice of the session NEXT may start begins to be read.
     void load();
 
     // Each tick of the form's timer: a flag of 1 for every ticked box, 0 for the others.
@@ -48,6 +48,7 @@ private:
     IShellWindows& windows_;
     IClock& clock_;
     std::function<SettingsFileLocation()> settingsFile_;
+    ISessionPractice& practice_;
 };
 
 } // namespace quorbel

@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScopedValueRollback>
 
 #include <array>
 
@@ -22,12 +23,16 @@ namespace quorbel {
 
 namespace {
 
-void bringToFront(QWidget& window)
+enum class Activation { Activate, LeaveActiveWindow };
+
+void bringToFront(QWidget& window, Activation activation)
 {
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
-    window.activateWindow();
+    if (activation == Activation::Activate) {
+        window.activateWindow();
+    }
 }
 
 template <typename Window>
@@ -114,8 +119,12 @@ void ProgramWindows::open(OpenWindow& slot, const std::function<FlowHandle(Windo
     if (ended_) {
         return;
     }
+    // The backdrop is brought to the front but never asked to be the active window: the start form, shown right
+    // after it, is. Asked for, the backdrop's activation reached a window manager once it had framed the backdrop,
+    // after the start form's own, and the focus went from the start form to the backdrop and back.
+    const Activation activation = &slot == &backdrop_ ? Activation::LeaveActiveWindow : Activation::Activate;
     if (slot.window) {
-        bringToFront(*slot.window);
+        bringToFront(*slot.window, activation);
         return;
     }
     auto window = std::make_unique<Window>();
@@ -141,7 +150,7 @@ void ProgramWindows::open(OpenWindow& slot, const std::function<FlowHandle(Windo
             // place it by Qt's default size. A centred window gets it as it is centred (centreOnScreen).
             opened->adjustSize();
         }
-        bringToFront(*opened);
+        bringToFront(*opened, activation);
     }
 }
 
@@ -217,6 +226,9 @@ bool ProgramWindows::anyWindowOpenBesidesBackdrop() const
 
 void ProgramWindows::showBackdrop()
 {
+    if (backdropJustShown_) {
+        return;
+    }
     open<Backdrop>(backdrop_, [](Backdrop& backdrop) {
         // It has no caption to be known by.
         backdrop.setAccessibleName(programCaption());
@@ -226,6 +238,14 @@ void ProgramWindows::showBackdrop()
 
 void ProgramWindows::showStartForm()
 {
+    // At the start, the backdrop before the start form is made: it is on its way to the screen, and under a window
+    // manager being framed, while the start form's controls are made. The start form's load, which shows the
+    // backdrop first, then finds it just shown, in front, and leaves it as it is.
+    const bool backdropFirst = !ended_ && !startForm_.window && !backdrop_.window;
+    if (backdropFirst) {
+        showBackdrop();
+    }
+    const QScopedValueRollback leaveBackdrop(backdropJustShown_, backdropFirst && backdrop_.window);
     open<StartForm>(startForm_, [this](StartForm& form) {
         return FlowHandle(std::make_unique<StartFormFlow>(form, services_, *this));
     });

@@ -38,6 +38,9 @@ struct FlowFactories {
 // played) runs, so code may close its own window and carry on, also through a dialog. Input still queued for a
 // closed window is dropped, and so is all input once the program has ended.
 //
+// At the start the backdrop opens before the start form is made, and the start form's load leaves it as it is. The
+// backdrop is brought to the front but never made the active window.
+//
 // When the user closes the start form through its frame the program ends, as with "E&xit". Whenever a window has
 // closed, by the user or by the program, and none but the backdrop is left, the program ends too. The backdrop
 // stays open.
@@ -109,6 +112,8 @@ private:
     FlowFactories factories_;
     std::function<void()> quit_;
     bool ended_ = false;
+    // While the start form opens at the start, just after the backdrop was shown for it (showStartForm).
+    bool backdropJustShown_ = false;
     // Context of the connections to the windows and of the tidying up after a close.
     QObject context_;
     InputGate inputGate_{*this};

@@ -1,24 +1,18 @@
 #include "app/SettingsSaveMessages.h"
 
+#include "texts/TranslatedText.h"
+
+#include <QCoreApplication>
 #include <QFile>
 
 namespace quorbel {
 
-using namespace Qt::StringLiterals;
-
-namespace {
-
-QString fileAndReason(const std::filesystem::path& file, const std::string& reason)
+QString newSettingsNotSavedText(const std::filesystem::path& file, const UserText& reason)
 {
-    return QFile::decodeName(file.c_str()) + u"\n\n"_s + QString::fromLocal8Bit(reason) + u"."_s;
-}
-
-} // namespace
-
-QString newSettingsNotSavedText(const std::filesystem::path& file, const std::string& reason)
-{
-    return u"The new numbers could not be saved in the settings file\n"_s + fileAndReason(file, reason) +
-           u"\n\nThe settings file was left as it was."_s;
+    //: After RE-INITIAL: %1 is the settings file, %2 the system's reason (it ends without a full stop).
+    return QCoreApplication::translate("OperationForm", "The new numbers could not be saved in the settings file\n"
+                                                        "%1\n\n%2.\n\nThe settings file was left as it was.")
+        .arg(QFile::decodeName(file.c_str()), translated(reason));
 }
 
 } // namespace quorbel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UserText.h"
+
 #include <QString>
 
 #include <filesystem>
@@ -10,6 +12,6 @@ namespace quorbel {
 // What the user is told when the settings file could not be written, with the file and the system's reason.
 
 // After RE-INITIAL: the new numbers were not saved.
-QString newSettingsNotSavedText(const std::filesystem::path& file, const std::string& reason);
+QString newSettingsNotSavedText(const std::filesystem::path& file, const UserText& reason);
 
 } // namespace quorbel

@@ -8,24 +8,30 @@
 #include "forms/windows/StartForm.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace quorbel {
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
 // Four paragraphs, the first two on consecutive lines, joined by line feeds alone.
-const QString helpText = u"Select Re-initial from the main menu (The following menu after selecting the Continue) "
-                         "then enter the largest and smallest number that you want to work with in this session."
-                         "\n"
-                         " Defaul after run setup, the smallest number is 2, the largest number is 9, and 50 math "
-                         "problems per each session. "
-                         "\n\n"
-                         "You can turn on or turn off the digital effect sound by point and click on the ear or "
-                         "speaker icon."
-                         "\n\n"
-                         "For more help, call Orvane Software support at 555-0142, Monday to Friday, 9 AM to 5 PM. "_s;
+QString helpText()
+{
+    //: Help > Contents. Re-initial is the operation form's button RE-INITIAL, Continue the start form's menu entry:
+    //: name them as their translations do. Orvane Software is the maker's name; the telephone number and the hours
+    //: are those of its support.
+    return QCoreApplication::translate(
+        "StartForm", "Select Re-initial from the main menu (The following menu after selecting the Continue) "
+                     "then enter the largest and smallest number that you want to work with in this session."
+                     "\n"
+                     " Defaul after run setup, the smallest number is 2, the largest number is 9, and 50 math "
+                     "problems per each session. "
+                     "\n\n"
+                     "You can turn on or turn off the digital effect sound by point and click on the ear or "
+                     "speaker icon."
+                     "\n\n"
+                     "For more help, call Orvane Software support at 555-0142, Monday to Friday, 9 AM to 5 PM. ");
+}
 
 } // namespace
 
@@ -53,7 +59,7 @@ void StartFormFlow::load()
 
 void StartFormFlow::showHelp()
 {
-    dialogs_.showMessage(programCaption(), helpText, IDialogs::Icon::Question);
+    dialogs_.showMessage(programCaption(), helpText(), IDialogs::Icon::Question);
 }
 
 } // namespace quorbel

@@ -4,6 +4,9 @@
 #include "app/LazySoundDevice.h"
 #include "app/ProgramWindows.h"
 #include "core/ClockSeededRandom.h"
+#include "core/SteadyClock.h"
+#include "facts/HistoryPractice.h"
+#include "facts/StorePracticeHistory.h"
 #include "forms/drawing/Fonts.h"
 #include "forms/drawing/Picture.h"
 #include "forms/modal/QtDialogs.h"
@@ -17,11 +20,13 @@
 #include "quiz/QuestionFlow.h"
 #include "results/ResultsFlow.h"
 #include "results/SystemCertificatePrinter.h"
+#include "school/module/BackgroundSchoolSending.h"
 #include "session/SessionState.h"
 #include "session/SystemClock.h"
 #include "settings/ProgramDirectory.h"
 #include "settings/UserFolders.h"
 #include "sound/SoundEffects.h"
+#include "texts/ProgramLanguage.h"
 
 #include <QApplication>
 #include <QFile>
@@ -68,6 +73,8 @@ int main(int argc, char* argv[])
     preferX11ToNativeWayland();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorbel"));
+    // The windows speak the language of the system's settings, the one the word problems are written in.
+    useProgramLanguage(quorbelTranslations());
     // The program ends through its windows (ProgramWindows), never because one was hidden or closed.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutions();
@@ -83,8 +90,8 @@ int main(int argc, char* argv[])
     DeviceModule soundModule(modulePaths(executable, QUORBEL_SOUND_MODULE));
     LazySoundDevice soundDevice(soundModule);
     SoundEffects soundEffects(soundDevice, random, clock);
-    SystemCertificatePrinter printer(clock,
-                                     std::make_shared<LoadedPrintSystem>(modulePaths(executable, QUORBEL_PRINT_MODULE)));
+    SystemCertificatePrinter printer(
+        clock, std::make_shared<LoadedPrintSystem>(modulePaths(executable, QUORBEL_PRINT_MODULE)));
 
     const std::string programDirectory = programDirectoryOf(executable);
     // The user's folder comes from HOME, or from the user's account where a session gives no HOME (Qt would take
@@ -92,16 +99,31 @@ int main(int argc, char* argv[])
     auto settingsFile = [programDirectory] { return settingsFileLocation(programDirectory, programConfigFolder()); };
 
     // Every session is recorded in the user's history, written by a thread of the writer's own. Without a home
-    // folder nothing is.
+    // folder nothing is. On a machine with a school setting the sessions written are sent to the school's server by
+    // a sender of their own, which the writer tells of each session ended; it is looked for once the start form is on
+    // the screen, and goes first at the end (within its bound), the writer after it.
     const std::filesystem::path historyFile = history::historyFileLocation();
     std::optional<history::HistoryWriter> historyWriter;
+    std::optional<school::BackgroundSchoolSending> schoolSending;
     history::SystemWallClock wallClock;
     std::optional<history::SessionRecorder> historyRecorder;
     ISessionRecorder* recorder = &NullSessionRecorder::instance();
     if (!historyFile.empty()) {
-        historyWriter.emplace(
-            history::HistoryWriter::Options{.file = historyFile, .spareFolder = history::spareFolderLocation()});
+        schoolSending.emplace(modulePaths(executable, QUORBEL_SCHOOL_SENDER_MODULE),
+                              school::SchoolSendingRequest{.historyFile = historyFile});
+        historyWriter.emplace(history::HistoryWriter::Options{.file = historyFile,
+                                                              .spareFolder = history::spareFolderLocation(),
+                                                              .afterSessionEnds = schoolSending->nudger()});
         recorder = &historyRecorder.emplace(*historyWriter, clock, wallClock);
+    }
+    // The facts that need practice are read from the same history, on a thread of practice's own that the operation
+    // form and the results form begin as they open; with practice off in the history, every session is as drawn.
+    std::optional<facts::HistoryPractice> historyPractice;
+    ISessionPractice* practice = &NoSessionPractice::instance();
+    if (!historyFile.empty()) {
+        practice = &historyPractice.emplace(
+            [historyFile] { return std::make_shared<facts::StorePracticeHistory>(historyFile); },
+            std::make_shared<SteadyClock>());
     }
 
     FlowFactories factories;
@@ -119,7 +141,8 @@ int main(int argc, char* argv[])
                                            .dialogs = dialogs,
                                            .clock = clock,
                                            .settingsFile = settingsFile,
-                                           .recorder = *recorder},
+                                           .recorder = *recorder,
+                                           .practice = *practice},
                            std::move(factories));
     windows.showStartForm();
     if (windows.hasEnded()) {
@@ -128,9 +151,12 @@ int main(int argc, char* argv[])
     // Once the start form is on the screen: the program's icon, drawn from its SVG (the window manager shows it a
     // moment after the window), and the sound module, loaded in the background with the sound device starting the
     // audio system, so that the first sound finds it ready. Either, done sooner, would hold up the start form.
-    afterFirstPaint(*windows.startForm(), [&soundDevice] {
+    afterFirstPaint(*windows.startForm(), [&soundDevice, &schoolSending] {
         QApplication::setWindowIcon(Picture::icon(PictureId::ProgramIcon));
         soundDevice.loadInBackground();
+        if (schoolSending) {
+            schoolSending->start();
+        }
     });
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 # Writes OUTPUT, a C++ source that holds the language files FILES (parted by "|") as byte arrays, behind
 # wordProblemFiles() (WordProblemFiles.h). Run by the build whenever a file changes.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/ByteArray.cmake)
 string(REPLACE "|" ";" files "${FILES}")
 list(SORT files)
 set(arrays "")
@@ -7,14 +8,8 @@ set(entries "")
 set(index 0)
 foreach(file IN LISTS files)
   get_filename_component(name "${file}" NAME)
-  file(READ "${file}" bytes HEX)
-  string(LENGTH "${bytes}" digits)
-  math(EXPR size "${digits} / 2")
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
-  # Twenty bytes a line (CMake's expressions have no counted repeats).
-  string(REPEAT "0x..," 20 line)
-  string(REGEX REPLACE "(${line})" "\\1\n    " bytes "${bytes}")
-  string(APPEND arrays "constexpr unsigned char file${index}[] = {\n    ${bytes}0};\n")
+  quorbel_byte_array("${file}" file${index} array size)
+  string(APPEND arrays "${array}")
   string(APPEND entries "        {\"${name}\", textOf(file${index}, ${size})},\n")
   math(EXPR index "${index} + 1")
 endforeach()

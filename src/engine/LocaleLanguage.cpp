@@ -20,14 +20,6 @@ bool isCLocale(std::string_view locale)
     return locale.empty() || locale == "POSIX" || languageCodeOf(locale) == "c";
 }
 
-std::optional<WordProblemLanguage> languageOf(std::string_view locale)
-{
-    const std::string code = languageCodeOf(locale);
-    if (code.empty())
-        return std::nullopt;
-    return WordProblemLanguage::withCode(code);
-}
-
 std::string_view messagesLocale(const LocaleSettings& settings)
 {
     for (const std::string_view value : {settings.lcAll, settings.lcMessages, settings.lang})
@@ -42,27 +34,49 @@ std::string_view environment(const char* name)
     return value ? std::string_view(value) : std::string_view();
 }
 
+LocaleSettings systemSettings()
+{
+    return {environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG")};
+}
+
 } // namespace
 
-WordProblemLanguage wordProblemLanguageFor(const LocaleSettings& settings)
+std::string languageCodeFor(const LocaleSettings& settings, const std::function<bool(std::string_view)>& available)
 {
+    const std::string english = "en";
     const std::string_view locale = messagesLocale(settings);
     if (isCLocale(locale))
-        return {};
+        return english;
+    const auto had = [&available](std::string_view entry) -> std::optional<std::string> {
+        std::string code = languageCodeOf(entry);
+        if (code.empty() || !available(code))
+            return std::nullopt;
+        return code;
+    };
     std::string_view list = settings.language;
     while (!list.empty()) {
         const std::size_t colon = list.find(':');
-        if (const auto language = languageOf(list.substr(0, colon)))
-            return *language;
+        if (auto code = had(list.substr(0, colon)))
+            return *code;
         list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
     }
-    return languageOf(locale).value_or(WordProblemLanguage());
+    return had(locale).value_or(english);
+}
+
+WordProblemLanguage wordProblemLanguageFor(const LocaleSettings& settings)
+{
+    return WordProblemLanguage::withCode(languageCodeFor(settings, WordProblemLanguage::has))
+        .value_or(WordProblemLanguage());
 }
 
 WordProblemLanguage systemWordProblemLanguage()
 {
-    return wordProblemLanguageFor(
-        {environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"), environment("LANG")});
+    return wordProblemLanguageFor(systemSettings());
+}
+
+std::string systemLanguageCode()
+{
+    return languageCodeFor(systemSettings(), WordProblemLanguage::has);
 }
 
 } // namespace quorbel

@@ -2,6 +2,8 @@
 
 #include "WordProblemLanguage.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace quorbel {
@@ -23,5 +25,12 @@ WordProblemLanguage wordProblemLanguageFor(const LocaleSettings& settings);
 
 // The same from this process's environment.
 WordProblemLanguage systemWordProblemLanguage();
+
+// The code of that language ("en", "de") by the same rule, without reading the word problems' files: the language the
+// windows speak, so that they and the problems never disagree.
+std::string systemLanguageCode();
+
+// The rule itself: the code of the language the settings ask for among those `available` says the program has.
+std::string languageCodeFor(const LocaleSettings& settings, const std::function<bool(std::string_view)>& available);
 
 } // namespace quorbel

@@ -28,6 +28,25 @@ const std::vector<LanguageCatalogue>& builtInLanguages()
     return languages;
 }
 
+// The value of a file's "language: de" line; the reader holds it to be one, in small letters.
+std::string_view languageLineOf(std::string_view text)
+{
+    constexpr std::string_view key = "language:";
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        if (line.starts_with(key)) {
+            line.remove_prefix(key.size());
+            const std::size_t first = line.find_first_not_of(" \t");
+            const std::size_t last = line.find_last_not_of(" \t\r");
+            return first == std::string_view::npos ? std::string_view() : line.substr(first, last - first + 1);
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
 } // namespace
 
 WordProblemLanguage::WordProblemLanguage() : index_(0)
@@ -49,6 +68,16 @@ std::vector<WordProblemLanguage> WordProblemLanguage::all()
     for (std::size_t i = 0; i < builtInLanguages().size(); ++i)
         languages.push_back(WordProblemLanguage(i));
     return languages;
+}
+
+bool WordProblemLanguage::has(std::string_view code)
+{
+    if (code == englishCode)
+        return true;
+    for (const WordProblemFile& file : wordProblemFiles())
+        if (languageLineOf(file.text) == code)
+            return true;
+    return false;
 }
 
 const LanguageCatalogue& WordProblemLanguage::catalogue() const

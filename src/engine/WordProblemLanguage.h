@@ -20,6 +20,9 @@ public:
     static std::optional<WordProblemLanguage> withCode(std::string_view code);
     // Every language the program has, English first.
     static std::vector<WordProblemLanguage> all();
+    // Whether the program has the language of that code. Reads only the "language:" line of each file, not the
+    // files whole, so that the windows can choose their language as the program starts at no cost.
+    static bool has(std::string_view code);
 
     std::string_view code() const { return catalogue().code; }
     const LanguageCatalogue& catalogue() const;

@@ -1,38 +1,38 @@
 #include "facts/StorePracticeHistory.h"
 
-#include "history/HistoryStore.h"
-
 namespace quorbel::facts {
 
-StorePracticeHistory::StorePracticeHistory(std::filesystem::path file, SettingReader readSetting)
-    : file_(std::move(file)), readSetting_(std::move(readSetting))
+StorePracticeHistory::StorePracticeHistory(std::filesystem::path file) : file_(std::move(file))
 {
 }
 
 StorePracticeHistory::~StorePracticeHistory() = default;
 
-history::HistoryStore& StorePracticeHistory::store()
+history::HistoryReader& StorePracticeHistory::reader()
 {
-    if (!store_) {
-        store_ = history::HistoryStore::openForReading(file_);
+    if (!reader_) {
+        history::HistoryReadBounds bounds;
+        bounds.openingTime = readingTime;
+        bounds.sessionTime = readingTime;
+        reader_ = history::HistoryReader::open(file_, bounds, nullptr, history::HistoryReader::Sharing::Live);
     }
-    return *store_;
+    return *reader_;
 }
 
 PracticeSetting StorePracticeHistory::practiceSetting()
 {
-    const std::optional<std::string> text = readSetting_ ? readSetting_(store()) : std::nullopt;
+    const std::optional<std::string> text = reader().profile().practiceSetting;
     return text ? parsePracticeSetting(*text) : PracticeSetting{};
 }
 
 std::vector<history::SessionRecord> StorePracticeHistory::sessions()
 {
-    return store().sessions();
+    return reader().sessions().kept;
 }
 
 std::vector<history::QuestionRecord> StorePracticeHistory::questionsOf(const std::string& uuid)
 {
-    return store().questionsOf(uuid);
+    return reader().questionsOf(uuid);
 }
 
 } // namespace quorbel::facts

@@ -1,26 +1,24 @@
 #pragma once
 
 #include "facts/IPracticeHistory.h"
+#include "history/HistoryReader.h"
 
+#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <memory>
-#include <optional>
-
-namespace quorbel::history {
-class HistoryStore;
-}
 
 namespace quorbel::facts {
 
-// A history file read through `HistoryStore::openForReading`, opened at the first call so that the opening, too,
-// happens on the thread that reads.
+// The child's own history read as any history is (`HistoryReader`: read-only, its layout checked, every record held
+// to what the program writes, each call bounded in time), shared with the quiz's writer, which may be writing it;
+// opened at the first call so that the opening, too, happens on the thread that reads. The practice setting is the
+// one its profile keeps.
 class StorePracticeHistory final : public IPracticeHistory {
 public:
-    // The text of the practice setting the store keeps (`practiceSettingText`), none when it keeps none.
-    using SettingReader = std::function<std::optional<std::string>(history::HistoryStore&)>;
+    // As long as practice waits for a reading at most.
+    static constexpr std::chrono::milliseconds readingTime{5000};
 
-    StorePracticeHistory(std::filesystem::path file, SettingReader readSetting);
+    explicit StorePracticeHistory(std::filesystem::path file);
     ~StorePracticeHistory() override;
 
     PracticeSetting practiceSetting() override;
@@ -28,11 +26,10 @@ public:
     std::vector<history::QuestionRecord> questionsOf(const std::string& uuid) override;
 
 private:
-    history::HistoryStore& store();
+    history::HistoryReader& reader();
 
     std::filesystem::path file_;
-    SettingReader readSetting_;
-    std::unique_ptr<history::HistoryStore> store_;
+    std::unique_ptr<history::HistoryReader> reader_;
 };
 
 } // namespace quorbel::facts

@@ -250,7 +250,8 @@ private:
 };
 
 HistoryReader::HistoryReader(SqliteDatabase& database, fs::path file, const Bounds& bounds)
-    : database_(database), file_(std::move(file)), bounds_(bounds), budget_(std::make_unique<Budget>())
+    : database_(database), file_(std::move(file)), bounds_(bounds), budget_(std::make_unique<Budget>()),
+      version_(schemaVersionOf(database))
 {
 }
 
@@ -334,12 +335,15 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
             const Watch watch(*reader, bounds.openingTime, cancel);
             configure(reader->database_);
             const int version = schemaVersionOf(reader->database_);
-            if (version != currentSchemaVersion) {
-                // An older copy is read as it is on its own machine: brought up to date there first.
+            // A copy from a machine whose program is not yet up to date is read in its own layout: the one before
+            // the current one differs only by the tables beside the sessions.
+            if (version < oldestReadSchemaVersion || version > currentSchemaVersion) {
                 throw RefusedInput(file.string() + ": the history has layout " + std::to_string(version) +
-                                   ", this program reads layout " + std::to_string(currentSchemaVersion));
+                                   ", this program reads layouts " + std::to_string(oldestReadSchemaVersion) + " to " +
+                                   std::to_string(currentSchemaVersion));
             }
-            if (const auto fault = layoutFault(reader->database_)) {
+            reader->version_ = version;
+            if (const auto fault = layoutFault(reader->database_, version)) {
                 throw RefusedInput(file.string() + ": " + *fault);
             }
             if (reader->budget_->isSpent()) {
@@ -365,6 +369,21 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
 
 HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel, Tallies which)
 {
+    return readSessions(cancel, nullptr, which);
+}
+
+std::optional<SessionRecord> HistoryReader::sessionOf(const std::string& uuid)
+{
+    Sessions read = readSessions(nullptr, &uuid, Tallies::Every);
+    if (read.kept.empty()) {
+        return std::nullopt;
+    }
+    return std::move(read.kept.front());
+}
+
+HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* cancel, const std::string* uuid,
+                                                    Tallies which)
+{
     Sessions read;
     try {
         const Watch watch(*this, bounds_.openingTime, cancel);
@@ -380,16 +399,20 @@ HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel,
             }
         };
         // Room for them all at once: grown step by step, the lists would stand twice in memory as they grow.
-        const auto expected =
-            static_cast<std::size_t>(std::clamp<std::int64_t>(database_.singleInteger("SELECT count(*) FROM sessions"),
-                                                              0, static_cast<std::int64_t>(bounds_.mostSessions)));
+        const auto expected = uuid ? std::size_t{1}
+                                   : static_cast<std::size_t>(std::clamp<std::int64_t>(
+                                         database_.singleInteger("SELECT count(*) FROM sessions"), 0,
+                                         static_cast<std::int64_t>(bounds_.mostSessions)));
         rows.reserve(expected);
         ids.reserve(expected);
         byId.reserve(expected);
         SqliteStatement sessionRows = database_.prepare(
-            "SELECT id, uuid, started_at, ended_at, smallest, largest, problems, operations, outcome, name, "
-            "question_count, right_first_try, percentage, grade, elapsed_ms FROM sessions "
-            "ORDER BY started_at DESC, id DESC");
+            std::string("SELECT id, uuid, started_at, ended_at, smallest, largest, problems, operations, outcome, "
+                        "name, question_count, right_first_try, percentage, grade, elapsed_ms FROM sessions ") +
+            (uuid ? "WHERE uuid = ?1 " : "") + "ORDER BY started_at DESC, id DESC");
+        if (uuid) {
+            sessionRows.bind(1, *uuid);
+        }
         while (sessionRows.step()) {
             if (rows.size() == bounds_.mostSessions) {
                 throw RefusedInput(file_.string() + ": it holds more than " + std::to_string(bounds_.mostSessions) +
@@ -416,11 +439,15 @@ HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel,
                 "total(typeof(first_pick_ms) NOT IN ('null', 'integer') OR first_pick_ms NOT BETWEEN 0 AND ?1), "
                 "total((first_pick_right IS NULL) <> (first_pick_ms IS NULL)), "
                 "total(first_pick_ms IS NOT NULL OR passed = 1 OR next_ms IS NOT NULL) FROM questions ") +
-            (which == Tallies::WithoutResults
-                 ? "WHERE session_id IN (SELECT id FROM sessions WHERE outcome <> 'finished') "
-                 : "") +
+            (uuid                               ? "WHERE session_id IN (SELECT id FROM sessions WHERE uuid = ?2) "
+             : which == Tallies::WithoutResults ? "WHERE session_id IN (SELECT id FROM sessions WHERE outcome <> "
+                                                  "'finished') "
+                                                : "") +
             "GROUP BY session_id, operation");
         tallies.bind(1, written::longestMs);
+        if (uuid) {
+            tallies.bind(2, *uuid);
+        }
         std::size_t groups = 0;
         while (tallies.step()) {
             if (++groups > 4 * bounds_.mostSessions) {
@@ -573,6 +600,36 @@ void HistoryReader::forEachQuestion(const std::function<void(const std::string&,
     } catch (const SqliteError& failure) {
         refuse(failure);
     }
+}
+
+HistoryProfile HistoryReader::profile()
+{
+    HistoryProfile profile;
+    if (version_ < 3) {
+        return profile;
+    }
+    try {
+        const Watch watch(*this, bounds_.sessionTime, nullptr);
+        SqliteStatement rows = database_.prepare("SELECT key, value FROM profile WHERE key IN (?1, ?2) LIMIT 2");
+        rows.bind(1, childNameKey).bind(2, practiceSettingKey);
+        while (rows.step()) {
+            const bool isName = rows.text(0) == childNameKey;
+            if (rows.type(1) != SQLITE_TEXT) {
+                profile.passedOver.push_back(std::string(isName ? "the child's name" : "the practice setting") +
+                                             " is not a text");
+                continue;
+            }
+            std::string value = rows.text(1);
+            if (const auto fault = isName ? childNameFault(value) : practiceTextFault(value)) {
+                profile.passedOver.push_back(*fault);
+            } else {
+                (isName ? profile.childName : profile.practiceSetting) = std::move(value);
+            }
+        }
+    } catch (const SqliteError& failure) {
+        refuse(failure);
+    }
+    return profile;
 }
 
 std::vector<std::string> HistoryReader::unshownNotices()

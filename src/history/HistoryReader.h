@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,15 @@ struct HistoryReadBounds {
     std::chrono::milliseconds openingTime{20000};
     // For one session's questions, read when it is chosen.
     std::chrono::milliseconds sessionTime{5000};
+};
+
+// What a history keeps of itself: the child's name and the practice setting's line. A value the program would not
+// write (RecordChecks) is passed over, with the reason; a file of layout 2, from a machine whose program has not
+// brought it up to date, keeps neither.
+struct HistoryProfile {
+    std::optional<std::string> childName;
+    std::optional<std::string> practiceSetting;
+    std::vector<std::string> passedOver;
 };
 
 // Reads a history file as the untrusted input it may be: a class's files copied from other machines, and the user's
@@ -68,6 +78,11 @@ public:
     enum class Tallies { Every, WithoutResults };
 
     Sessions sessions(const std::atomic<bool>* cancel = nullptr, Tallies tallies = Tallies::Every);
+    // The session of this UUID with its questions summed up, as sessions() reads it; none when there is none, or it
+    // is not one the program writes.
+    std::optional<SessionRecord> sessionOf(const std::string& uuid);
+    HistoryProfile profile();
+    int schemaVersion() const { return version_; }
     // One session's questions with their picks, in the order asked. A question outside what the program writes
     // refuses them all.
     std::vector<QuestionRecord> questionsOf(const std::string& uuid);
@@ -83,12 +98,14 @@ private:
     class Watch;
     HistoryReader(std::unique_ptr<SqliteDatabase> owned, std::filesystem::path file, const Bounds& bounds);
     [[noreturn]] void refuse(const std::exception& failure) const;
+    Sessions readSessions(const std::atomic<bool>* cancel, const std::string* uuid, Tallies which);
 
     std::unique_ptr<SqliteDatabase> owned_;
     SqliteDatabase& database_;
     std::filesystem::path file_;
     Bounds bounds_;
     std::unique_ptr<Budget> budget_;
+    int version_ = 0;
 };
 
 } // namespace quorbel::history

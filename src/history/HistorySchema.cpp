@@ -1,5 +1,6 @@
 #include "history/HistorySchema.h"
 
+#include "history/RecordChecks.h"
 #include "history/Sqlite.h"
 
 #include <sqlite3.h>
@@ -81,7 +82,25 @@ CREATE TABLE notices (
 );
 )sql";
 
-constexpr std::array<std::string_view, currentSchemaVersion> steps{version1, version2};
+// The history's profile, a value a key (childNameKey, practiceSettingKey), which travels with the file; and what was
+// sent to a school's server, a row a session: the copy the server has committed, so that a more complete one is sent
+// again, and everything once more to another server.
+constexpr std::string_view version3 = R"sql(
+CREATE TABLE profile (
+    key TEXT PRIMARY KEY,
+    value TEXT NOT NULL
+);
+CREATE TABLE sent_to_server (
+    session_id INTEGER PRIMARY KEY REFERENCES sessions(id) ON DELETE CASCADE,
+    server TEXT NOT NULL,
+    outcome TEXT NOT NULL,
+    questions INTEGER NOT NULL,
+    named INTEGER NOT NULL,
+    sent_at INTEGER NOT NULL
+);
+)sql";
+
+constexpr std::array<std::string_view, currentSchemaVersion> steps{version1, version2, version3};
 
 } // namespace
 
@@ -90,7 +109,7 @@ int schemaVersionOf(SqliteDatabase& database)
     return static_cast<int>(database.singleInteger("PRAGMA user_version"));
 }
 
-void migrateTo(SqliteDatabase& database, int version)
+void migrateTo(SqliteDatabase& database, int version, const ProfileDefaults& defaults)
 {
     SqliteTransaction transaction(database);
     const int found = schemaVersionOf(database);
@@ -104,13 +123,19 @@ void migrateTo(SqliteDatabase& database, int version)
     for (int next = found + 1; next <= version; ++next) {
         database.execute(steps.at(static_cast<std::size_t>(next - 1)));
     }
+    if (found < 3 && version >= 3 && defaults.childName) {
+        if (const std::string child = defaults.childName(); !childNameFault(child)) {
+            SqliteStatement name = database.prepare("INSERT INTO profile (key, value) VALUES (?1, ?2)");
+            name.bind(1, childNameKey).bind(2, child).run();
+        }
+    }
     database.execute("PRAGMA user_version = " + std::to_string(version));
     transaction.commit();
 }
 
-void migrateToCurrent(SqliteDatabase& database)
+void migrateToCurrent(SqliteDatabase& database, const ProfileDefaults& defaults)
 {
-    migrateTo(database, currentSchemaVersion);
+    migrateTo(database, currentSchemaVersion, defaults);
 }
 
 } // namespace quorbel::history

@@ -2,10 +2,14 @@
 
 #include "history/HistoryReader.h"
 #include "history/HistorySchema.h"
+#include "history/RecordChecks.h"
 #include "history/Sqlite.h"
 #include "history/StoreFiles.h"
+#include "settings/UserFolders.h"
 
 #include <sqlite3.h>
+
+#include <stdexcept>
 
 namespace quorbel::history {
 
@@ -39,7 +43,7 @@ void checkWholeFile(SqliteDatabase& database)
     }
 }
 
-void checkAndMigrate(SqliteDatabase& database, bool wholeFile)
+void checkAndMigrate(SqliteDatabase& database, bool wholeFile, const ProfileDefaults& defaults)
 {
     // Reading the layout's version reads the file's header: a file that is not a database fails here, and reading
     // the layout itself fails for a damaged one. A layout this program does not know is left as it is.
@@ -53,7 +57,7 @@ void checkAndMigrate(SqliteDatabase& database, bool wholeFile)
     database.execute("PRAGMA journal_mode = WAL");
     // In WAL mode a commit is safe from a crash of the program; only a power cut may lose the last ones.
     database.execute("PRAGMA synchronous = NORMAL");
-    migrateToCurrent(database);
+    migrateToCurrent(database, defaults);
 }
 
 std::unique_ptr<SqliteDatabase> openAndMigrate(const fs::path& file, const HistoryStore::OwnOpening& opening,
@@ -66,8 +70,12 @@ std::unique_ptr<SqliteDatabase> openAndMigrate(const fs::path& file, const Histo
     if (opening.busyWait) {
         database->setBusyHandler(opening.busyWait);
     }
+    ProfileDefaults defaults{opening.childName};
+    if (!defaults.childName) {
+        defaults.childName = [] { return childNameOfAccount(userAccount()); };
+    }
     try {
-        checkAndMigrate(*database, opening.checkWholeFile);
+        checkAndMigrate(*database, opening.checkWholeFile, defaults);
     } catch (const SqliteError& failure) {
         // Closing would otherwise write the log into the damaged file, or remove it, before it is moved aside.
         if (failure.isCorruption()) {
@@ -213,7 +221,8 @@ std::unique_ptr<HistoryStore> HistoryStore::openOwn(const fs::path& file, const 
         notices = {{"The history file could not be read: it was moved aside as " + aside->filename().string() +
                         " and a new one was begun.",
                     false}};
-        database = openAndMigrate(file, {.now = opening.now, .busyWait = opening.busyWait}, notices);
+        database = openAndMigrate(
+            file, {.now = opening.now, .busyWait = opening.busyWait, .childName = opening.childName}, notices);
     }
     std::unique_ptr<HistoryStore> store(new HistoryStore(file, std::move(database)));
     for (const StoreNotice& notice : notices) {
@@ -310,6 +319,110 @@ void HistoryStore::addNoticeOnce(WallTimeMs at, const std::string& text)
     SqliteStatement insert = database_->prepare(
         "INSERT INTO notices (at, text) SELECT ?1, ?2 WHERE NOT EXISTS (SELECT 1 FROM notices WHERE text = ?2)");
     insert.bind(1, at).bind(2, text).run();
+}
+
+std::optional<std::string> HistoryStore::childName()
+{
+    return HistoryReader(*database_, file_).profile().childName;
+}
+
+std::optional<std::string> HistoryStore::practiceSettingText()
+{
+    return HistoryReader(*database_, file_).profile().practiceSetting;
+}
+
+namespace {
+
+const char* outcomeText(SessionOutcome outcome)
+{
+    switch (outcome) {
+    case SessionOutcome::Finished:
+        return "finished";
+    case SessionOutcome::Left:
+        return "left";
+    case SessionOutcome::Running:
+        return "running";
+    }
+    return "running";
+}
+
+} // namespace
+
+void HistoryStore::setChildName(const std::string& name)
+{
+    updateProfile(name, std::nullopt);
+}
+
+void HistoryStore::setPracticeSettingText(const std::string& text)
+{
+    updateProfile(std::nullopt, text);
+}
+
+void HistoryStore::updateProfile(const std::optional<std::string>& childName,
+                                 const std::optional<std::string>& practiceText)
+{
+    for (const auto& fault : {childName ? childNameFault(*childName) : std::nullopt,
+                              practiceText ? practiceTextFault(*practiceText) : std::nullopt}) {
+        if (fault) {
+            throw std::invalid_argument(*fault);
+        }
+    }
+    SqliteTransaction transaction(*database_);
+    SqliteStatement upsert = database_->prepare("INSERT OR REPLACE INTO profile (key, value) VALUES (?1, ?2)");
+    if (childName) {
+        upsert.bind(1, childNameKey).bind(2, *childName).run();
+    }
+    if (practiceText) {
+        upsert.bind(1, practiceSettingKey).bind(2, *practiceText).run();
+    }
+    transaction.commit();
+}
+
+std::vector<std::string> HistoryStore::unsentSessions(const std::string& server, WallTimeMs runningSentIfBefore,
+                                                      std::size_t most, std::size_t skip)
+{
+    // How complete a copy is, ranked as the school's server ranks the copies it keeps.
+    const auto rankOf = [](const std::string& table) {
+        return "CASE " + table + ".outcome WHEN 'finished' THEN 2 WHEN 'left' THEN 1 ELSE 0 END";
+    };
+    SqliteTransaction transaction(*database_, false);
+    SqliteStatement rows = database_->prepare(
+        "SELECT s.uuid FROM sessions s LEFT JOIN sent_to_server t ON t.session_id = s.id AND t.server = ?1 "
+        "WHERE (s.outcome <> 'running' OR s.started_at < ?2) AND (t.session_id IS NULL OR (" +
+        rankOf("s") + ", (SELECT count(*) FROM questions q WHERE q.session_id = s.id), s.name <> '') > (" +
+        rankOf("t") + ", t.questions, t.named)) ORDER BY s.started_at, s.id LIMIT ?3 OFFSET ?4");
+    rows.bind(1, server)
+        .bind(2, runningSentIfBefore)
+        .bind(3, static_cast<std::int64_t>(most))
+        .bind(4, static_cast<std::int64_t>(skip));
+    std::vector<std::string> uuids;
+    while (rows.step()) {
+        uuids.push_back(rows.text(0));
+    }
+    return uuids;
+}
+
+void HistoryStore::markSent(const std::string& server, const std::vector<SentSession>& sent, WallTimeMs at)
+{
+    SqliteTransaction transaction(*database_);
+    SqliteStatement mark = database_->prepare(
+        "INSERT OR REPLACE INTO sent_to_server (session_id, server, outcome, questions, named, sent_at) "
+        "SELECT id, ?2, ?3, ?4, ?5, ?6 FROM sessions WHERE uuid = ?1");
+    for (const SentSession& copy : sent) {
+        mark.bind(1, copy.uuid)
+            .bind(2, server)
+            .bind(3, outcomeText(copy.outcome))
+            .bind(4, copy.questions)
+            .bind(5, copy.named ? 1 : 0)
+            .bind(6, at)
+            .run();
+    }
+    transaction.commit();
+}
+
+std::optional<SessionRecord> HistoryStore::session(const std::string& uuid)
+{
+    return HistoryReader(*database_, file_).sessionOf(uuid);
 }
 
 std::vector<HistoryStore::RunningSession> HistoryStore::runningSessions()

@@ -34,6 +34,9 @@ public:
         BusyWait busyWait{};
         // Set to where a damaged file was moved aside, when it was.
         std::optional<std::filesystem::path>* movedAside = nullptr;
+        // The child's name a new history, or one brought up to the layout with a profile, is given: when none is
+        // handed in, the user's account's (childNameOfAccount), looked up only then.
+        std::function<std::string()> childName{};
     };
 
     // Opens the user's own history for recording and reading, making it (folder 0700, file 0600) when it is not
@@ -68,6 +71,34 @@ public:
     void addNotice(WallTimeMs at, const std::string& text);
     // The same unless a notice of that text was ever added: for what stays so until someone changes it.
     void addNoticeOnce(WallTimeMs at, const std::string& text);
+
+    // The history's profile, read with the checks of HistoryReader::profile: the child's name, and the text of the
+    // practice setting; none when it keeps none. Setting one that the history does not keep (RecordChecks'
+    // childNameFault, practiceTextFault) throws std::invalid_argument with the fault.
+    std::optional<std::string> childName();
+    void setChildName(const std::string& name);
+    std::optional<std::string> practiceSettingText();
+    void setPracticeSettingText(const std::string& text);
+    // Sets those given in one transaction: both, or, when either is refused or the writing fails, neither.
+    void updateProfile(const std::optional<std::string>& childName, const std::optional<std::string>& practiceText);
+
+    // The record of what was sent to a school's server, which a server names ("host:port/database"): the sessions
+    // whose copy on that server is missing or less complete than the session now is (finished before left before
+    // running, then more questions, then named by the certificate before not), ended or begun before
+    // `runningSentIfBefore`, oldest first; `most` of them, after the first `skip`.
+    std::vector<std::string> unsentSessions(const std::string& server, WallTimeMs runningSentIfBefore, std::size_t most,
+                                            std::size_t skip = 0);
+    // A copy of a session as the server committed it.
+    struct SentSession {
+        std::string uuid;
+        SessionOutcome outcome = SessionOutcome::Running;
+        int questions = 0;
+        bool named = false;
+    };
+    // Records the copies the server committed, in one transaction; a session no longer there is passed over.
+    void markSent(const std::string& server, const std::vector<SentSession>& sent, WallTimeMs at);
+    // One session as sessions() reads it; none when it is not there or not one the program writes.
+    std::optional<SessionRecord> session(const std::string& uuid);
 
     // The sessions begun and never finished or left, oldest first.
     struct RunningSession {

@@ -85,10 +85,20 @@ bool waitWhileBusy(WriterState& state, int waited, Clock::time_point& busySince)
     return true;
 }
 
+// Whether the batch ends or names a session.
+bool endsASession(const std::vector<HistoryEvent>& batch)
+{
+    return std::any_of(batch.begin(), batch.end(), [](const HistoryEvent& event) {
+        return std::holds_alternative<ResultsShown>(event) || std::holds_alternative<NameGiven>(event) ||
+               std::holds_alternative<SessionAbandoned>(event);
+    });
+}
+
 // Writes a batch, opening the store first when it is not open, and writing before the first batch what programs
 // before left: their pending steps, and a notice of each session they left running. Throws what the store throws;
-// returns why not when the batch must wait for another reason.
-std::string writeBatch(WriterState& state, Recording& recording, const std::vector<HistoryEvent>& batch)
+// returns why not when the batch must wait for another reason. `ended` is set when what was written ends or names a
+// session.
+std::string writeBatch(WriterState& state, Recording& recording, const std::vector<HistoryEvent>& batch, bool& ended)
 {
     const WallTimeMs now = wallTimeNow();
     if (!recording.store) {
@@ -106,6 +116,7 @@ std::string writeBatch(WriterState& state, Recording& recording, const std::vect
     if (!recording.recovered) {
         const Recovery recovery = recoverPendingSteps(store, state.options.spareFolder, now);
         recording.recovered = recovery.complete;
+        ended = ended || recovery.steps > 0;
         {
             std::lock_guard lock(state.mutex);
             state.status.recovered += recovery.steps;
@@ -123,6 +134,7 @@ std::string writeBatch(WriterState& state, Recording& recording, const std::vect
         return "another program is looking for sessions left running";
     }
     store.apply(batch);
+    ended = ended || endsASession(batch);
     return {};
 }
 
@@ -252,8 +264,9 @@ void HistoryWriter::run(std::shared_ptr<Shared> shared)
         lock.unlock();
 
         std::string failure;
+        bool ended = false;
         try {
-            failure = writeBatch(*shared, recording, shared->inFlight);
+            failure = writeBatch(*shared, recording, shared->inFlight, ended);
         } catch (const SqliteError& error) {
             failure = error.what();
             // A damaged file is moved aside by the next open; after other failures the open store is tried again.
@@ -264,6 +277,9 @@ void HistoryWriter::run(std::shared_ptr<Shared> shared)
         } catch (const std::exception& error) {
             failure = error.what();
             recording.store.reset();
+        }
+        if (ended && shared->options.afterSessionEnds) {
+            shared->options.afterSessionEnds();
         }
 
         lock.lock();

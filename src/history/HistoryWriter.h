@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -38,6 +39,10 @@ public:
         std::chrono::milliseconds keepWithin{250};
         // The clock the writer decides and waits by; the system's steady clock when none is given.
         IWaitingClock* clock = nullptr;
+        // Called on the writer's thread after each commit that ended a session or named it (its result, the
+        // certificate's name, a session left) or wrote the steps of programs before: what a school's sender waits
+        // for. It must return at once.
+        std::function<void()> afterSessionEnds{};
     };
 
     // How the writing has gone, for tests and benchmarks.

@@ -4,6 +4,7 @@
 #include "history/Sqlite.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace quorbel::history {
@@ -75,19 +76,29 @@ struct ProgramLayout {
     std::vector<std::string> entries;
 };
 
-const ProgramLayout& programLayout()
+ProgramLayout layoutOfVersion(int version)
 {
-    static const ProgramLayout layout = [] {
-        SqliteDatabase memory(":memory:", SqliteDatabase::Mode::ReadWrite);
-        migrateToCurrent(memory);
-        return ProgramLayout{describe(memory), entriesOf(memory)};
+    SqliteDatabase memory(":memory:", SqliteDatabase::Mode::ReadWrite);
+    migrateTo(memory, version);
+    return {describe(memory), entriesOf(memory)};
+}
+
+// Each layout read, made once.
+const ProgramLayout& programLayout(int version)
+{
+    static const auto layouts = [] {
+        std::array<ProgramLayout, currentSchemaVersion - oldestReadSchemaVersion + 1> made;
+        for (int v = oldestReadSchemaVersion; v <= currentSchemaVersion; ++v) {
+            made.at(static_cast<std::size_t>(v - oldestReadSchemaVersion)) = layoutOfVersion(v);
+        }
+        return made;
     }();
-    return layout;
+    return layouts.at(static_cast<std::size_t>(version - oldestReadSchemaVersion));
 }
 
 } // namespace
 
-std::optional<std::string> layoutFault(SqliteDatabase& database)
+std::optional<std::string> layoutFault(SqliteDatabase& database, int version)
 {
     // Views, triggers and virtual tables first, by their entries alone: nothing of them is run.
     SqliteStatement entries = database.prepare("SELECT type, name, substr(sql, 1, 20) FROM sqlite_schema");
@@ -101,11 +112,11 @@ std::optional<std::string> layoutFault(SqliteDatabase& database)
     }
     // A file the program made holds the very statements it makes; any other is compared column by column, as one
     // brought up to date by another SQLite may word them otherwise.
-    if (entriesOf(database) == programLayout().entries) {
+    if (entriesOf(database) == programLayout(version).entries) {
         return std::nullopt;
     }
     const std::vector<std::string> found = describe(database);
-    const std::vector<std::string>& expected = programLayout().lines;
+    const std::vector<std::string>& expected = programLayout(version).lines;
     for (const std::string& line : expected) {
         if (!std::binary_search(found.begin(), found.end(), line)) {
             return "its layout is not the one Quorbel makes: it lacks " + line;

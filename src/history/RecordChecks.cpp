@@ -115,6 +115,16 @@ Fault talliesFault(const SessionRecord& s)
     return std::nullopt;
 }
 
+bool hasControlCharacter(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool isTextOfAtMost(std::string_view text, std::size_t most)
@@ -211,6 +221,25 @@ std::optional<std::string> noticeFault(std::string_view text)
 {
     if (text.empty() || !isTextOfAtMost(text, written::longestNotice)) {
         return "a notice is not a text of 1 to " + std::to_string(written::longestNotice) + " characters";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> childNameFault(std::string_view name)
+{
+    if (name.empty() || !isTextOfAtMost(name, written::longestChildName) || hasControlCharacter(name) ||
+        name.front() == ' ' || name.back() == ' ') {
+        return "the child's name " + quoted(name) + " is not a line of 1 to " +
+               std::to_string(written::longestChildName) + " characters without spaces around it";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> practiceTextFault(std::string_view text)
+{
+    if (text.empty() || !isTextOfAtMost(text, written::longestPracticeText) || hasControlCharacter(text)) {
+        return "the practice setting " + quoted(text) + " is not a line of 1 to " +
+               std::to_string(written::longestPracticeText) + " characters";
     }
     return std::nullopt;
 }

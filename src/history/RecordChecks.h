@@ -31,6 +31,9 @@ inline constexpr std::size_t longestName = 32767;
 inline constexpr std::size_t longestSentence = 1000;
 inline constexpr std::size_t longestTag = 64;
 inline constexpr std::size_t longestNotice = 1000;
+// The child's name a history carries, as the school's server keeps it too, and the practice setting's line.
+inline constexpr std::size_t longestChildName = 200;
+inline constexpr std::size_t longestPracticeText = 200;
 
 } // namespace written
 
@@ -40,6 +43,13 @@ std::optional<std::string> sessionFault(const SessionRecord& session);
 std::optional<std::string> questionFault(const QuestionRecord& question);
 // Why a notice the program left in the history is not one it writes.
 std::optional<std::string> noticeFault(std::string_view text);
+
+// Why a child's name is not one the program keeps in a history: empty, longer than longestChildName characters,
+// not UTF-8, with a control character (a line break, a tab) or space at either end.
+std::optional<std::string> childNameFault(std::string_view name);
+// Why a practice setting's text is not one the program writes: empty, longer than longestPracticeText characters,
+// not UTF-8 or with a control character.
+std::optional<std::string> practiceTextFault(std::string_view text);
 
 // Whether the text is UTF-8 of at most `most` characters.
 bool isTextOfAtMost(std::string_view text, std::size_t most);

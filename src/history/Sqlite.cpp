@@ -20,6 +20,21 @@ bool SqliteError::isBusy() const
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+bool SqliteError::isReadOnly() const
+{
+    return (code_ & 0xff) == SQLITE_READONLY;
+}
+
+bool SqliteError::isFull() const
+{
+    return (code_ & 0xff) == SQLITE_FULL;
+}
+
+bool SqliteError::isUnopenable() const
+{
+    return (code_ & 0xff) == SQLITE_CANTOPEN;
+}
+
 namespace {
 
 // "file:" and the path with every byte but the unreserved ones percent-encoded, then the parameters.

@@ -21,6 +21,11 @@ public:
     // The file is not a database, or is damaged: moving it aside is the only way on.
     bool isCorruption() const;
     bool isBusy() const;
+    // The file, its folder or its disk cannot be written; the disk is full; the file (or the log beside it) cannot
+    // be opened.
+    bool isReadOnly() const;
+    bool isFull() const;
+    bool isUnopenable() const;
 
 private:
     int code_;

@@ -2,7 +2,6 @@
 
 #include "history/LocalTime.h"
 #include "progress/logic/HistoryCsv.h"
-#include "progress/logic/SessionChild.h"
 
 #include <QCollator>
 #include <QHash>
@@ -156,15 +155,10 @@ void SessionTableModel::showSessions(const HistoryCollection& collection)
     namesFoldedFor_.clear();
     std::unordered_map<std::string, std::uint32_t> childPlaces;
     std::unordered_map<std::string, std::uint32_t> namePlaces;
-    // Whose a session is follows its file: worked out once a file.
-    std::unordered_map<std::size_t, std::uint32_t> childOfSource;
     rows_.reserve(collection.sessions().size());
     for (const CollectedSession& session : collection.sessions()) {
-        auto [child, added] = childOfSource.try_emplace(session.source, 0);
-        if (added) {
-            child->second = placeOf(sessionChild(collection, session), children_, childPlaces);
-        }
-        rows_.push_back({&session, child->second, placeOf(session.record.name, names_, namePlaces)});
+        rows_.push_back({&session, placeOf(session.child, children_, childPlaces),
+                         placeOf(session.record.name, names_, namePlaces)});
     }
     endResetModel();
 }

@@ -18,7 +18,9 @@
 #include "serving/WhileServing.h"
 #include "session/SessionProblems.h"
 #include "session/SessionStartWarning.h"
+#include "texts/TranslatedText.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -79,7 +81,8 @@ QuestionFlow::QuestionFlow(QuestionForm& form, const ProgramServices& services, 
                            QuestionFormOpening opening)
     : form_(form), state_(services.state), random_(services.random), sounds_(services.sounds),
       dialogs_(services.dialogs), windows_(windows), clock_(services.clock), settingsFile_(services.settingsFile),
-      recorder_(services.recorder), startsNextSession_(opening == QuestionFormOpening::NextSession)
+      recorder_(services.recorder), practice_(services.practice),
+      startsNextSession_(opening == QuestionFormOpening::NextSession)
 {
     // The fly-in starts with the first question, not when the window is made.
     form_.flyInTimer()->stop();
@@ -141,10 +144,11 @@ bool QuestionFlow::setUpQuestion()
         const SettingsFileLocation settingsFile = settingsFile_();
         LoadedSettings loaded;
         runWhileServing([&loaded, &settingsFile] { loaded = loadSessionSettings(settingsFile); });
-        if (const auto warning = sessionStartWarning(startSession(state_, random_, clock_, loaded), settingsFile)) {
+        const SessionStart started = startSession(state_, random_, clock_, loaded, practice_);
+        if (const auto warning = sessionStartWarningText(started, settingsFile)) {
             // The fly-in waits for the message: its ticks would pile up in the handler queue meanwhile.
             form_.flyInTimer()->stop();
-            dialogs_.showMessage(programCaption(), QString::fromLocal8Bit(*warning), IDialogs::Icon::Warning);
+            dialogs_.showMessage(programCaption(), translated(*warning), IDialogs::Icon::Warning);
             form_.flyInTimer()->start();
             state_.sessionStartTime = clock_.now(); // reading the message is not part of the session
         }
@@ -156,7 +160,7 @@ bool QuestionFlow::setUpQuestion()
     form_.wrongFace()->hide();
     form_.rightFace()->hide();
     form_.setKeyPreview(true);
-    form_.questionCounter()->setText(toQString(questionCounterCaption(state_)));
+    form_.questionCounter()->setText(translated(questionCounterText(state_)));
     if (state_.questionNumber == 1) {
         recorder_.sessionStarted(state_.settings, state_.operationFlags);
     }
@@ -189,7 +193,9 @@ void QuestionFlow::placeAnswers()
     for (const Answer position : allAnswers) {
         const QString answer = QString::number(placement.at(position));
         form_.answerLabel(position)->setText(answer);
-        form_.answerButton(position)->setAccessibleDescription(u"Answer %1: %2"_s.arg(letter(position), answer));
+        //: What a screen reader says of an answer's button: %1 is its letter, %2 the answer it gives.
+        form_.answerButton(position)->setAccessibleDescription(
+            QCoreApplication::translate("QuestionForm", "Answer %1: %2").arg(letter(position), answer));
     }
 }
 
@@ -265,11 +271,16 @@ void QuestionFlow::showMarker(Answer position, bool right)
     if (right) {
         marker->setPicture(form_.rightFace()->picture());
         marker->setBackgroundColour(toQColor(drawPaletteColour(random_)));
-        marker->setAccessibleName(u"Mark of answer %1: right, smiling face"_s.arg(letter(position)));
+        //: What a screen reader says as the mark of a right pick appears: %1 is the answer's letter.
+        marker->setAccessibleName(QCoreApplication::translate("QuestionForm", "Mark of answer %1: right, smiling face")
+                                      .arg(letter(position)));
     } else {
         marker->setPicture(form_.wrongFace()->picture());
         marker->setBackgroundColour(toQColor(designColour::lightMagenta));
-        marker->setAccessibleName(u"Mark of answer %1: wrong, face with a straight mouth"_s.arg(letter(position)));
+        //: What a screen reader says as the mark of a wrong pick appears: %1 is the answer's letter.
+        marker->setAccessibleName(
+            QCoreApplication::translate("QuestionForm", "Mark of answer %1: wrong, face with a straight mouth")
+                .arg(letter(position)));
     }
     marker->show();
     if (right) {
@@ -311,7 +322,8 @@ void QuestionFlow::showSoundState()
     const bool hadFocus = hidden->hasFocus();
     for (PictureBox* icon : {shown, hidden}) {
         icon->setToggledOn(state_.soundOn);
-        icon->setAccessibleName(state_.soundOn ? u"Sound is on"_s : u"Sound is off"_s);
+        icon->setAccessibleName(state_.soundOn ? QCoreApplication::translate("QuestionForm", "Sound is on")
+                                               : QCoreApplication::translate("QuestionForm", "Sound is off"));
     }
     shown->show();
     hidden->hide();

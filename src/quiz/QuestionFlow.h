@@ -82,6 +82,7 @@ private:
     IClock& clock_;
     std::function<SettingsFileLocation()> settingsFile_;
     ISessionRecorder& recorder_;
+    ISessionPractice& practice_;
     // The form opened for the next session, whose problems are still to be built.
     bool startsNextSession_;
 

@@ -3,6 +3,7 @@
 #include "printing/PdfDrawing.h"
 #include "results/logic/PagePlacement.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPicture>
@@ -12,7 +13,11 @@ namespace quorbel {
 
 using namespace Qt::StringLiterals;
 
-const QString certificateTitle = u"Quorbel certificate"_s;
+QString certificateTitle()
+{
+    //: The certificate's title in its PDF file and in the printer's queue.
+    return QCoreApplication::translate("Certificate", "Quorbel certificate");
+}
 
 namespace {
 
@@ -48,14 +53,14 @@ FormDrawing recordDrawing(QWidget& form)
     return {QByteArray(picture.data(), picture.size()), form.size(), picture.logicalDpiX(), picture.logicalDpiY()};
 }
 
-QByteArray certificatePdf(const FormDrawing& drawing, const std::optional<Paper>& paper)
+QByteArray certificatePdf(const FormDrawing& drawing, const QString& title, const std::optional<Paper>& paper)
 {
     if (drawing.size.isEmpty()) {
         return {};
     }
     const QPageLayout::Orientation orientation =
         drawing.size.width() > drawing.size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-    return drawnPdf({certificateTitle, u"Quorbel"_s, pageDotsPerInch, orientation, paper},
+    return drawnPdf({title, u"Quorbel"_s, pageDotsPerInch, orientation, paper},
                     [&drawing](QPdfWriter& writer) { return drawPage(writer, drawing); });
 }
 

@@ -21,8 +21,8 @@ struct FormDrawing {
     int dotsPerInchY = 96;
 };
 
-// The certificate's title, in a PDF file and in a printer's queue.
-extern const QString certificateTitle;
+// The certificate's title, in a PDF file and in a printer's queue, in the program's language.
+QString certificateTitle();
 
 // Records how `form` looks now. User-interface thread only.
 FormDrawing recordDrawing(QWidget& form);
@@ -31,6 +31,6 @@ FormDrawing recordDrawing(QWidget& form);
 // nothing is enlarged from the screen's pixels), as large as fits and centred, the page turned to lie as the window
 // does. The paper and its margins are the printer's when given, else A4 with narrow margins. Empty when the page
 // could not be drawn. Any thread.
-QByteArray certificatePdf(const FormDrawing& drawing, const std::optional<Paper>& paper);
+QByteArray certificatePdf(const FormDrawing& drawing, const QString& title, const std::optional<Paper>& paper);
 
 } // namespace quorbel

@@ -14,7 +14,9 @@
 #include "session/IProgramWindows.h"
 #include "session/ProgramIdentity.h"
 #include "session/SessionState.h"
+#include "texts/TranslatedText.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QKeyEvent>
 #include <QLocale>
@@ -40,7 +42,7 @@ QString shortDate(std::chrono::year_month_day today)
 ResultsFlow::ResultsFlow(ResultsForm& form, const ProgramServices& services, IProgramWindows& windows,
                          ICertificatePrinter& printer)
     : form_(form), state_(services.state), random_(services.random), dialogs_(services.dialogs), windows_(windows),
-      clock_(services.clock), printer_(printer), recorder_(services.recorder)
+      clock_(services.clock), printer_(printer), recorder_(services.recorder), practice_(services.practice)
 {
     connect(&form_, &FormWindow::keyPressPreviewed, this, &ResultsFlow::keyPressed);
     connect(form_.printPanel(), &Panel3D::clicked, this, &ResultsFlow::nameAndPrintByPanel);
@@ -62,7 +64,7 @@ void ResultsFlow::load()
     form_.setBackgroundColour(toQColor(randomBackground(random_)));
 
     const auto elapsed = clock_.now() - state_.sessionStartTime;
-    const ResultCaptions captions = resultCaptions(
+    const ResultTexts captions = resultTexts(
         {
             .correctFirstTry = state_.correctFirstTry,
             .total = total,
@@ -71,19 +73,24 @@ void ResultsFlow::load()
         programTitle);
     const double fraction = fractionRight(state_.correctFirstTry, total);
     recorder_.sessionFinished({total, state_.correctFirstTry, percentageText(fraction), gradeFor(fraction), elapsed});
-    form_.percentagePanel()->setText(toQString(captions.percentage));
-    form_.gradePanel()->setText(toQString(captions.grade));
+    form_.percentagePanel()->setText(translated(captions.percentage));
+    form_.gradePanel()->setText(translated(captions.grade));
     form_.namePanel()->setText(QString());
-    form_.elapsedTimePanel()->setText(toQString(captions.elapsedTime));
-    form_.questionCountPanel()->setText(toQString(captions.questionCount));
-    form_.datePanel()->setText(toQString(dateCaption(shortDate(clock_.today()).toStdString())));
-    form_.headingPanel()->setText(toQString(captions.heading));
+    form_.elapsedTimePanel()->setText(translated(captions.elapsedTime));
+    form_.questionCountPanel()->setText(translated(captions.questionCount));
+    form_.datePanel()->setText(translated(dateText(shortDate(clock_.today()).toStdString())));
+    form_.headingPanel()->setText(translated(captions.heading));
+    practice_.prepareNextSession();
 }
 
 void ResultsFlow::nameAndPrintByKey()
 {
     const QString name =
-        dialogs_.askText(u"ENTER YOUR NAME"_s, u"PLEASE ENTER YOUR NAME FOR THE CERTIFICATE"_s, QString())
+        //: The input box F2 opens on the results form: its title, then its prompt.
+        dialogs_
+            .askText(QCoreApplication::translate("ResultsForm", "ENTER YOUR NAME"),
+                     QCoreApplication::translate("ResultsForm", "PLEASE ENTER YOUR NAME FOR THE CERTIFICATE"),
+                     QString())
             .value_or(QString());
     // No name is taken as a change of mind.
     if (name.isEmpty()) {
@@ -95,13 +102,17 @@ void ResultsFlow::nameAndPrintByKey()
 
 void ResultsFlow::nameAndPrintByPanel()
 {
-    printWithName(dialogs_.askText(title, u"Please enter your name"_s, QString()).value_or(QString()));
+    //: The input box PRINT opens: its prompt for the name on the certificate.
+    printWithName(
+        dialogs_.askText(title, QCoreApplication::translate("ResultsForm", "Please enter your name"), QString())
+            .value_or(QString()));
     askAnotherSession(AnotherSession::OnQuestionForm);
 }
 
 void ResultsFlow::askAnotherSession(AnotherSession outcome)
 {
-    if (!dialogs_.askYesNo(title, u"Do you want to run another session?"_s)) {
+    //: Asked after PRINT and NEXT: Yes starts another session, No ends the program.
+    if (!dialogs_.askYesNo(title, QCoreApplication::translate("ResultsForm", "Do you want to run another session?"))) {
         windows_.endProgram();
         return;
     }
@@ -145,12 +156,17 @@ void ResultsFlow::tellHowPrintingWent(const PrintOutcome& outcome)
     case PrintOutcome::Kind::SavedAsPdf:
         dialogs_.showMessage(
             title,
-            u"%1, so the certificate has been saved as a PDF file:\n%2"_s.arg(outcome.notPrinted, outcome.detail),
+            //: %1 says why the certificate was not printed ("No printer is set up"), %2 is the PDF file.
+            QCoreApplication::translate("ResultsForm", "%1, so the certificate has been saved as a PDF file:\n%2")
+                .arg(outcome.notPrinted, outcome.detail),
             IDialogs::Icon::Information);
         break;
     case PrintOutcome::Kind::Failed:
-        dialogs_.showMessage(title, u"The certificate could not be printed.\n%1"_s.arg(outcome.detail),
-                             IDialogs::Icon::Warning);
+        //: %1 says why: the reason it was not printed, and why it could not be saved as a PDF file either.
+        dialogs_.showMessage(
+            title,
+            QCoreApplication::translate("ResultsForm", "The certificate could not be printed.\n%1").arg(outcome.detail),
+            IDialogs::Icon::Warning);
         break;
     }
 }

@@ -32,7 +32,8 @@ public:
     ResultsFlow(ResultsForm& form, const ProgramServices& services, IProgramWindows& windows,
                 ICertificatePrinter& printer);
 
-    // The load sequence: works the session's result out once and writes it into the panels.
+    // The load sequence: works the session's result out once and writes it into the panels; the practice of a next
+    // session begins to be read.
     void load();
 
     // F2: asks for the name; with one, prints the certificate and asks about another session from the start form.
@@ -57,6 +58,7 @@ private:
     IClock& clock_;
     ICertificatePrinter& printer_;
     ISessionRecorder& recorder_;
+    ISessionPractice& practice_;
 };
 
 } // namespace quorbel

@@ -3,6 +3,7 @@
 #include "results/CertificatePage.h"
 #include "results/logic/CertificateFileName.h"
 #include "session/IClock.h"
+#include "texts/TranslatedText.h"
 
 namespace quorbel {
 
@@ -17,10 +18,12 @@ PrintOutcome SystemCertificatePrinter::print(QWidget& form)
 {
     const FormDrawing drawing = recordDrawing(form);
     const std::chrono::year_month_day today = clock_.today();
+    const QString title = certificateTitle();
     return printer_.print({
-        .title = certificateTitle.toStdString(),
-        .draw = [drawing](const std::optional<Paper>& paper) { return certificatePdf(drawing, paper).toStdString(); },
-        .fileName = [today](int number) { return certificateFileName(today, number); },
+        .title = title.toStdString(),
+        .draw = [drawing, title](
+                    const std::optional<Paper>& paper) { return certificatePdf(drawing, title, paper).toStdString(); },
+        .fileName = [today](int number) { return translated(certificateFileNameText(today, number)).toStdString(); },
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "school/module/SchoolSenderModule.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,9 +9,6 @@
 #include <vector>
 
 namespace quorbel::school {
-
-// Where a school's administrator names the school's server for every account of a machine.
-inline constexpr const char* systemSchoolSettingFile = "/etc/quorbel/school.conf";
 
 // The school's server and the class the machine's pupils practise in. It holds no credential: the file is read by
 // every account, and each account's own credential (~/.pgpass, a client certificate, a Kerberos ticket) is found by

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/ISessionPractice.h"
 #include "session/NullSessionRecorder.h"
 #include "settings/ProgramDirectory.h"
 
@@ -25,6 +26,8 @@ struct ProgramServices {
     // Where the settings file is read and saved, asked anew before each use.
     std::function<SettingsFileLocation()> settingsFile = {};
     ISessionRecorder& recorder = NullSessionRecorder::instance();
+    // The facts to practise, read before a session and mixed into its problems as it starts.
+    ISessionPractice& practice = NoSessionPractice::instance();
 };
 
 } // namespace quorbel

@@ -53,7 +53,14 @@ SessionStart startSession(SessionState& state, IRandomSource& random, IClock& cl
 
 SessionStart startSession(SessionState& state, IRandomSource& random, IClock& clock, const LoadedSettings& loaded)
 {
+    return startSession(state, random, clock, loaded, NoSessionPractice::instance());
+}
+
+SessionStart startSession(SessionState& state, IRandomSource& random, IClock& clock, const LoadedSettings& loaded,
+                          ISessionPractice& practice)
+{
     const SessionStart start = generateProblems(state, random, loaded);
+    practice.mixInto(state, random);
     state.sessionStartTime = clock.now();
     return start;
 }

@@ -3,6 +3,7 @@
 #include "core/IRandomSource.h"
 #include "engine/WordProblemLanguage.h"
 #include "session/IClock.h"
+#include "session/ISessionPractice.h"
 #include "session/SessionState.h"
 #include "settings/SettingsFile.h"
 
@@ -37,5 +38,8 @@ SessionStart generateProblems(SessionState& state, IRandomSource& random, const 
 SessionStart startSession(SessionState& state, IRandomSource& random, IClock& clock,
                           const SettingsFileLocation& settingsFile);
 SessionStart startSession(SessionState& state, IRandomSource& random, IClock& clock, const LoadedSettings& loaded);
+// The same with practice: the facts it has read mixed into the problems just built, before the start time is taken.
+SessionStart startSession(SessionState& state, IRandomSource& random, IClock& clock, const LoadedSettings& loaded,
+                          ISessionPractice& practice);
 
 } // namespace quorbel

@@ -15,12 +15,12 @@ namespace quorbel {
 struct SessionState {
     OperationFlags operationFlags;
     ProblemPool problemPool;
-    SessionSettings settings;    // what the session's problems were built from
+    SessionSettings settings;     // what the session's problems were built from
     WordProblemLanguage language; // the language the session's word problems are written in
-    int problemsPerSession = 50; // problems in a session, as the settings file has it (see questionsInSession)
-    int poolIndex = 0;           // row of the problem on screen
-    int poolSize = poolRowCount; // rows to draw the next problem from
-    int questionNumber = 0;      // number of the question on screen, 1-based; the session's length at the results
+    int problemsPerSession = 50;  // problems in a session, as the settings file has it (see questionsInSession)
+    int poolIndex = 0;            // row of the problem on screen
+    int poolSize = poolRowCount;  // rows to draw the next problem from
+    int questionNumber = 0;       // number of the question on screen, 1-based; the session's length at the results
 
     bool questionAnswered = false;                // the question on screen has had its first pick
     Answer correctPosition = Answer::A;           // where the correct answer of the question on screen stands

@@ -6,7 +6,7 @@
 namespace quorbel {
 namespace {
 
-std::optional<std::int32_t> askNumber(const AskReply& ask, const std::string& prompt, std::int32_t defaultReply,
+std::optional<std::int32_t> askNumber(const AskTextReply& ask, const UserText& prompt, std::int32_t defaultReply,
                                       const NumberFormat& format)
 {
     const std::optional<std::string> reply = ask(prompt, defaultReply);
@@ -15,20 +15,35 @@ std::optional<std::int32_t> askNumber(const AskReply& ask, const std::string& pr
 
 } // namespace
 
+UserText smallestPromptText(std::int32_t largest)
+{
+    //: RE-INITIAL's second input box; %1 is the largest number just entered.
+    return UserText(QUORBEL_TEXT("OperationForm",
+                                 "Enter the smallest number, between 2 and  %1, then select OK to continue."))
+        .arg(UserText::number(largest));
+}
+
 std::string smallestPrompt(std::int32_t largest)
 {
-    return "Enter the smallest number, between 2 and  " + std::to_string(largest) + ", then select OK to continue.";
+    return english(smallestPromptText(largest));
+}
+
+SessionSettings enterSessionSettings(const AskTextReply& ask, const NumberFormat& systemFormat)
+{
+    SessionSettings entered;
+    entered.largest = limitLargest(askNumber(ask, largestPromptText, largestDefaultReply, systemFormat));
+    entered.smallest = limitSmallest(
+        askNumber(ask, smallestPromptText(entered.largest), smallestDefaultReply, systemFormat), entered.largest);
+    entered.problemsPerSession = limitProblemsPerSession(
+        askNumber(ask, problemsPerSessionPromptText, problemsPerSessionDefaultReply, systemFormat));
+    return entered;
 }
 
 SessionSettings enterSessionSettings(const AskReply& ask, const NumberFormat& systemFormat)
 {
-    SessionSettings entered;
-    entered.largest = limitLargest(askNumber(ask, std::string(largestPrompt), largestDefaultReply, systemFormat));
-    entered.smallest = limitSmallest(
-        askNumber(ask, smallestPrompt(entered.largest), smallestDefaultReply, systemFormat), entered.largest);
-    entered.problemsPerSession = limitProblemsPerSession(
-        askNumber(ask, std::string(problemsPerSessionPrompt), problemsPerSessionDefaultReply, systemFormat));
-    return entered;
+    return enterSessionSettings(
+        [&ask](const UserText& prompt, std::int32_t defaultReply) { return ask(english(prompt), defaultReply); },
+        systemFormat);
 }
 
 } // namespace quorbel

@@ -194,9 +194,17 @@ SaveOutcome makeFoldersOf(const std::filesystem::path& file)
 
 std::string SaveOutcome::reason() const
 {
+    return english(reasonText());
+}
+
+UserText SaveOutcome::reasonText() const
+{
     if (folderNotMade.empty())
-        return error.message();
-    return error.message() + ": the folder " + folderNotMade.string() + " could not be made";
+        return UserText::verbatim(error.message());
+    //: A reason a file could not be saved: %1 is the system's reason, %2 the folder.
+    return UserText(QUORBEL_TEXT("SettingsFile", "%1: the folder %2 could not be made"))
+        .arg(error.message())
+        .arg(folderNotMade.string());
 }
 
 std::optional<SessionSettings> parseSettingsText(std::string_view text)
@@ -235,7 +243,9 @@ LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile)
     if (settings && isUsableForProblems(*settings))
         return {*settings};
     const SaveOutcome saved = saveSessionSettings(settingsFile.saveTo, defaultSessionSettings);
-    return {defaultSessionSettings, true, !saved, saved ? std::string{} : saved.reason()};
+    if (saved)
+        return {defaultSessionSettings, true};
+    return {defaultSessionSettings, true, true, saved.reason(), saved.reasonText()};
 }
 
 SaveOutcome saveSessionSettings(const std::filesystem::path& settingsFile, const SessionSettings& settings)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UserText.h"
 #include "settings/ProgramDirectory.h"
 #include "settings/SessionSettings.h"
 
@@ -18,8 +19,9 @@ struct LoadedSettings {
     bool replacedByDefaults = false;
     // That rewrite failed: the session still runs on the defaults, but the file is as it was.
     bool defaultsNotSaved = false;
-    // Why the rewrite failed, in the system's words.
+    // Why the rewrite failed, in the system's words; and as a text to translate, where the program adds words.
     std::string saveFailure{};
+    std::optional<UserText> saveFailureText{};
 };
 
 // How a save went: true when the file was replaced; otherwise the system's reason.
@@ -32,6 +34,8 @@ struct SaveOutcome {
     // The system's words, naming the folder when it was one that could not be made: "Permission denied: the
     // folder /home/kim/.config/Quorbel could not be made".
     std::string reason() const;
+    // The same as a text to translate.
+    UserText reasonText() const;
 };
 
 // Reads smallest, largest and problems per session from the settings file. A file that is

@@ -47,7 +47,7 @@ std::optional<std::string> systemEnvironment(const char* name)
     return std::string(value);
 }
 
-std::optional<std::string> accountHomeFolder()
+AccountEntry userAccount()
 {
     const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : 4096);
@@ -57,9 +57,31 @@ std::optional<std::string> accountHomeFolder()
     while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
            buffer.size() < (std::size_t{1} << 20))
         buffer.resize(buffer.size() * 2);
-    if (found == nullptr || found->pw_dir == nullptr)
+    if (found == nullptr)
+        return {};
+    const auto text = [](const char* field) { return field != nullptr ? std::string(field) : std::string(); };
+    return {text(found->pw_name), text(found->pw_gecos), text(found->pw_dir)};
+}
+
+std::optional<std::string> accountHomeFolder()
+{
+    AccountEntry account = userAccount();
+    if (account.home.empty())
         return std::nullopt;
-    return std::string(found->pw_dir);
+    return std::move(account.home);
+}
+
+std::string childNameOfAccount(const AccountEntry& account)
+{
+    const auto trimmed = [](std::string_view text) {
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first == std::string_view::npos)
+            return std::string();
+        return std::string(text.substr(first, text.find_last_not_of(" \t") - first + 1));
+    };
+    const std::string_view gecos = account.gecos;
+    std::string name = trimmed(gecos.substr(0, gecos.find(',')));
+    return name.empty() ? trimmed(account.login) : name;
 }
 
 std::filesystem::path homeFolder(const UserEnvironment& user)

@@ -22,6 +22,21 @@ using AccountHomeLookup = std::function<std::optional<std::string>()>;
 
 std::optional<std::string> accountHomeFolder();
 
+// What the password database says of the user's account (looked up by the real user id): its login, its GECOS
+// field (the full name, then other comma-separated fields such as a room and telephone numbers) and its home. Each
+// is empty when the account gives none; all are when the account cannot be read.
+struct AccountEntry {
+    std::string login;
+    std::string gecos;
+    std::string home;
+};
+AccountEntry userAccount();
+
+// The name a child's history is given at first: the account's full name (its GECOS field before the first comma, as
+// `finger` and the desktops show it), else its login, without the spaces around it; empty when the account gives
+// neither.
+std::string childNameOfAccount(const AccountEntry& account);
+
 // Where the user's own folders are looked up: the environment, and the account for a home that it does not give.
 struct UserEnvironment {
     EnvironmentLookup environment = systemEnvironment;

@@ -3,6 +3,7 @@
 
 #include "FakeClock.h"
 #include "RecordingFeedbackSounds.h"
+#include "RecordingPractice.h"
 #include "RecordingWindows.h"
 #include "ScriptedDialogs.h"
 #include "WindowPlace.h"
@@ -167,6 +168,36 @@ private Q_SLOTS:
         QVERIFY(f.state.sessionStartTime == f.clock.now());
         QVERIFY(f.dialogs.shown.empty());
         QCOMPARE(contentOf(f.settingsFile.readFrom), std::string("2,9,3\r\n"));
+    }
+
+    // Practice begins to be read as the form opens; NEXT mixes what was read into the problems just built, and the
+    // session's start time is taken after the mixing.
+    void practiceIsReadAsTheFormOpensAndMixedInAtNext()
+    {
+        Fixture f;
+        f.writeSettings("2,9,50\r\n");
+        RecordingPractice practice;
+        practice.whileMixing = [&f] { f.clock.advance(2s); };
+        OperationForm form;
+        OperationFormFlow flow(form,
+                               ProgramServices{.state = f.state,
+                                               .random = f.random,
+                                               .sounds = f.sounds,
+                                               .dialogs = f.reader,
+                                               .clock = f.clock,
+                                               .settingsFile = [&f] { return f.settingsFile; },
+                                               .practice = practice},
+                               f.windows);
+        flow.load();
+        QCOMPARE(practice.prepared, 1);
+        QCOMPARE(practice.mixed, 0);
+        form.show();
+        QTest::mouseClick(form.nextButton(), Qt::LeftButton);
+        QCOMPARE(f.windows.calls, QStringList({"showQuestionForm"}));
+        QCOMPARE(practice.mixed, 1);
+        QVERIFY(practice.poolBuiltWhenMixed);
+        QCOMPARE(f.state.problemPool[0].text, std::string(RecordingPractice::practisedText));
+        QVERIFY(f.state.sessionStartTime == f.clock.now());
     }
 
     // The generator must find the flags as the boxes are, also before the timer's first tick.

@@ -22,10 +22,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 #include <filesystem>
 #include <fstream>
@@ -50,6 +54,40 @@ public:
 
 private:
     int& loads_;
+};
+
+// Every event sent or posted to an object of the user-interface thread while it lives, in order.
+class EventLog final : public QObject {
+public:
+    EventLog() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EventLog() override { QCoreApplication::instance()->removeEventFilter(this); }
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
+    // The place of the first event to the receiver (of the type, if given); -1 for none.
+    qsizetype first(const QObject* receiver, std::optional<QEvent::Type> type = std::nullopt) const
+    {
+        for (qsizetype i = 0; i < events_.size(); ++i) {
+            if (events_[i].first == receiver && (!type || events_[i].second == *type)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    qsizetype count(const QObject* receiver, QEvent::Type type) const
+    {
+        return std::count(events_.begin(), events_.end(), std::pair{receiver, type});
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        events_.append({receiver, event->type()});
+        return false;
+    }
+
+private:
+    QList<std::pair<const QObject*, QEvent::Type>> events_;
 };
 
 void deleteClosedWindows()
@@ -125,6 +163,49 @@ private Q_SLOTS:
         QVERIFY(backdrop);
         QCOMPARE(backdrop->role(), QAccessible::Window);
         QCOMPARE(backdrop->text(QAccessible::Name), QStringLiteral("Quorbel"));
+    }
+
+    // At the start the backdrop is shown before the start form is made, so that it is on its way to the screen
+    // while the start form's controls are made; the start form's load leaves it as it is then, and brings it to the
+    // front when the start form opens again.
+    void atTheStartTheBackdropIsShownBeforeTheStartFormIsMade()
+    {
+        Fixture f;
+        const EventLog log;
+        f.windows.showStartForm();
+        const QObject* backdrop = f.windows.backdrop();
+        const QObject* form = f.windows.startForm();
+        // The first event to the start form comes as it is made: a control added to it.
+        QVERIFY(log.first(form) >= 0);
+        QVERIFY(log.first(backdrop, QEvent::Show) >= 0);
+        QVERIFY(log.first(backdrop, QEvent::Show) < log.first(form));
+        QCOMPARE(log.count(backdrop, QEvent::Show), 1);
+        QCOMPARE(log.count(backdrop, QEvent::ZOrderChange), 1);
+
+        f.windows.showQuestionForm(QuestionFormOpening::StartedSession);
+        f.windows.closeStartForm();
+        f.windows.showStartForm();
+        QCOMPARE(f.windows.backdrop(), backdrop);
+        QCOMPARE(log.count(backdrop, QEvent::ZOrderChange), 2);
+    }
+
+    // The backdrop is brought to the front but not made the active window when the start form opens again (nor
+    // at the start, where the offscreen platform, as a window manager, activates each window it shows): the start
+    // form is, shown right after it.
+    void theBackdropIsRaisedButNotActivated()
+    {
+        Fixture f;
+        f.windows.showStartForm();
+        QTRY_VERIFY(f.windows.startForm()->isActiveWindow());
+        f.windows.showQuestionForm(QuestionFormOpening::StartedSession);
+        QTRY_VERIFY(f.windows.questionForm()->isActiveWindow());
+        f.windows.closeStartForm();
+
+        const EventLog log;
+        f.windows.showStartForm();
+        QTRY_VERIFY(f.windows.startForm()->isActiveWindow());
+        QCOMPARE(log.count(f.windows.backdrop(), QEvent::ZOrderChange), 1);
+        QCOMPARE(log.count(f.windows.backdrop(), QEvent::WindowActivate), 0);
     }
 
     void continueTwiceOpensOneOperationForm()

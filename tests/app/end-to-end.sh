@@ -60,14 +60,6 @@ expect_centred() {
     fail "$what not centred: frame $width x $height at $left,$top ($((768 - top - height)) px from the bottom)"
 }
 
-menu_is_open() {
-    local id
-    for id in $(xdotool search --onlyvisible --class quorbel 2>/dev/null); do
-        is_popup "$id" && return 0
-    done
-    return 1
-}
-
 # Clicks a caption of the start form's menu bar and waits for its menu to be on the screen, so that the keys sent
 # next go to the menu however long the menu takes to open.
 open_menu() {
@@ -146,11 +138,7 @@ click_at "$start" "$continue_x" "$menu_y"
 shot operation-form
 
 step "RE-INITIAL: largest 12, smallest 3, 2 problems"
-# The focus starts on NEXT; five tabs reach RE-INITIAL over the four check boxes.
-keys "$operation" Tab Tab Tab Tab Tab space
-answer_input_box 12
-answer_input_box 3
-answer_input_box 2
+reinitial_by_key "$operation" 12 3 2
 expect_settings 3,12,2
 
 step "Subtraction ticked too, NEXT"

@@ -23,6 +23,12 @@ TEST_P(LocaleChoosesTheLanguage, AsADesktopProgramDoes)
     EXPECT_EQ(wordProblemLanguageFor(GetParam().settings).code(), GetParam().language);
 }
 
+// The windows choose theirs by the same rule from the languages' codes alone, without reading the files whole.
+TEST_P(LocaleChoosesTheLanguage, TheSameForTheWindows)
+{
+    EXPECT_EQ(languageCodeFor(GetParam().settings, WordProblemLanguage::has), GetParam().language);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Settings, LocaleChoosesTheLanguage,
     ::testing::Values(
@@ -43,6 +49,17 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{{"en:de", "", "", "de_DE.UTF-8"}, "en"}, LocaleCase{{"fr_CA:es", "", "", "de_DE.UTF-8"}, "fr"},
         LocaleCase{{"it:pt", "", "", "es_ES.UTF-8"}, "es"}, LocaleCase{{"it", "", "", "sv_SE.UTF-8"}, "en"},
         LocaleCase{{":de:", "", "", "en_US.UTF-8"}, "de"}, LocaleCase{{"::", "", "", "fr_FR.UTF-8"}, "fr"}));
+
+// A language is had by its code exactly when its file reads as that language.
+TEST(LanguageCodes, AreTheFilesOwn)
+{
+    for (const WordProblemLanguage& language : WordProblemLanguage::all()) {
+        EXPECT_TRUE(WordProblemLanguage::has(language.code())) << language.code();
+    }
+    for (const char* code : {"", "e", "it", "d", "de ", "english", "C"}) {
+        EXPECT_FALSE(WordProblemLanguage::has(code)) << code;
+    }
+}
 
 } // namespace
 } // namespace quorbel

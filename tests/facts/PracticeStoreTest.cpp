@@ -28,26 +28,23 @@ using quorbel::testing::writeFile;
 // hanging.
 constexpr auto hangGuard = 30s;
 
-// The practice setting as a later layout of the history will keep it; here the test says what it holds.
-StorePracticeHistory::SettingReader keeping(std::optional<std::string> text)
-{
-    return [text](history::HistoryStore&) { return text; };
-}
-
-// Three sessions of ten additions, n + (n + 1), every third answered wrong at first.
-void writeSessions(const fs::path& file)
+// Three sessions of ten additions, n + (n + 1), every third answered wrong at first; the practice setting's text
+// kept in the history's profile, when there is one.
+void writeSessions(const fs::path& file, const std::optional<std::string>& setting = "mix share=all")
 {
     history::testing::FakeWallClock clock;
     const auto store = history::HistoryStore::openOwn(file, clock.now());
     for (int s = 0; s < 3; ++s) {
         store->apply(history::testing::wholeSession("session-" + std::to_string(s), clock.now() + s * 86400000, 10));
     }
+    if (setting) {
+        store->setPracticeSettingText(*setting);
+    }
 }
 
-PracticeReader readerOf(const fs::path& file, std::optional<std::string> setting)
+PracticeReader readerOf(const fs::path& file)
 {
-    return PracticeReader(std::make_shared<StorePracticeHistory>(file, keeping(std::move(setting))),
-                          std::make_shared<SteadyClock>(), {});
+    return PracticeReader(std::make_shared<StorePracticeHistory>(file), std::make_shared<SteadyClock>(), {});
 }
 
 std::vector<std::string> statesOf(const std::vector<PracticeCandidate>& candidates)
@@ -63,8 +60,8 @@ TEST(PracticeStore, ReadsTheSettingAndTheFactsOfAHistoryAsTheQuizWritesIt)
 {
     TemporaryFolder folder;
     const fs::path file = folder / "history.sqlite";
-    writeSessions(file);
-    PracticeReader reader = readerOf(file, "mix share=half operations=addition");
+    writeSessions(file, "mix share=half operations=addition");
+    PracticeReader reader = readerOf(file);
     ASSERT_TRUE(reader.waitUntilEnded(hangGuard));
     ASSERT_EQ(reader.status(), PracticeReader::Status::Ready) << reader.failure();
     const std::optional<PracticeReading> reading = reader.take();
@@ -80,12 +77,12 @@ TEST(PracticeStore, ReadsTheSettingAndTheFactsOfAHistoryAsTheQuizWritesIt)
 
 TEST(PracticeStore, ReadsNoFactsWhilePracticeIsOff)
 {
-    TemporaryFolder folder;
-    const fs::path file = folder / "history.sqlite";
-    writeSessions(file);
     for (const std::optional<std::string>& kept : {std::optional<std::string>(), std::optional<std::string>("off"),
                                                    std::optional<std::string>("mix share=most")}) {
-        PracticeReader reader = readerOf(file, kept);
+        TemporaryFolder folder;
+        const fs::path file = folder / "history.sqlite";
+        writeSessions(file, kept);
+        PracticeReader reader = readerOf(file);
         ASSERT_TRUE(reader.waitUntilEnded(hangGuard));
         const std::optional<PracticeReading> reading = reader.take();
         ASSERT_TRUE(reading) << reader.failure();
@@ -115,9 +112,8 @@ TEST(PracticeStore, AHistoryThatCannotBeReadGivesTheDesignedPool)
         if (!c.content.empty()) {
             writeFile(file, c.content);
         }
-        HistoryPractice practice(
-            [file] { return std::make_shared<StorePracticeHistory>(file, keeping("mix share=all")); },
-            std::make_shared<SteadyClock>());
+        HistoryPractice practice([file] { return std::make_shared<StorePracticeHistory>(file); },
+                                 std::make_shared<SteadyClock>());
         const auto drawn = [&] {
             SessionState state;
             state.operationFlags[static_cast<int>(Operation::Addition)] = 1;
@@ -154,7 +150,7 @@ TEST(PracticeStore, ReadsWhileAnotherProgramHoldsTheWriteLock)
     writeSessions(file);
     ChildProcess holder = probe({"hold-lock", file.string(), "20000"});
     ASSERT_EQ(holder.readLine(hangGuard), "locked");
-    PracticeReader reader = readerOf(file, "mix share=half");
+    PracticeReader reader = readerOf(file);
     ASSERT_TRUE(reader.waitUntilEnded(hangGuard));
     EXPECT_EQ(reader.status(), PracticeReader::Status::Ready) << reader.failure();
     const std::optional<PracticeReading> reading = reader.take();
@@ -174,7 +170,7 @@ TEST(PracticeStore, AHistoryKeptFromEveryReaderGivesTheDesignedPool)
     holder.execute("BEGIN EXCLUSIVE");
     holder.execute("INSERT INTO notices (at, text) VALUES (0, 'held')");
 
-    HistoryPractice practice([file] { return std::make_shared<StorePracticeHistory>(file, keeping("mix share=all")); },
+    HistoryPractice practice([file] { return std::make_shared<StorePracticeHistory>(file); },
                              std::make_shared<SteadyClock>());
     SessionState state;
     state.operationFlags[static_cast<int>(Operation::Addition)] = 1;

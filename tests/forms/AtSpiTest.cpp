@@ -125,6 +125,15 @@ struct AtSpiObject {
     QStringList actions;
 };
 
+// The environment with the language's settings in place of its own.
+ChildProcess::Environment withLanguage(ChildProcess::Environment environment, const ChildProcess::Environment& language)
+{
+    for (const auto& [name, value] : language) {
+        environment[name] = value;
+    }
+    return environment;
+}
+
 std::string executable(const char* name)
 {
     return QStandardPaths::findExecutable(QString::fromLatin1(name)).toStdString();
@@ -192,7 +201,10 @@ public:
                 {"XDG_CONFIG_HOME", folder + "/config"},
                 {"XDG_CACHE_HOME", folder + "/cache"},
                 {"XDG_DATA_HOME", folder + "/data"},
-                {"SDL_AUDIODRIVER", "dummy"}};
+                {"SDL_AUDIODRIVER", "dummy"},
+                // English, whatever the user's own settings ask for, unless a test asks for another language.
+                {"LC_ALL", "C.UTF-8"},
+                {"LANGUAGE", ""}};
     }
 
 private:
@@ -210,8 +222,10 @@ private:
 // A program on the desktop, read and driven through AT-SPI.
 class AccessibleProgram {
 public:
-    AccessibleProgram(DesktopSession& session, std::vector<std::string> command)
-        : session_(session), program_(command, session.environment())
+    // `language` changes the program's environment after the session's: {{"LC_ALL", "de_DE.UTF-8"}}.
+    AccessibleProgram(DesktopSession& session, std::vector<std::string> command,
+                      const ChildProcess::Environment& language = {})
+        : session_(session), program_(command, withLanguage(session.environment(), language))
     {
     }
 
@@ -463,6 +477,44 @@ private Q_SLOTS:
         QVERIFY2(object, qPrintable(name));
         QCOMPARE(object->role, role);
         QCOMPARE(object->actions.contains(u"Press"_s), pressable);
+    }
+
+    // In another language a screen reader hears the translated names: the banner, the menu, the buttons, the
+    // question counter as the question form sets it, and a pick's verdict.
+    void namesInTheProgramsLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("preview");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("German start form") << "de_DE.UTF-8"
+                                           << "QUORBEL_FORMS_PREVIEW"
+                                           << QStringList{u"WILLKOMMEN   BEI   Orvane Software "_s, u"Beenden"_s,
+                                                          u"Hilfe"_s, u"Weiter"_s, u"Titelbild: Quorbel Math"_s};
+        QTest::newRow("French question form")
+            << "fr_FR.UTF-8"
+            << "QUORBEL_QUIZ_PREVIEW"
+            << QStringList{u"QUITTER"_s, u"QUESTION SUIVANTE"_s, u"Question 1 sur 10"_s, u"Réponse A"_s};
+        QTest::newRow("Spanish results form")
+            << "es_ES.UTF-8"
+            << "QUORBEL_RESULTS_PREVIEW" << QStringList{u"IMPRIMIR"_s, u"SEGUIR"_s, u"Quorbel NIVEL "_s};
+    }
+
+    void namesInTheProgramsLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, preview);
+        QFETCH(QStringList, names);
+        std::vector<std::string> command{::preview(preview.toLatin1().constData())};
+        if (preview == u"QUORBEL_FORMS_PREVIEW") {
+            command.push_back("startfrm");
+        }
+        AccessibleProgram program(*session, command, {{"LC_ALL", locale.toStdString()}});
+        if (!program.waitUntilOnTheBus()) {
+            QFAIL(program.state().constData());
+        }
+        for (const QString& name : names) {
+            QVERIFY2(program.find(name), qPrintable(name));
+        }
     }
 
     // The certificate's name line reads the whole name, however much of it the line can show.

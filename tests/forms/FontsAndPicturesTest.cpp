@@ -5,17 +5,22 @@
 #include "forms/drawing/Fonts.h"
 #include "forms/drawing/Picture.h"
 #include "forms/drawing/QtColour.h"
+#include "forms/pictures/PictureSources.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <QtMath>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 using namespace quorbel;
@@ -50,6 +55,17 @@ bool liesOnAnOutline(const QImage& image, int x, int y)
         }
     }
     return false;
+}
+
+// The picture as Qt's SVG renderer draws it to fill the device pixels, on a transparent background.
+QImage svgDrawing(PictureId id, QSize devicePixels)
+{
+    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(Picture::resourcePath(id));
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
+    return image;
 }
 
 bool isPaletteColour(const QColor& colour)
@@ -259,6 +275,101 @@ private Q_SLOTS:
             QCOMPARE(pixmap.devicePixelRatio(), ratio);
             QCOMPARE(pixmap.size(), QSize(32, 32) * ratio);
             QCOMPARE(pixmap.toImage(), ratio == 1.0 ? single : doubled);
+        }
+    }
+
+    // The build draws each picture ready at its designed size for pixel ratios 1 and 2, and a window icon at the
+    // icon sizes too; each is the picture as Qt's SVG renderer draws it, pixel for pixel. The sizes shown at ratio 1
+    // are drawn from the program's own file, neither unpacked nor copied.
+    void prerenderedPicturesAreTheSvgDrawings_data()
+    {
+        QTest::addColumn<PictureId>("id");
+        QTest::addColumn<QList<QSize>>("unpacked");
+        QTest::addColumn<QList<QSize>>("packed");
+        const QList<QSize> icon{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+        QTest::newRow("title") << PictureId::Title << QList<QSize>{{646, 381}} << QList<QSize>{{1292, 762}};
+        QTest::newRow("program icon") << PictureId::ProgramIcon << icon << QList<QSize>{};
+        QTest::newRow("palette icon") << PictureId::PaletteIcon << icon << QList<QSize>{};
+        QTest::newRow("straight face") << PictureId::FaceStraight << QList<QSize>{{32, 32}} << QList<QSize>{{64, 64}};
+        QTest::newRow("smiling face") << PictureId::FaceSmile << QList<QSize>{{32, 32}} << QList<QSize>{{64, 64}};
+        QTest::newRow("loudspeaker") << PictureId::Speaker << QList<QSize>{{24, 22}} << QList<QSize>{{48, 44}};
+        QTest::newRow("ear") << PictureId::Ear << QList<QSize>{{32, 32}} << QList<QSize>{{64, 64}};
+    }
+    void prerenderedPicturesAreTheSvgDrawings()
+    {
+        QFETCH(PictureId, id);
+        QFETCH(QList<QSize>, unpacked);
+        QFETCH(QList<QSize>, packed);
+        QList<QSize> listed[2];
+        for (const pictures::PrerenderedSize& size : pictures::prerenderedSizes(id)) {
+            listed[size.packing == pictures::Packing::Unpacked ? 0 : 1].append(size.devicePixels);
+        }
+        const auto sorted = [](QList<QSize> sizes) {
+            std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+            return sizes;
+        };
+        QCOMPARE(sorted(listed[0]), sorted(unpacked));
+        QCOMPARE(sorted(listed[1]), sorted(packed));
+        for (const QSize size : unpacked + packed) {
+            const std::optional<QImage> ready = Picture::prerendered(id, size);
+            QVERIFY2(ready.has_value(), qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+            QCOMPARE(ready->format(), QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(*ready, svgDrawing(id, size));
+            const QResource resource(QStringLiteral(":/prerendered/") + pictures::prerenderedName(id, size));
+            QCOMPARE(ready->constBits() == resource.data(), unpacked.contains(size));
+        }
+    }
+
+    // At every pixel ratio a picture shows as Qt's SVG renderer draws it at that ratio: ready drawn by the build
+    // where it drew that size, drawn now from the SVG file (through Qt's SVG image plugin) at the others.
+    void picturesShowAsTheSvgDrawsThem_data()
+    {
+        QTest::addColumn<PictureId>("id");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("readyDrawn");
+        QTest::newRow("title 1") << PictureId::Title << 1.0 << true;
+        QTest::newRow("title 1.5") << PictureId::Title << 1.5 << false;
+        QTest::newRow("title 2") << PictureId::Title << 2.0 << true;
+        QTest::newRow("title 2.25") << PictureId::Title << 2.25 << false;
+        QTest::newRow("ear 1") << PictureId::Ear << 1.0 << true;
+        QTest::newRow("ear 1.5") << PictureId::Ear << 1.5 << false;
+        QTest::newRow("loudspeaker 1.5, rounded up to 36 x 33") << PictureId::Speaker << 1.5 << false;
+        QTest::newRow("loudspeaker 2") << PictureId::Speaker << 2.0 << true;
+        // 48 x 48 is one of the icon sizes, drawn ready for the window icon.
+        QTest::newRow("program icon 1.5") << PictureId::ProgramIcon << 1.5 << true;
+        QTest::newRow("palette icon 1.25") << PictureId::PaletteIcon << 1.25 << false;
+    }
+    void picturesShowAsTheSvgDrawsThem()
+    {
+        QFETCH(PictureId, id);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, readyDrawn);
+        const QSize designed = Picture::designedSize(id);
+        const QSize devicePixels(qCeil(designed.width() * ratio), qCeil(designed.height() * ratio));
+        QCOMPARE(Picture::prerendered(id, devicePixels).has_value(), readyDrawn);
+        const QPixmap pixmap = Picture(id).pixmap(ratio);
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QCOMPARE(pixmap.size(), devicePixels);
+        QImage drawn = svgDrawing(id, devicePixels);
+        drawn.setDevicePixelRatio(ratio);
+        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+    }
+
+    // A window icon holds the picture at each icon size, as Qt's SVG renderer draws it there.
+    void iconsHoldTheSvgDrawingAtEachSize_data()
+    {
+        QTest::addColumn<PictureId>("id");
+        QTest::newRow("program icon") << PictureId::ProgramIcon;
+        QTest::newRow("palette icon") << PictureId::PaletteIcon;
+    }
+    void iconsHoldTheSvgDrawingAtEachSize()
+    {
+        QFETCH(PictureId, id);
+        const QIcon icon = Picture::icon(id);
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+        for (const QSize size : icon.availableSizes()) {
+            QCOMPARE(icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     svgDrawing(id, size));
         }
     }
 

@@ -126,6 +126,32 @@ INSTANTIATE_TEST_SUITE_P(
                      migrateTo(database, 1);
                  },
                  "the history has layout 1"},
+        FileCase{"laterLayout",
+                 [](const fs::path& file) {
+                     writeLayoutChangedBy(file, "PRAGMA user_version = " + std::to_string(currentSchemaVersion + 1));
+                 },
+                 "the history has layout " + std::to_string(currentSchemaVersion + 1)},
+        // Layout 2 with a table of the next layout's, or the next one's profile as a view over anything.
+        FileCase{"earlierLayoutWithALaterTable",
+                 [](const fs::path& file) {
+                     SqliteDatabase database(file, SqliteDatabase::Mode::ReadWrite);
+                     migrateTo(database, 2);
+                     database.execute("CREATE TABLE profile (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+                 },
+                 "it has the column profile.key TEXT key 1"},
+        FileCase{"profileAsView",
+                 [](const fs::path& file) {
+                     writeLayoutChangedBy(file, "DROP TABLE profile; CREATE VIEW profile (key, value) AS "
+                                                "SELECT 'child_name', name FROM sessions");
+                 },
+                 "it holds a view (profile)"},
+        FileCase{"sentRecordWithoutItsKey",
+                 [](const fs::path& file) {
+                     writeLayoutChangedBy(file, "DROP TABLE sent_to_server; CREATE TABLE sent_to_server (session_id "
+                                                "INTEGER, server TEXT NOT NULL, outcome TEXT NOT NULL, questions "
+                                                "INTEGER NOT NULL, named INTEGER NOT NULL, sent_at INTEGER NOT NULL)");
+                 },
+                 "it lacks the column sent_to_server.session_id INTEGER key 1"},
         FileCase{"empty", [](const fs::path& file) { writeFile(file, ""); }, "it is empty"},
         FileCase{"text", [](const fs::path& file) { writeFile(file, "Session,Name\r\n"); }, "not an SQLite database"},
         FileCase{"damaged",
@@ -219,6 +245,100 @@ TEST(HistoryReader, AClassFileOfTheProgramIsReadWholeAsTheStoreReadsIt)
     std::size_t questions = 0;
     reader->forEachQuestion([&](const std::string&, const QuestionRecord&) { ++questions; });
     EXPECT_EQ(questions, 9u);
+}
+
+// A copy from a machine whose program has not yet brought it to the current layout is read as it is, without a
+// child's name; one of the current layout with the name its child was given.
+class AHistoryOfALayoutTheProgramReads : public ::testing::TestWithParam<int> {};
+
+TEST_P(AHistoryOfALayoutTheProgramReads, IsReadWholeWithItsProfile)
+{
+    TemporaryFolder folder;
+    const fs::path file = folder / "class.sqlite";
+    writeRealHistory(file, 2);
+    const std::vector<SessionRecord> written = HistoryStore::openOwn(file, 0)->sessions();
+    {
+        SqliteDatabase database(file, SqliteDatabase::Mode::ReadWrite);
+        database.execute("INSERT OR REPLACE INTO profile (key, value) VALUES ('child_name', 'Ann Lee'), "
+                         "('practice', 'mix share=half')");
+        if (GetParam() == 2) {
+            database.execute("DROP TABLE profile; DROP TABLE sent_to_server; PRAGMA user_version = 2");
+        }
+    }
+    const auto reader = HistoryReader::open(file);
+    EXPECT_EQ(reader->schemaVersion(), GetParam());
+    const HistoryReader::Sessions read = reader->sessions();
+    EXPECT_EQ(read.leftOut, 0u);
+    EXPECT_EQ(read.kept, written);
+    EXPECT_EQ(reader->questionsOf(read.kept[0].uuid).size(), 3u);
+    const HistoryProfile profile = reader->profile();
+    EXPECT_TRUE(profile.passedOver.empty());
+    if (GetParam() == 2) {
+        EXPECT_EQ(profile.childName, std::nullopt);
+        EXPECT_EQ(profile.practiceSetting, std::nullopt);
+    } else {
+        EXPECT_EQ(profile.childName, "Ann Lee");
+        EXPECT_EQ(profile.practiceSetting, "mix share=half");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, AHistoryOfALayoutTheProgramReads,
+                         ::testing::Values(oldestReadSchemaVersion, currentSchemaVersion),
+                         [](const auto& row) { return "Layout" + std::to_string(row.param); });
+
+struct ProfileCase {
+    const char* name;
+    std::string values; // of an INSERT INTO profile (key, value)
+    std::string said;
+};
+
+class AProfileValueTheProgramNeverWrites : public ::testing::TestWithParam<ProfileCase> {};
+
+// The child's name and the practice setting of a class's file are held to what the program keeps: one that is not
+// is passed over with the reason, and the sessions are read all the same.
+TEST_P(AProfileValueTheProgramNeverWrites, IsPassedOverWithTheReason)
+{
+    TemporaryFolder folder;
+    const fs::path file = folder / "class.sqlite";
+    writeRealHistory(file, 1);
+    {
+        SqliteDatabase database(file, SqliteDatabase::Mode::ReadWrite);
+        database.execute("DELETE FROM profile; INSERT INTO profile (key, value) VALUES " + GetParam().values);
+    }
+    const auto reader = HistoryReader::open(file);
+    const HistoryProfile profile = reader->profile();
+    EXPECT_EQ(profile.childName, std::nullopt);
+    EXPECT_EQ(profile.practiceSetting, std::nullopt);
+    ASSERT_EQ(profile.passedOver.size(), 1u);
+    EXPECT_NE(profile.passedOver[0].find(GetParam().said), std::string::npos) << profile.passedOver[0];
+    EXPECT_EQ(reader->sessions().kept.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, AProfileValueTheProgramNeverWrites,
+    ::testing::Values(
+        ProfileCase{"nameTooLong", "('child_name', printf('%.*c', 201, 'x'))", "is not a line of 1 to 200 characters"},
+        ProfileCase{"nameOfTwoLines", "('child_name', 'Ann' || char(10) || 'Lee')", "the child's name \"Ann"},
+        ProfileCase{"nameNotUtf8", "('child_name', CAST(x'416e6eff' AS TEXT))", "the child's name"},
+        ProfileCase{"nameAsBytes", "('child_name', x'416e6e')", "the child's name is not a text"},
+        ProfileCase{"emptyName", "('child_name', '')", "the child's name \"\""},
+        ProfileCase{"practiceTooLong", "('practice', printf('%.*c', 201, 'x'))", "the practice setting"},
+        ProfileCase{"practiceAsBlob", "('practice', x'00')", "the practice setting is not a text"}),
+    [](const ::testing::TestParamInfo<ProfileCase>& row) { return std::string(row.param.name); });
+
+// Keys of the profile the program does not write are no part of what it reads.
+TEST(HistoryReader, AProfileKeyTheProgramDoesNotKnowIsPassedOverUnread)
+{
+    TemporaryFolder folder;
+    const fs::path file = folder / "class.sqlite";
+    writeRealHistory(file, 1);
+    {
+        SqliteDatabase database(file, SqliteDatabase::Mode::ReadWrite);
+        database.execute("INSERT OR REPLACE INTO profile (key, value) VALUES ('child_name', 'Ann'), ('colour', x'00')");
+    }
+    const HistoryProfile profile = HistoryReader::open(file)->profile();
+    EXPECT_EQ(profile.childName, "Ann");
+    EXPECT_TRUE(profile.passedOver.empty());
 }
 
 // A session of the program's own, next to which one with a value it never writes is put.

@@ -4,6 +4,7 @@
 #include "history/LocalTime.h"
 #include "history/SessionRecorder.h"
 #include "history/Sqlite.h"
+#include "settings/UserFolders.h"
 
 #include "HistoryTestSupport.h"
 #include "TemporaryFolder.h"
@@ -11,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <sqlite3.h>
+
+#include <stdexcept>
 
 namespace quorbel::history {
 namespace {
@@ -192,7 +197,7 @@ TEST(HistoryStore, AStoreOfTheFirstLayoutIsBroughtUpToDateWithItsSessionsKept)
         )sql");
     }
     const auto store = HistoryStore::openOwn(file, 0);
-    EXPECT_EQ(store->schemaVersion(), 2);
+    EXPECT_EQ(store->schemaVersion(), currentSchemaVersion);
     const std::vector<SessionRecord> sessions = store->sessions();
     ASSERT_EQ(sessions.size(), 1u);
     EXPECT_EQ(sessions[0].name, "Ann");
@@ -216,12 +221,178 @@ TEST(HistoryStore, AStoreOfALaterLayoutIsRefusedAndLeftAsItIs)
     const fs::path file = folder / "history.sqlite";
     {
         SqliteDatabase later(file, SqliteDatabase::Mode::ReadWrite);
-        later.execute("CREATE TABLE future (x); PRAGMA user_version = 3;");
+        later.execute("CREATE TABLE future (x); PRAGMA user_version = " + std::to_string(currentSchemaVersion + 1));
     }
     const std::string before = contentOf(file);
     EXPECT_THROW(HistoryStore::openOwn(file, 0), SqliteError);
     EXPECT_TRUE(contentOf(file) == before) << "the file was changed";
     EXPECT_FALSE(fs::exists(folder / ("history.sqlite.broken-" + isoDate(toLocal(0)))));
+}
+
+// A history of an earlier layout, with a session in it, brought up to date: its profile holds the child's name it was
+// given, its sessions are kept and the record of what was sent to a school's server is there, empty.
+class AStoreOfAnEarlierLayout : public ::testing::TestWithParam<int> {};
+
+TEST_P(AStoreOfAnEarlierLayout, IsBroughtUpToDateWithTheChildsNameInOneStep)
+{
+    TemporaryFolder folder;
+    const fs::path file = folder / "history.sqlite";
+    {
+        SqliteDatabase earlier(file, SqliteDatabase::Mode::ReadWrite);
+        migrateTo(earlier, GetParam());
+        earlier.execute("INSERT INTO sessions (id, uuid, started_at, smallest, largest, problems, operations, outcome) "
+                        "VALUES (3, 'u-3', 1000, 1, 9, 2, 4, 'left')");
+    }
+    // A migration that fails on its way changes nothing: the child's name is asked within its transaction.
+    const auto failing = []() -> std::string { throw SqliteError(SQLITE_FULL, "database or disk is full"); };
+    EXPECT_THROW(HistoryStore::openOwn(file, {.now = 0, .childName = failing}), SqliteError);
+    {
+        SqliteDatabase unchanged(file, SqliteDatabase::Mode::ReadOnly);
+        EXPECT_EQ(schemaVersionOf(unchanged), GetParam());
+    }
+    int asked = 0;
+    const auto store = HistoryStore::openOwn(file, {.now = 0, .childName = [&asked] {
+                                                        ++asked;
+                                                        return std::string("Ann Lee");
+                                                    }});
+    EXPECT_EQ(store->schemaVersion(), currentSchemaVersion);
+    EXPECT_EQ(store->childName(), "Ann Lee");
+    EXPECT_EQ(store->practiceSettingText(), std::nullopt);
+    ASSERT_EQ(store->sessions().size(), 1u);
+    EXPECT_EQ(store->unsentSessions("school:5432/quorbel", 0, 10), std::vector<std::string>{"u-3"});
+    // Opened again, it is not asked again, and a name set stays.
+    store->setChildName("Ann");
+    const auto again = HistoryStore::openOwn(file, {.now = 0, .childName = [&asked] {
+                                                        ++asked;
+                                                        return std::string("Someone else");
+                                                    }});
+    EXPECT_EQ(again->childName(), "Ann");
+    EXPECT_EQ(asked, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, AStoreOfAnEarlierLayout, ::testing::Values(1, 2),
+                         [](const auto& row) { return "Layout" + std::to_string(row.param); });
+
+TEST(HistoryStore, ANewStoreIsNamedAfterTheAccountUnlessToldOtherwise)
+{
+    TemporaryFolder folder;
+    const std::string account = childNameOfAccount(userAccount());
+    const auto byAccount = HistoryStore::openOwn(folder / "a.sqlite", 0);
+    EXPECT_EQ(byAccount->childName(), account.empty() ? std::nullopt : std::optional<std::string>(account));
+    // A name the history would not keep gives it none, rather than a name no one chose.
+    for (const std::string& unfit : {std::string(), std::string("Ann\nLee"), std::string(201, 'x')}) {
+        const auto store =
+            HistoryStore::openOwn(folder / "b.sqlite", {.now = 0, .childName = [&unfit] { return unfit; }});
+        EXPECT_EQ(store->childName(), std::nullopt) << unfit;
+        fs::remove(folder / "b.sqlite");
+    }
+}
+
+struct ProfileValueCase {
+    const char* name;
+    std::string value;
+    bool kept;
+};
+
+class AProfileValue : public ::testing::TestWithParam<ProfileValueCase> {};
+
+// Both values of the profile are held to what the program keeps: set, they read back; refused, nothing changes.
+TEST_P(AProfileValue, IsKeptOnlyWhenItIsALineOfTheRightLength)
+{
+    RecordedStore s;
+    s.store->setChildName("Ann");
+    s.store->setPracticeSettingText("off");
+    const ProfileValueCase& c = GetParam();
+    for (const bool name : {true, false}) {
+        const auto set = [&] { name ? s.store->setChildName(c.value) : s.store->setPracticeSettingText(c.value); };
+        const auto read = [&] { return name ? s.store->childName() : s.store->practiceSettingText(); };
+        if (c.kept) {
+            set();
+            EXPECT_EQ(read(), c.value);
+        } else {
+            EXPECT_THROW(set(), std::invalid_argument);
+            EXPECT_EQ(read(), name ? "Ann" : "off");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, AProfileValue,
+    ::testing::Values(ProfileValueCase{"Plain", "mix share=half", true}, ProfileValueCase{"NotAscii", "Zoë Ünal", true},
+                      ProfileValueCase{"LongestKept", std::string(200, 'x'), true},
+                      ProfileValueCase{"LongestKeptInCharacters",
+                                       std::string(100, 'x') +
+                                           [] {
+                                               std::string wide;
+                                               for (int i = 0; i < 100; ++i) {
+                                                   wide += "\xc3\xa9";
+                                               }
+                                               return wide;
+                                           }(),
+                                       true},
+                      ProfileValueCase{"Empty", "", false}, ProfileValueCase{"TooLong", std::string(201, 'x'), false},
+                      ProfileValueCase{"NotUtf8", "Ann \xff", false}, ProfileValueCase{"LineBreak", "Ann\nLee", false},
+                      ProfileValueCase{"Tab", "Ann\tLee", false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(HistoryStore, TheChildsNameHasNoSpacesAroundIt)
+{
+    RecordedStore s;
+    EXPECT_THROW(s.store->setChildName(" Ann"), std::invalid_argument);
+    EXPECT_THROW(s.store->setChildName("Ann "), std::invalid_argument);
+    s.store->setChildName("Ann Lee");
+    EXPECT_EQ(s.store->childName(), "Ann Lee");
+}
+
+// What a school's server is to be sent: the sessions ended, or begun long ago, whose copy there is missing or less
+// complete than they now are; for another server, all of them.
+TEST(HistoryStore, TheSessionsUnsentAreThoseWhoseCopyOnThatServerIsMissingOrLessComplete)
+{
+    RecordedStore s;
+    const std::string server = "school:5432/quorbel";
+    const WallTimeMs start = 1772442000000;
+    const auto begin = [&](const std::string& uuid, WallTimeMs at, int questions, bool finish) {
+        std::vector<HistoryEvent> steps = testing::wholeSession(uuid, at, questions);
+        if (!finish) {
+            steps.pop_back();
+        }
+        s.store->apply(steps);
+    };
+    begin("a-finished", start, 3, true);
+    begin("b-running-long-ago", start - 13 * 3600 * 1000, 2, false);
+    begin("c-running-now", start + 60000, 2, false);
+    s.store->apply({SessionBegun{"d-left", start + 100000, {1, 9, 5}, {}}, SessionAbandoned{"d-left", start + 120000}});
+    const WallTimeMs twelveHoursAgo = start + 180000 - 12 * 3600 * 1000;
+    using Strings = std::vector<std::string>;
+    EXPECT_EQ(s.store->unsentSessions(server, twelveHoursAgo, 10),
+              (Strings{"b-running-long-ago", "a-finished", "d-left"}));
+    // Paged: the first two, then what follows them.
+    EXPECT_EQ(s.store->unsentSessions(server, twelveHoursAgo, 2), (Strings{"b-running-long-ago", "a-finished"}));
+    EXPECT_EQ(s.store->unsentSessions(server, twelveHoursAgo, 2, 2), (Strings{"d-left"}));
+
+    s.store->markSent(server,
+                      {{"a-finished", SessionOutcome::Finished, 3, false},
+                       {"b-running-long-ago", SessionOutcome::Running, 2, false},
+                       {"d-left", SessionOutcome::Left, 0, false},
+                       {"no-such-session", SessionOutcome::Left, 0, false}},
+                      start + 200000);
+    EXPECT_EQ(s.store->unsentSessions(server, twelveHoursAgo, 10), Strings{});
+    // Named at its results after it was sent: more complete, so sent again. Another server is sent everything.
+    s.store->apply({NameGiven{"a-finished", "Ann"}});
+    EXPECT_EQ(s.store->unsentSessions(server, twelveHoursAgo, 10), Strings{"a-finished"});
+    EXPECT_EQ(s.store->unsentSessions("other:5432/quorbel", twelveHoursAgo, 10),
+              (Strings{"b-running-long-ago", "a-finished", "d-left"}));
+    // A copy sent as less complete than the session is (a copy of the history sent from elsewhere) goes again; one
+    // sent as complete does not.
+    s.store->markSent(
+        server, {{"a-finished", SessionOutcome::Finished, 3, true}, {"d-left", SessionOutcome::Running, 0, false}},
+        start + 300000);
+    EXPECT_EQ(s.store->unsentSessions(server, twelveHoursAgo, 10), Strings{"d-left"});
+    const std::optional<SessionRecord> named = s.store->session("a-finished");
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->name, "Ann");
+    EXPECT_EQ(named->questionsRecorded, 3);
+    EXPECT_FALSE(s.store->session("no-such-session"));
 }
 
 TEST(HistoryStore, AFileWithADamagedHeaderIsMovedAsideAndANewOneBegunWithANotice)

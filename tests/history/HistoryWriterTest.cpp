@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace quorbel::history {
@@ -126,6 +127,36 @@ TEST(HistoryWriter, AnEndWithTheStoreLockedWaitsNoLongerThanItsBoundKeepsEverySt
     EXPECT_EQ(kept.steps, steps);
     EXPECT_EQ(kept.store, file.string());
     EXPECT_NE(kept.reason.find("locked"), std::string::npos) << kept.reason;
+}
+
+// A school's sender is told after each commit that ended or named a session, or wrote what a program before left,
+// and after no other.
+TEST(HistoryWriter, TellsOfEachCommitThatEndsOrNamesASession)
+{
+    TemporaryFolder folder;
+    const fs::path file = folder / "history.sqlite";
+    const std::vector<HistoryEvent> earlier = stepsOfASession(1);
+    keepPendingSteps({file.string(), "they were still being written when Quorbel ended", 0, earlier}, {});
+    std::atomic<int> told{0};
+    HistoryWriter writer({.file = file, .afterSessionEnds = [&told] { ++told; }});
+    const auto tellings = [&](const std::vector<HistoryEvent>& steps) {
+        for (const HistoryEvent& step : steps) {
+            writer.take(step);
+            EXPECT_TRUE(writer.waitUntilWritten(hangGuard));
+        }
+        return told.load();
+    };
+    std::vector<HistoryEvent> session = stepsOfASession(2);
+    const HistoryEvent results = session.back();
+    session.pop_back();
+    // The first step's commit wrote the steps the pending file held, with a result among them.
+    EXPECT_EQ(tellings({session.front()}), 1);
+    EXPECT_EQ(tellings({session.begin() + 1, session.end()}), 1) << "questions and picks end nothing";
+    EXPECT_EQ(tellings({results}), 2);
+    EXPECT_EQ(tellings({NameGiven{std::get<ResultsShown>(results).uuid, "Ann"}}), 3);
+    const std::string left = newUuid();
+    EXPECT_EQ(tellings({SessionBegun{left, 1772442000000, {1, 9, 5}, {}}}), 3);
+    EXPECT_EQ(tellings({SessionAbandoned{left, 1772442060000}}), 4);
 }
 
 TEST(HistoryWriter, AWriterThatTookNothingKeepsNothingAndEndsAtOnce)

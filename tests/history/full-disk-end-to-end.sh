@@ -34,7 +34,8 @@ folder="$XDG_DATA_HOME/Quorbel"
 history="$folder/history.sqlite"
 mkdir -p "$folder"
 mount -t tmpfs -o size=512k,mode=0700 tmpfs "$folder"
-trap 'umount -l "$folder" 2>/dev/null || true; cleanup' EXIT
+# The test's status is kept for cleanup, which ends the test with it.
+trap 'status=$?; set +e; umount -l "$folder" 2>/dev/null; (exit "$status"); cleanup' EXIT
 
 questions_written() {
     sqlite3 -readonly "$history" "SELECT count(*) FROM questions" 2>/dev/null || echo 0

@@ -38,11 +38,14 @@ for file in ./usr/bin/quorbel ./usr/share/applications/quorbel.desktop \
   ./usr/share/man/man1/quorbel.1.gz ./usr/share/man/man1/quorbel-progress.1.gz ./usr/share/doc/quorbel/copyright ./usr/share/doc/quorbel/changelog.gz \
   ./usr/bin/quorbel-progress ./usr/share/applications/quorbel-progress.desktop \
   ./usr/lib/quorbel/quorbel_sound_device.so ./usr/lib/quorbel/quorbel_print.so \
-  ./usr/bin/quorbel-school ./usr/share/man/man1/quorbel-school.1.gz; do
+  ./usr/bin/quorbel-school ./usr/share/man/man1/quorbel-school.1.gz \
+  ./usr/share/man/de/man1/quorbel.1.gz ./usr/share/man/fr/man1/quorbel.1.gz ./usr/share/man/es/man1/quorbel.1.gz; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libsqlite3-0 libpq5 libc6 libsdl2-2.0-0 libcups2; do
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] ||
+  fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 libsqlite3-0 libpq5 libc6 libsdl2-2.0-0 \
+  libcups2; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends names no $library (dpkg-shlibdeps did not run?)"
 done
 

@@ -2,6 +2,7 @@
 # Installs a built tree into a temporary folder, as under /usr, and checks what software centres and menus read:
 # the AppStream description (appstreamcli, without the network), the desktop entry it names (desktop-file-validate),
 # and that its newest release and the package's changelog both name the project's version.
+# The menu entries, the description and the manual page are there in German, French and Spanish too.
 # Usage: software-centre.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1 version=$2
@@ -39,3 +40,20 @@ gzip -dc "$share/doc/quorbel/changelog.gz" >"$work/changelog"
 changelog=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
 [ "$changelog" = "$version" ] || fail "the changelog's newest entry is version '$changelog', the project's $version"
 echo "release $release in the description and the changelog"
+
+# Both programs' menu entries, and the description, in each language the program speaks; the manual page too.
+for language in de fr es; do
+    for installed in quorbel.desktop quorbel-progress.desktop; do
+        desktop-file-validate "$share/applications/$installed" || fail "desktop-file-validate finds $installed invalid"
+        for key in GenericName Comment Keywords; do
+            grep -q "^$key\[$language\]=" "$share/applications/$installed" || fail "$installed has no $key[$language]"
+        done
+    done
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the description has no summary in $language"
+    grep -q "<p xml:lang=\"$language\">" "$metainfo" || fail "the description has no description in $language"
+    manual="$share/man/$language/man1/quorbel.1.gz"
+    [ -f "$manual" ] || fail "no manual page in $language"
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "the manual page in $language: $warnings"
+done
+echo "menu entries, description and manual page in de, fr and es"

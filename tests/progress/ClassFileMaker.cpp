@@ -147,7 +147,7 @@ void bigCsv(const fs::path& folder, long sessions, int questionsEach)
         record.uuid = "00000000-0000-4000-8000-" + std::to_string(100000000000 + s);
         record.startedAt = 1772442000000 + s * 1000;
         record.endedAt = record.startedAt + 60000;
-        progress::writeSessionCsvRecord(out, record);
+        progress::writeSessionCsvRecord(out, record, "Sam");
     }
     std::ofstream questions(folder / "Quorbel questions big.csv", std::ios::binary);
     progress::writeQuestionsCsvHeader(questions);

@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& folder) {
                         writeFile(folder / "Quorbel sessions x.csv",
                                   sessionsHeader + "u1,Sam,2026-03-02T10:00:00.000+01:00,,finished,1,9,2,addition,2,"
-                                                   "10,500.00%,A,900\r\n");
+                                                   "10,500.00%,A,900,Sam\r\n");
                         writeFile(folder / "Quorbel questions x.csv", questionsHeader);
                         return folder / "Quorbel sessions x.csv";
                     },
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                         writeFile(folder / "Quorbel questions x.csv", questionsHeader);
                         return folder / "Quorbel sessions x.csv";
                     },
-                    "line 2: a record has more than 30 fields"},
+                    "line 2: a record has more than 31 fields"},
         RefusalCase{"historyOfAView",
                     [](const fs::path& folder) {
                         writeHistory(folder / "v.sqlite", 1);

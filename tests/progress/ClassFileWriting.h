@@ -9,14 +9,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace quorbel::progress::testing {
 
-// A history of `sessions` whole sessions of two questions, a second apart.
-inline void writeHistory(const std::filesystem::path& file, int sessions, char tag = '3')
+// A history of `sessions` whole sessions of two questions, a second apart; the child's, when one is named.
+inline void writeHistory(const std::filesystem::path& file, int sessions, char tag = '3',
+                         const std::optional<std::string>& child = std::nullopt)
 {
     const auto store = history::HistoryStore::openOwn(file, 0);
+    if (child) {
+        store->updateProfile(child, std::nullopt);
+    }
     const std::string t(1, tag);
     for (int s = 0; s < sessions; ++s) {
         store->apply(history::testing::wholeSession(t + t + t + t + t + t + t + std::to_string(s) + "-" + t + t + t +
@@ -27,10 +32,11 @@ inline void writeHistory(const std::filesystem::path& file, int sessions, char t
 
 // An export of a history of `sessions` sessions, as the program writes it: "Quorbel sessions x.csv" and its
 // questions file, in `folder`.
-inline std::filesystem::path writeExport(const std::filesystem::path& folder, int sessions, char tag = '3')
+inline std::filesystem::path writeExport(const std::filesystem::path& folder, int sessions, char tag = '3',
+                                         const std::optional<std::string>& child = std::nullopt)
 {
     const std::filesystem::path history = folder / "exported.sqlite";
-    writeHistory(history, sessions, tag);
+    writeHistory(history, sessions, tag, child);
     HistoryCollection collection;
     collection.addHistory(history::HistoryReader::open(history));
     std::vector<const CollectedSession*> all;

@@ -1,16 +1,16 @@
 // Prints what the progress window shows of a history, for the end-to-end test to read: one line a session
-// ("session|started|name|outcome|questions|right first time|percentage"), for the newest session one line a
+// ("session|started|name|outcome|questions|right first time|percentage|child"), for the newest session one line a
 // question ("question|number|result|picks"), once the facts are worked out one line a fact the facts view shows
 // asked ("fact|fact|state|asked: n|right at the first pick: n") and one a row of the class table
 // ("class|child|sessions|questions|right at the first pick").
 //   progress_end_to_end_check HISTORY_FILE
-#include "progress/IProgressDialogs.h"
-#include "progress/IReportPrinter.h"
-#include "progress/ProgressWindow.h"
 #include "progress/ClassTableModel.h"
 #include "progress/ClassTableView.h"
 #include "progress/FactGridModel.h"
 #include "progress/FactsView.h"
+#include "progress/IProgressDialogs.h"
+#include "progress/IReportPrinter.h"
+#include "progress/ProgressWindow.h"
 #include "progress/SessionTableModel.h"
 
 #include <QApplication>
@@ -72,7 +72,8 @@ int main(int argc, char* argv[])
     for (int row = 0; row < sessions.rowCount(); ++row) {
         printRow("session", sessions, row,
                  {SessionTableModel::Started, SessionTableModel::Name, SessionTableModel::Outcome,
-                  SessionTableModel::Questions, SessionTableModel::RightFirstTry, SessionTableModel::Percentage});
+                  SessionTableModel::Questions, SessionTableModel::RightFirstTry, SessionTableModel::Percentage,
+                  SessionTableModel::Child});
     }
     if (sessions.rowCount() > 0) {
         window.openSession(0);

@@ -33,12 +33,14 @@ struct Class {
     {
         fs::create_directories(root / "Ann");
         fs::create_directories(root / "Ben");
-        writeHistory(root / "Ann/history.sqlite", 2, '1');
-        const fs::path exported = writeExport(root / "Ben", 2, '2');
+        writeHistory(root / "Ann/history.sqlite", 2, '1', "Ann");
+        const fs::path exported = writeExport(root / "Ben", 2, '2', "Ben");
         collection.addHistory(history::HistoryReader::open(root / "Ann/history.sqlite"));
         std::ifstream sessions(exported, std::ios::binary);
         std::ifstream questions(root / "Ben/Quorbel questions x.csv", std::ios::binary);
-        collection.addSessions(exported, readHistoryCsv(sessions, questions));
+        std::vector<std::string> children;
+        auto read = readHistoryCsv(sessions, questions, {}, &children);
+        collection.addSessions(exported, std::move(read), children);
         // The same file once more: its sessions are kept from the first copy.
         collection.addHistory(history::HistoryReader::open(root / "Ann/history.sqlite"));
     }

@@ -206,7 +206,7 @@ TEST(HistoryCsv, NamesASpreadsheetWouldRunAsFormulasAreWrittenAsTextAndReadBackT
 
 TEST(HistoryCsv, ANumberBeyondThirtyTwoBitsEitherWayIsRefusedAndTheirEndsAreRead)
 {
-    const std::string& header = testing::sessionsHeader;
+    const std::string& header = testing::sessionsHeaderBeforeChild;
     const std::string& questionsHeader = testing::questionsHeader;
     const auto withProblems = [&](const std::string& problems) {
         return header + "u1,Sam,2026-03-02T10:00:00.000+01:00,,left,1,9," + problems + ",addition,0,0,,,0\r\n";
@@ -233,7 +233,7 @@ TEST(HistoryCsv, TheFilesHaveAHeaderRowAndOneRecordASessionOrQuestion)
     const auto [sessionsCsv, questionsCsv] = exported(collection);
     EXPECT_EQ(sessionsCsv.substr(0, sessionsCsv.find("\r\n")),
               "Session,Name,Started,Ended,Outcome,Smallest,Largest,Problems,Operations,Questions,"
-              "Right at first pick,Percentage,Grade,Elapsed ms");
+              "Right at first pick,Percentage,Grade,Elapsed ms,Child");
     EXPECT_EQ(questionsCsv.substr(0, questionsCsv.find("\r\n")),
               "Session,Number,Operation,Operand A,Operand B,Sentence,Correct answer,A,B,C,D,Correct at,Picks,"
               "First pick right,Next question ms,Passed");
@@ -250,7 +250,7 @@ TEST(HistoryCsv, TheFilesHaveAHeaderRowAndOneRecordASessionOrQuestion)
 
 TEST(HistoryCsv, AFileThatIsNotAnExportIsRefusedWithTheLineThatIsWrong)
 {
-    const std::string& header = testing::sessionsHeader;
+    const std::string& header = testing::sessionsHeaderBeforeChild;
     const std::string& questionsHeader = testing::questionsHeader;
     const std::string session = "u1,Sam,2026-03-02T10:00:00.000+01:00,,finished,1,9,2,addition,2,1,50.00%,F,900\r\n";
     struct Case {

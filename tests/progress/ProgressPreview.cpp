@@ -6,14 +6,15 @@
 #include "progress/IReportPrinter.h"
 #include "progress/ProgressWindow.h"
 
-#include "PreviewApplication.h"
-
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <QDate>
 #include <QDateEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -51,9 +52,14 @@ int main(int argc, char* argv[])
     const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("The last day."), QStringLiteral("DAY"));
     const QCommandLineOption folder(QStringLiteral("folder"), QStringLiteral("A class's folder to open."),
                                     QStringLiteral("FOLDER"));
-    quorbel::testing::PreviewApplication preview(argc, argv, {tab, child, operation, from, to, folder},
-                                                 QStringLiteral("FILE"), QStringLiteral("History files or exports."));
-    QCommandLineParser& arguments = preview.arguments();
+    QApplication application(argc, argv);
+    const QCommandLineOption quitAfter(QStringLiteral("quit-after"), QStringLiteral("Quits after MS."),
+                                       QStringLiteral("MS"));
+    QCommandLineParser arguments;
+    arguments.addHelpOption();
+    arguments.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("History files or exports."));
+    arguments.addOptions({tab, child, operation, from, to, folder, quitAfter});
+    arguments.process(application);
     PrintingDialogs dialogs;
     NoPrinter printer;
     ProgressWindow window(
@@ -91,5 +97,8 @@ int main(int argc, char* argv[])
             window.openSession(0);
         }
     });
-    return preview.exec();
+    if (arguments.isSet(quitAfter)) {
+        QTimer::singleShot(arguments.value(quitAfter).toInt(), &application, &QApplication::quit);
+    }
+    return QApplication::exec();
 }

@@ -59,6 +59,7 @@ void writeClass(const QString& folder)
     const auto write = [&](const QString& child, const std::vector<std::vector<history::HistoryEvent>>& sessions) {
         QDir().mkpath(folder + u"/"_s + child);
         const auto store = history::HistoryStore::openOwn(localPath(folder + u"/"_s + child + u"/history.sqlite"_s), 0);
+        store->updateProfile(child.toStdString(), std::nullopt);
         for (const auto& session : sessions) {
             store->apply(session);
         }
@@ -572,8 +573,11 @@ void ProgressViewsTest::aTableMadeForWhatIsNoLongerShownIsDropped()
     QSignalSpy made(rig.window.get(), &ProgressWindow::factsReady);
     // Another child's file while the first table is being made: that one is dropped, the next shows both.
     QDir().mkpath(rig.folder.filePath(u"Cem"_s));
-    history::HistoryStore::openOwn(localPath(rig.folder.filePath(u"Cem/history.sqlite"_s)), 0)
-        ->apply(sessionOfFacts("c1", march2 + 3 * day, "Cem", {{times, 9, 9, 'w'}, {times, 9, 9, 'w'}}));
+    {
+        const auto cem = history::HistoryStore::openOwn(localPath(rig.folder.filePath(u"Cem/history.sqlite"_s)), 0);
+        cem->updateProfile("Cem", std::nullopt);
+        cem->apply(sessionOfFacts("c1", march2 + 3 * day, "Cem", {{times, 9, 9, 'w'}, {times, 9, 9, 'w'}}));
+    }
     rig.window->addFiles({rig.folder.filePath(u"Cem/history.sqlite"_s)});
     QVERIFY(testing::waitForReading(*rig.window));
     rig.facts.release();

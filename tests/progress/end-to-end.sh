@@ -61,7 +61,7 @@ step "the progress window shows the session"
 sed 's/^/   /' "$work/shown"
 grep -q '^message|' "$work/shown" && fail "the progress window had something to say"
 [ "$(grep -c '^session|' "$work/shown")" = 1 ] || fail "not one session"
-IFS='|' read -r _ _ name outcome count right percentage < <(grep '^session|' "$work/shown")
+IFS='|' read -r _ _ name outcome count right percentage session_child < <(grep '^session|' "$work/shown")
 [ "$name" = Ann ] || fail "name '$name'"
 [ "$outcome" = finished ] || fail "outcome '$outcome'"
 [ "$count" = 2 ] || fail "$count questions"
@@ -88,10 +88,10 @@ while IFS='|' read -r _ fact state asked_line right_line; do
 done < <(grep '^fact|' "$work/shown")
 [ "$asked" = 2 ] || fail "the facts view shows $asked askings"
 [ "$right" = "$first_right" ] || fail "the facts view shows $right right at the first pick, the questions $first_right"
-# The own history is the account's: its row and the class's.
+# The own history is its child's (the account's name, which the history keeps): its row and the class's.
 [ "$(grep -c '^class|' "$work/shown")" = 2 ] || fail "not a child's row and the class's"
 IFS='|' read -r _ child sessions_count questions_count share < <(grep '^class|' "$work/shown" | head -n1)
-[ "$child" = "${USER:-${LOGNAME:-me}}" ] || fail "the child is '$child'"
+[ -n "$child" ] && [ "$child" = "$session_child" ] || fail "the child is '$child', the session's '$session_child'"
 [ "$sessions_count|$questions_count" = "1|2" ] || fail "the class table shows $sessions_count sessions, $questions_count questions"
 [ "$share" = "$((first_right * 50)) %" ] || fail "the class table shows $share right at the first pick"
 

@@ -13,6 +13,7 @@
 #include "FakeClock.h"
 #include "QuizTestSupport.h"
 #include "RecordingFeedbackSounds.h"
+#include "RecordingPractice.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 
@@ -99,6 +100,8 @@ struct Rig {
     QTemporaryDir folder;
     QuestionForm form;
     std::unique_ptr<QuestionFlow> flow;
+    // None: no practice, as the program without a history.
+    ISessionPractice* practice = nullptr;
 
     explicit Rig(int problemsPerSession = 10)
     {
@@ -119,7 +122,8 @@ struct Rig {
                 .sounds = sounds,
                 .dialogs = shownDialogs,
                 .clock = clock,
-                .settingsFile = [this] { return SettingsFileLocation(settingsFile()); }};
+                .settingsFile = [this] { return SettingsFileLocation(settingsFile()); },
+                .practice = practice ? *practice : NoSessionPractice::instance()};
     }
     // The flow made anew, as the results form's NEXT opens the question form for the next session.
     void openForTheNextSession(IDialogs& shownDialogs)
@@ -190,6 +194,8 @@ private Q_SLOTS:
     void handEditedSessionLengthIsHeldToOneToFifty_data();
     void handEditedSessionLengthIsHeldToOneToFifty();
     void newSessionIsBuiltWhenAsked();
+    void newSessionMixesInPracticeBeforeItsStartTime();
+    void aSessionTheOperationFormStartedIsNotMixedAgain();
     void newSessionWithNothingToDivideByIsToldWhileTheFlyInWaits();
     void nextQuestionRestoresTheButtons();
     void answersFlyInAndRestInYellow();
@@ -650,6 +656,36 @@ void QuestionFlowTest::newSessionIsBuiltWhenAsked()
     QCOMPARE(std::count(rig.state.problemUsed.begin(), rig.state.problemUsed.end(), true), 1);
     QCOMPARE(rig.form.questionCounter()->text(), u"Question # 1 of 3"_s);
     QVERIFY(!rig.form.problemText()->text().startsWith(u"Problem "_s));
+}
+
+// The next session, which the question form builds itself, takes the practice read meanwhile into the problems just
+// built; its start time is taken after the mixing.
+void QuestionFlowTest::newSessionMixesInPracticeBeforeItsStartTime()
+{
+    Rig rig(10);
+    std::ofstream(rig.settingsFile(), std::ios::binary) << "1,9,50\r\n";
+    RecordingPractice practice;
+    practice.whileMixing = [&rig] { rig.clock.advance(std::chrono::seconds(2)); };
+    rig.practice = &practice;
+    rig.openForTheNextSession(rig.dialogs);
+    rig.flow->load();
+    QCOMPARE(practice.mixed, 1);
+    QVERIFY(practice.poolBuiltWhenMixed);
+    QCOMPARE(rig.state.problemPool[0].text, std::string(RecordingPractice::practisedText));
+    QVERIFY(rig.state.sessionStartTime == rig.clock.now());
+    QCOMPARE(practice.prepared, 0);
+}
+
+// The operation form's NEXT mixed practice into the session the question form opens on: nothing more is mixed.
+void QuestionFlowTest::aSessionTheOperationFormStartedIsNotMixedAgain()
+{
+    Rig rig(10);
+    RecordingPractice practice;
+    rig.practice = &practice;
+    rig.flow = std::make_unique<QuestionFlow>(rig.form, rig.services(rig.dialogs), rig.windows);
+    rig.load(0, 0);
+    QCOMPARE(practice.mixed, 0);
+    QCOMPARE(practice.prepared, 0);
 }
 
 // A message read in a real local event loop, during which the window is closed; the clock moves on meanwhile.

@@ -6,6 +6,7 @@
 
 #include "core/ClockSeededRandom.h"
 #include "core/SteadyClock.h"
+#include "engine/LocaleLanguage.h"
 #include "engine/ProblemGenerator.h"
 #include "engine/ProblemTemplates.h"
 #include "forms/drawing/Fonts.h"
@@ -110,7 +111,8 @@ int main(int argc, char* argv[])
         }
     }
     const SessionSettings settings{1, 9, parser.value(problems).toInt()};
-    state.problemPool = buildProblemPool(settings, state.operationFlags, random);
+    // In the language of the system's settings, as the program draws them.
+    state.problemPool = buildProblemPool(settings, state.operationFlags, random, systemWordProblemLanguage());
     if (parser.isSet(longest)) {
         fillLongest(state.problemPool);
     }

@@ -1,6 +1,7 @@
 // No text is cut on the printed certificate: the results and names of every length, saved as a PDF file (no printer
 // is installed), are found whole on the page, from the page's pixels and its text. Also run on a doubled pixel ratio
-// and with the Liberation fonts hidden, so that a wider fallback font stands in.
+// and with the Liberation fonts hidden, so that a wider fallback font stands in; and in each language the program
+// speaks, as the environment asks for it.
 
 #include "CaptionInk.h"
 #include "PdfReading.h"
@@ -9,6 +10,7 @@
 #include "ScriptedPrintSystem.h"
 #include "forms/controls/Panel3D.h"
 #include "results/SystemCertificatePrinter.h"
+#include "texts/ProgramLanguage.h"
 
 #include <QFontInfo>
 #include <QTest>
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY2(PdfReading::toolsInstalled(), "pdftotext and pdftoppm (poppler-utils) are missing");
+        qInfo("speaking %s", useProgramLanguage(quorbelTranslations()).c_str());
     }
 
     void init()

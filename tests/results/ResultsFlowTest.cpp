@@ -14,6 +14,7 @@
 
 #include "FakeClock.h"
 #include "RecordingFeedbackSounds.h"
+#include "RecordingPractice.h"
 #include "ScriptedDialogs.h"
 #include "ScriptedRandom.h"
 
@@ -52,9 +53,15 @@ struct ResultsBench {
     ResultsForm form;
     RecordingPrinter printer{form};
     RecordingFeedbackSounds sounds;
-    ResultsFlow flow{
-        form, ProgramServices{.state = state, .random = random, .sounds = sounds, .dialogs = dialogs, .clock = clock},
-        windows, printer};
+    RecordingPractice practice;
+    ResultsFlow flow{form,
+                     ProgramServices{.state = state,
+                                     .random = random,
+                                     .sounds = sounds,
+                                     .dialogs = dialogs,
+                                     .clock = clock,
+                                     .practice = practice},
+                     windows, printer};
 
     // The state as the question form leaves it after the last of `problems` questions.
     void finishSession(int problems, int correct, std::chrono::steady_clock::duration length)
@@ -134,6 +141,17 @@ class ResultsFlowTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { installFontSubstitutions(); }
+
+    // As the form opens, the practice of a next session begins to be read, so that it is ready at NEXT; the question
+    // form mixes it in as it builds that session.
+    void loadBeginsReadingTheNextSessionsPractice()
+    {
+        ResultsBench bench;
+        bench.finishSession(10, 7, std::chrono::seconds(60));
+        bench.open();
+        QCOMPARE(bench.practice.prepared, 1);
+        QCOMPARE(bench.practice.mixed, 0);
+    }
 
     void loadShowsTheResult_data()
     {

@@ -104,6 +104,43 @@ TEST(AccountHomeFolder, IsTheOneThePasswordDatabaseNamesForTheUser)
     EXPECT_EQ(accountHomeFolder(), std::optional<std::string>(entry->pw_dir));
 }
 
+TEST(UserAccount, IsWhatThePasswordDatabaseSaysOfTheUser)
+{
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    const AccountEntry account = userAccount();
+    EXPECT_EQ(account.login, entry->pw_name);
+    EXPECT_EQ(account.gecos, entry->pw_gecos != nullptr ? entry->pw_gecos : "");
+    EXPECT_EQ(account.home, entry->pw_dir);
+}
+
+struct ChildNameCase {
+    const char* name;
+    AccountEntry account;
+    std::string childName;
+};
+
+class ChildNameOfAccount : public ::testing::TestWithParam<ChildNameCase> {};
+
+TEST_P(ChildNameOfAccount, IsTheFullNameElseTheLogin)
+{
+    EXPECT_EQ(childNameOfAccount(GetParam().account), GetParam().childName);
+}
+
+const ChildNameCase childNameCases[] = {
+    {"FullName", {"ann", "Ann Lee", "/home/ann"}, "Ann Lee"},
+    {"FullNameBeforeTheOtherFields", {"ann", "Ann Lee,Room 4,555-0101,,", "/home/ann"}, "Ann Lee"},
+    {"OtherFieldsOnly", {"ann", ",Room 4,555-0101", "/home/ann"}, "ann"},
+    {"SpacesAroundIt", {"ann", "  Ann Lee\t", "/home/ann"}, "Ann Lee"},
+    {"NoFullName", {"ann", "", "/home/ann"}, "ann"},
+    {"FullNameOfSpacesOnly", {"ann", "   ", "/home/ann"}, "ann"},
+    {"Neither", {"", "", ""}, ""},
+    {"NotAscii", {"zoe", "Zoë Müller", "/home/zoe"}, "Zoë Müller"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Accounts, ChildNameOfAccount, ::testing::ValuesIn(childNameCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // A process without HOME (a service, `env -i`) still finds its user's home folder: the real one, asked in a child
 // that has removed HOME from its environment.
 TEST(AccountHomeFolder, StandsInForAMissingHome)

@@ -47,7 +47,8 @@ inline QString captionCutReason(const QImage& image, const QRectF& area, const Q
     const QRect box = inkBox(image, area.toAlignedRect(), background);
     qreal widest = 0;
     for (const QString& line : caption.lines) {
-        widest = std::max(widest, QFontMetricsF(caption.font).boundingRect(line).width());
+        // Blanks at either end have no ink (the bounding box of a text counts a part of a trailing blank's advance).
+        widest = std::max(widest, QFontMetricsF(caption.font).boundingRect(line.trimmed()).width());
     }
     if (widest == 0) {
         return box.isEmpty() ? QString() : QStringLiteral("ink where no caption is");

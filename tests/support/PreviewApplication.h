@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/ProgramLanguage.h"
+
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -9,7 +11,8 @@
 
 namespace quorbel::testing {
 
-// What every preview program shares: the application, a command line with --help and --quit-after MS beside the
+// What every preview program shares: the application, speaking the language of the system's settings as the program
+// does (LANG=de_DE.UTF-8 shows the windows in German), a command line with --help and --quit-after MS beside the
 // preview's own options, and the event loop, ended after that time when it is given.
 class PreviewApplication {
 public:
@@ -24,6 +27,7 @@ public:
         parser_.addOptions(options);
         parser_.addOption(quitAfter_);
         parser_.process(application_);
+        useProgramLanguage(quorbelTranslations());
     }
 
     QCommandLineParser& arguments() { return parser_; }

@@ -14,6 +14,9 @@ work=$(mktemp -d "/tmp/quorbel-$(basename "$0" .sh)-XXXXXX")
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
     XDG_STATE_HOME="$work/state"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+# The program speaks English, whatever language the user's own settings ask for, unless a test hands it other
+# settings (launch_program LC_ALL=de_DE.UTF-8 ...).
+export LC_ALL=C.UTF-8 LANGUAGE=
 program=''
 program_pid=''
 program_status=''
@@ -201,6 +204,15 @@ window_with_role() {
     return 0
 }
 
+# Whether a menu of the program is open on the screen.
+menu_is_open() {
+    local id
+    for id in $(xdotool search --onlyvisible --class quorbel 2>/dev/null); do
+        is_popup "$id" && return 0
+    done
+    return 1
+}
+
 no_window_with_role() {
     [ -z "$(window_with_role "$1")" ]
 }
@@ -309,6 +321,16 @@ ask_for_another_session() {
     another=$(wait_for_window "")
     expect_caption "$another" "Quorbel"
     shot another-session
+}
+
+# RE-INITIAL on the operation form whose id is OPERATION, by the keys from NEXT, which has the focus as the form opens
+# (five tabs reach RE-INITIAL over the four check boxes), and its three input boxes answered: LARGEST, SMALLEST and
+# PROBLEMS.
+reinitial_by_key() {
+    keys "$1" Tab Tab Tab Tab Tab space
+    answer_input_box "$2"
+    answer_input_box "$3"
+    answer_input_box "$4"
 }
 
 # Answers the input box that is open: the default reply replaced by the text, then OK.

@@ -140,7 +140,7 @@ print)
 
 frozen)
   # Stopped before the print, the server never answers: its socket takes the connection and nothing more.
-  kill -STOP "$cupsdPid"
+  freezePrivateCups
   # The probe ends, as the program does, while the print it gave up still runs on its thread; what that thread holds
   # at the exit is not lost memory, so a sanitizer build checks these runs for every fault but leaks.
   export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"

@@ -83,6 +83,24 @@ CONF
   [ "$(lpstat -d)" = "system default destination: PDF" ] || fail "PDF is not the default printer: $(lpstat -d)"
 }
 
+# Freezes the server as a hung cupsd is (SIGSTOP): its socket takes connections and it answers none. Not in the
+# middle of a reload of its configuration, which cupsd may begin a few seconds after the queue was set up: from
+# closing its listening socket to opening it anew, a client is refused at once instead of waiting.
+freezePrivateCups() {
+  tries=0
+  while :; do
+    kill -STOP "$cupsdPid"
+    lastReload=$(grep -e 'Loaded configuration file' -e 'Resuming new connection processing' "$work/error_log" | tail -n 1)
+    case "$lastReload" in
+      *Resuming*) [ -S "$work/cups.sock" ] && return 0 ;;
+    esac
+    kill -CONT "$cupsdPid"
+    tries=$((tries + 1))
+    [ $tries -le 100 ] || fail "the CUPS server was still reloading after 10 s"
+    sleep 0.1
+  done
+}
+
 # Stops the server (a stopped one takes its signal only once it runs again) and removes the queue's settings file.
 stopPrivateCups() {
   if [ -n "$cupsdPid" ]; then

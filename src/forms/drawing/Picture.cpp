@@ -1,15 +1,17 @@
 #include "forms/drawing/Picture.h"
 
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
+#include "forms/pictures/PictureSources.h"
 
-#include <cmath>
+#include <QByteArray>
+#include <QResource>
+
+#include <utility>
 
 // Outside the namespace: the macro declares the resource's own function in the namespace it stands in.
-static void registerPictureResources()
+static void registerPrerenderedPictures()
 {
-    Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(prerendered_unpacked);
+    Q_INIT_RESOURCE(prerendered_packed);
 }
 
 namespace quorbel {
@@ -18,17 +20,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QPixmap render(PictureId id, QSize logicalSize, qreal devicePixelRatio)
+void releasePixels(void* pixels)
 {
-    const QSize devicePixels(static_cast<int>(std::ceil(logicalSize.width() * devicePixelRatio)),
-                             static_cast<int>(std::ceil(logicalSize.height() * devicePixelRatio)));
-    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(Picture::resourcePath(id));
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
-    painter.end();
-    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    delete static_cast<QByteArray*>(pixels);
+}
+
+// The picture's pixels: ready drawn when the build drew it at this size, else drawn now from its SVG file.
+QImage imageOf(PictureId id, QSize devicePixels)
+{
+    std::optional<QImage> image = Picture::prerendered(id, devicePixels);
+    return image ? *std::move(image) : pictures::renderSvg(id, devicePixels);
+}
+
+QPixmap pixmapOf(PictureId id, QSize devicePixels, qreal devicePixelRatio)
+{
+    QPixmap pixmap = QPixmap::fromImage(imageOf(id, devicePixels));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
@@ -37,49 +43,42 @@ QPixmap render(PictureId id, QSize logicalSize, qreal devicePixelRatio)
 
 QString Picture::resourcePath(PictureId id)
 {
-    static const bool registered = (registerPictureResources(), true);
-    static_cast<void>(registered);
-    switch (id) {
-    case PictureId::Title:
-        return u":/pictures/title.svg"_s;
-    case PictureId::ProgramIcon:
-        return u":/pictures/program-icon.svg"_s;
-    case PictureId::PaletteIcon:
-        return u":/pictures/palette-icon.svg"_s;
-    case PictureId::FaceStraight:
-        return u":/pictures/face-straight.svg"_s;
-    case PictureId::FaceSmile:
-        return u":/pictures/face-smile.svg"_s;
-    case PictureId::Speaker:
-        return u":/pictures/speaker.svg"_s;
-    case PictureId::Ear:
-        return u":/pictures/ear.svg"_s;
-    }
-    return {};
+    return pictures::svgPath(id);
 }
 
 QSize Picture::designedSize(PictureId id)
 {
-    switch (id) {
-    case PictureId::Title:
-        return {646, 381};
-    case PictureId::Speaker:
-        return {24, 22};
-    case PictureId::ProgramIcon:
-    case PictureId::PaletteIcon:
-    case PictureId::FaceStraight:
-    case PictureId::FaceSmile:
-    case PictureId::Ear:
-        return {32, 32};
+    return pictures::designedSize(id);
+}
+
+std::optional<QImage> Picture::prerendered(PictureId id, QSize devicePixels)
+{
+    static const bool registered = (registerPrerenderedPictures(), true);
+    static_cast<void>(registered);
+    const QResource resource(u":/prerendered/"_s + pictures::prerenderedName(id, devicePixels));
+    const qsizetype lineBytes = qsizetype{devicePixels.width()} * 4;
+    const qsizetype imageBytes = lineBytes * devicePixels.height();
+    if (!resource.isValid() || resource.uncompressedSize() != imageBytes) {
+        return std::nullopt;
     }
-    return {};
+    // Kept unpacked, the pixels are drawn where they lie in the program's file (the image only reads them), if their
+    // address suits 32-bit pixels.
+    if (resource.compressionAlgorithm() == QResource::NoCompression &&
+        reinterpret_cast<quintptr>(resource.data()) % alignof(quint32) == 0) {
+        return QImage(resource.data(), devicePixels.width(), devicePixels.height(), lineBytes,
+                      pictures::prerenderedFormat);
+    }
+    // Otherwise the image keeps the unpacked pixels, without a further copy, and lets them go with its last copy.
+    auto* pixels = new QByteArray(resource.uncompressedData());
+    return QImage(reinterpret_cast<uchar*>(pixels->data()), devicePixels.width(), devicePixels.height(), lineBytes,
+                  pictures::prerenderedFormat, &releasePixels, pixels);
 }
 
 QIcon Picture::icon(PictureId id)
 {
     QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64}) {
-        icon.addPixmap(render(id, {side, side}, 1.0));
+    for (const int side : pictures::iconSides) {
+        icon.addPixmap(pixmapOf(id, {side, side}, 1.0));
     }
     return icon;
 }
@@ -95,7 +94,7 @@ QPixmap Picture::pixmap(qreal devicePixelRatio) const
         return {};
     }
     if (rendered_.isNull() || rendered_.devicePixelRatio() != devicePixelRatio) {
-        rendered_ = render(*id_, designedSize(*id_), devicePixelRatio);
+        rendered_ = pixmapOf(*id_, pictures::devicePixelsAt(*id_, devicePixelRatio), devicePixelRatio);
     }
     return rendered_;
 }

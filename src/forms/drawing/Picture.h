@@ -1,25 +1,20 @@
 #pragma once
 
+#include "forms/pictures/PictureId.h"
+
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 
-#include <array>
 #include <optional>
 
 namespace quorbel {
 
-// The pictures the windows hold, each drawn as an SVG file built into the program.
-enum class PictureId { Title, ProgramIcon, PaletteIcon, FaceStraight, FaceSmile, Speaker, Ear };
-
-inline constexpr std::array allPictureIds{PictureId::Title,        PictureId::ProgramIcon, PictureId::PaletteIcon,
-                                          PictureId::FaceStraight, PictureId::FaceSmile,   PictureId::Speaker,
-                                          PictureId::Ear};
-
 // One of the program's pictures, or none. It is shown unscaled: size() is its size in device-independent pixels,
-// and it is rendered afresh for the device pixel ratio of the screen it is shown on, so it stays sharp on
-// high-DPI screens.
+// and it is drawn afresh for the device pixel ratio of the screen it is shown on, so it stays sharp on high-DPI
+// screens. At the ratios 1 and 2 it comes ready drawn by the build; at others it is drawn from its SVG file.
 class Picture {
 public:
     Picture() = default;
@@ -34,8 +29,10 @@ public:
 
     static QString resourcePath(PictureId id);
     static QSize designedSize(PictureId id);
-    // A window icon: the picture rendered at the usual icon sizes.
+    // A window icon: the picture at the usual icon sizes.
     static QIcon icon(PictureId id);
+    // The picture as the build drew it to fill the given device pixels, if it did.
+    static std::optional<QImage> prerendered(PictureId id, QSize devicePixels);
 
     friend bool operator==(const Picture& a, const Picture& b) { return a.id_ == b.id_; }
 

@@ -6,6 +6,8 @@
 #include "forms/controls/PictureBox.h"
 #include "forms/controls/PushButton.h"
 
+#include <QCoreApplication>
+
 namespace quorbel {
 
 using namespace Qt::StringLiterals;
@@ -30,6 +32,8 @@ const WindowDesign design{
 
 AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
 {
+    //: The About box's title bar.
+    setWindowTitle(QCoreApplication::translate("AboutBox", "About"));
     supportLabel_ = addControl<Label>({
         .name = u"Lbl_InfoValues"_s,
         .place = {3240, 3180, 3630, 1110},
@@ -67,7 +71,7 @@ AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
         .place = {375, 855, 480, 480},
         .picture = PictureId::PaletteIcon,
         .font = FontDesign{u"MS Sans Serif"_s, 8.25, FontWeight::Bold},
-        .accessibleName = u"Painter's palette with a pencil and a camera"_s,
+        .accessibleName = QCoreApplication::translate("AboutBox", "Painter's palette with a pencil and a camera"),
     });
     contactLabel_ = addControl<Label>({
         .name = u"Lbl_Info"_s,
@@ -80,10 +84,11 @@ AboutBox::AboutBox(QWidget* parent) : FormWindow(design, parent)
     okButton_ = addControl<PushButton>({
         .name = u"Cmd_OK"_s,
         .place = {300, 1440, 615, 360},
-        .text = u"OK"_s,
+        .text = QCoreApplication::translate("AboutBox", "OK"),
         .background = lightGreen,
     });
-    separator_ = addLine(u"lin_HorizontalLine1"_s, {240, 3045}, {6900, 3060}, u"Separator"_s);
+    separator_ = addLine(u"lin_HorizontalLine1"_s, {240, 3045}, {6900, 3060},
+                         QCoreApplication::translate("AboutBox", "Separator"));
 
     // Set at load, and as wide as the designed font makes them: in a wider font they are shown whole in a smaller size.
     for (Label* label : {supportLabel_, titleLabel_, versionLabel_, makerLabel_, contactLabel_}) {

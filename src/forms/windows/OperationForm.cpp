@@ -6,6 +6,8 @@
 #include "forms/controls/Label.h"
 #include "forms/controls/PushButton.h"
 
+#include <QCoreApplication>
+
 namespace quorbel {
 
 using namespace Qt::StringLiterals;
@@ -27,15 +29,19 @@ const WindowDesign design{
 struct OperationBoxRow {
     Operation operation;
     const char16_t* name;
-    const char16_t* caption;
+    const char* caption; // translated in the context "OperationForm"
     TwipsRect place;
 };
 
 constexpr std::array<OperationBoxRow, 4> operationBoxRows{{
-    {Operation::Addition, u"Check3D1", u"Addition", {0, 540, 2295, 375}},
-    {Operation::Subtraction, u"Check3D2", u"Subtraction", {0, 900, 2295, 315}},
-    {Operation::Multiplication, u"Check3D3", u"Multiplication", {0, 1200, 2295, 315}},
-    {Operation::Division, u"Check3D4", u"Division", {0, 1500, 2295, 315}},
+    //: The four check boxes of the operation form, one under the other, each about 140 pixels wide.
+    {Operation::Addition, u"Check3D1", QT_TRANSLATE_NOOP("OperationForm", "Addition"), {0, 540, 2295, 375}},
+    {Operation::Subtraction, u"Check3D2", QT_TRANSLATE_NOOP("OperationForm", "Subtraction"), {0, 900, 2295, 315}},
+    {Operation::Multiplication,
+     u"Check3D3",
+     QT_TRANSLATE_NOOP("OperationForm", "Multiplication"),
+     {0, 1200, 2295, 315}},
+    {Operation::Division, u"Check3D4", QT_TRANSLATE_NOOP("OperationForm", "Division"), {0, 1500, 2295, 315}},
 }};
 
 } // namespace
@@ -45,7 +51,8 @@ OperationForm::OperationForm(QWidget* parent) : FormWindow(design, parent)
     instructionLabel_ = addControl<Label>({
         .name = u"Label1"_s,
         .place = {0, 60, 2295, 435},
-        .text = u"Select one or any combination"_s,
+        //: Above the four operations, on two lines of a narrow window.
+        .text = QCoreApplication::translate("OperationForm", "Select one or any combination"),
         .textColour = systemColour::windowText,
         .background = designColour::lightGrey,
     });
@@ -55,14 +62,19 @@ OperationForm::OperationForm(QWidget* parent) : FormWindow(design, parent)
         operationBoxes_.at(slotOf(row.operation)) = addControl<CheckBox3D>({
             .name = QString::fromUtf16(row.name),
             .place = row.place,
-            .text = QString::fromUtf16(row.caption),
+            .text = QCoreApplication::translate("OperationForm", row.caption),
             .textColour = systemColour::windowText,
         });
     }
     operationBox(Operation::Addition)->setChecked(true);
-    nextButton_ = addControl<PushButton>({.name = u"Command1"_s, .place = {0, 1860, 2295, 375}, .text = u"NEXT"_s});
-    reinitialButton_ =
-        addControl<PushButton>({.name = u"Command2"_s, .place = {0, 2280, 2295, 375}, .text = u"RE-INITIAL"_s});
+    nextButton_ = addControl<PushButton>({.name = u"Command1"_s,
+                                          .place = {0, 1860, 2295, 375},
+                                          .text = QCoreApplication::translate("OperationForm", "NEXT")});
+    reinitialButton_ = addControl<PushButton>(
+        {.name = u"Command2"_s,
+         .place = {0, 2280, 2295,
+                   375}, //: The button that asks for the smallest and largest number and the problems per session anew.
+         .text = QCoreApplication::translate("OperationForm", "RE-INITIAL")});
     flagsTimer_ = addTimer(u"Timer1"_s, 200);
 
     stackLabelsBeneath();

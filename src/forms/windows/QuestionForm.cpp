@@ -6,6 +6,8 @@
 #include "forms/controls/PictureBox.h"
 #include "forms/controls/PushButton3D.h"
 
+#include <QCoreApplication>
+
 namespace quorbel {
 
 using namespace Qt::StringLiterals;
@@ -93,7 +95,8 @@ void QuestionForm::createButtons()
     exitButton_ = addControl<PushButton3D>({
         .name = u"Command3D6"_s,
         .place = {6120, 6000, 2415, 735},
-        .text = u"EXIT"_s,
+        //: The button that ends the program in the middle of a session (the key E does the same).
+        .text = QCoreApplication::translate("QuestionForm", "EXIT"),
         .textColour = lightRed,
         .font = timesNewRoman(20.25, FontWeight::Bold),
     });
@@ -104,13 +107,15 @@ void QuestionForm::createButtons()
             .text = letter(row.answer),
             .textColour = lightBlue,
             .font = timesNewRoman(26.25, FontWeight::Bold),
-            .accessibleName = u"Answer %1"_s.arg(letter(row.answer)),
+            //: What a screen reader says for an answer's button; %1 is its letter, A to D.
+            .accessibleName = QCoreApplication::translate("QuestionForm", "Answer %1").arg(letter(row.answer)),
         });
     }
     nextQuestionButton_ = addControl<PushButton3D>({
         .name = u"Command3D5"_s,
         .place = {480, 6000, 2775, 735},
-        .text = u"NEXT QUESTION"_s,
+        //: The button that moves on to the next question, on a button about 180 pixels wide.
+        .text = QCoreApplication::translate("QuestionForm", "NEXT QUESTION"),
         .textColour = lightBlue,
         .font = timesNewRoman(12.75, FontWeight::Bold),
     });
@@ -133,7 +138,8 @@ void QuestionForm::createPictures()
         answerMarkers_.at(slotOf(row.answer)) = addPictureBox({
             .name = u"Picture%1"_s.arg(positionNumber(row.answer)),
             .place = row.marker,
-            .accessibleName = u"Mark of answer %1"_s.arg(letter(row.answer)),
+            //: What a screen reader says for the mark that shows whether a pick was right; %1 is the answer's letter.
+            .accessibleName = QCoreApplication::translate("QuestionForm", "Mark of answer %1").arg(letter(row.answer)),
             .hidden = true,
             .announcedWhenShown = true,
         });
@@ -142,14 +148,14 @@ void QuestionForm::createPictures()
         .name = u"Picture5"_s,
         .place = {0, 3240, 615, 615},
         .picture = PictureId::FaceStraight,
-        .accessibleName = u"Face with a straight mouth"_s,
+        .accessibleName = QCoreApplication::translate("QuestionForm", "Face with a straight mouth"),
         .hidden = true,
     });
     rightFace_ = addPictureBox({
         .name = u"Picture6"_s,
         .place = {0, 2520, 615, 615},
         .picture = PictureId::FaceSmile,
-        .accessibleName = u"Smiling face"_s,
+        .accessibleName = QCoreApplication::translate("QuestionForm", "Smiling face"),
         .hidden = true,
     });
     // The loudspeaker and the ear share a place; the ear lies in front.
@@ -157,14 +163,14 @@ void QuestionForm::createPictures()
         .name = u"Picture8"_s,
         .place = {4440, 5880, 390, 360},
         .picture = PictureId::Speaker,
-        .accessibleName = u"Loudspeaker: sound is on"_s,
+        .accessibleName = QCoreApplication::translate("QuestionForm", "Loudspeaker: sound is on"),
         .hidden = true,
     });
     ear_ = addPictureBox({
         .name = u"Picture9"_s,
         .place = {4380, 5760, 495, 555},
         .picture = PictureId::Ear,
-        .accessibleName = u"Ear: sound is off"_s,
+        .accessibleName = QCoreApplication::translate("QuestionForm", "Ear: sound is off"),
     });
     // A click on the one shown switches sound on or off.
     loudspeaker_->setActsAsButton(ClickableControl::ButtonRole::Push);

@@ -3,6 +3,8 @@
 #include "design/DesignColours.h"
 #include "forms/controls/Panel3D.h"
 
+#include <QCoreApplication>
+
 namespace quorbel {
 
 using namespace Qt::StringLiterals;
@@ -33,27 +35,34 @@ constexpr PanelFont msSerif24Bold{u"MS Serif", 24, FontWeight::Bold};
 constexpr PanelFont times19{u"Times New Roman", 19.5, FontWeight::Regular};
 constexpr PanelFont times78Bold{u"Times New Roman", 78.75, FontWeight::Bold};
 
-// One panel as designed.
+// One panel as designed. The captions the user reads are translated in the context "ResultsForm"; the others are
+// replaced as the form loads.
 struct PanelRow {
     const char16_t* name;
-    const char16_t* caption;
+    const char* caption;
     TwipsRect place;
     Rgb textColour;
     Rgb background;
     PanelFont font;
 };
 
-constexpr PanelRow headingRow{u"Panel3D5", u"P5", {1200, 120, 7095, 735}, lightRed, paleYellow, msSerif24};
-constexpr PanelRow dateRow{u"Panel3D4", u"P4", {2280, 960, 4935, 615}, lightRed, paleYellow, msSerif18};
-constexpr PanelRow elapsedTimeRow{u"Panel3D8", u"P8", {1680, 1680, 6135, 615}, lightRed, paleYellow, msSerif18};
-constexpr PanelRow questionCountRow{u"Panel3D6", u"P6", {1440, 2400, 6615, 645}, lightRed, paleYellow, msSerif18};
-constexpr PanelRow nameRow{u"Panel3D7", u"YOUR NAME WILL BE HERE", {1200, 3120, 6975, 855}, grey, paleYellow,
-                           msSerif24};
+constexpr PanelRow headingRow{u"Panel3D5", "P5", {1200, 120, 7095, 735}, lightRed, paleYellow, msSerif24};
+constexpr PanelRow dateRow{u"Panel3D4", "P4", {2280, 960, 4935, 615}, lightRed, paleYellow, msSerif18};
+constexpr PanelRow elapsedTimeRow{u"Panel3D8", "P8", {1680, 1680, 6135, 615}, lightRed, paleYellow, msSerif18};
+constexpr PanelRow questionCountRow{u"Panel3D6", "P6", {1440, 2400, 6615, 645}, lightRed, paleYellow, msSerif18};
+//: Where the child's name goes on the certificate, until it is entered.
+constexpr PanelRow nameRow{
+    u"Panel3D7", QT_TRANSLATE_NOOP("ResultsForm", "YOUR NAME WILL BE HERE"), {1200, 3120, 6975, 855}, grey, paleYellow,
+    msSerif24};
 constexpr PanelRow percentageRow{
-    u"Panel3D9", u"YOU MADE 00.00%, YOUR GRADE IS :", {600, 4080, 8415, 735}, lightRed, paleGreen, times19};
-constexpr PanelRow gradeRow{u"Panel3D2", u"A", {3840, 4920, 1935, 1815}, lightRed, paleGreen, times78Bold};
-constexpr PanelRow printRow{u"Panel3D3", u"PRINT", {360, 5520, 1815, 855}, lightRed, paleCyan, msSerif24Bold};
-constexpr PanelRow nextRow{u"Panel3D1", u"NEXT", {7440, 5520, 1815, 855}, lightRed, paleCyan, msSerif24Bold};
+    u"Panel3D9", "YOU MADE 00.00%, YOUR GRADE IS :", {600, 4080, 8415, 735}, lightRed, paleGreen, times19};
+constexpr PanelRow gradeRow{u"Panel3D2", "A", {3840, 4920, 1935, 1815}, lightRed, paleGreen, times78Bold};
+//: A panel clicked as a button, about 120 pixels wide: it asks for the child's name and prints the certificate.
+constexpr PanelRow printRow{
+    u"Panel3D3", QT_TRANSLATE_NOOP("ResultsForm", "PRINT"), {360, 5520, 1815, 855}, lightRed, paleCyan, msSerif24Bold};
+//: A panel clicked as a button, about 120 pixels wide: it goes on to another session.
+constexpr PanelRow nextRow{
+    u"Panel3D1", QT_TRANSLATE_NOOP("ResultsForm", "NEXT"), {7440, 5520, 1815, 855}, lightRed, paleCyan, msSerif24Bold};
 
 } // namespace
 
@@ -63,7 +72,7 @@ ResultsForm::ResultsForm(QWidget* parent) : FormWindow(design, parent)
         return addControl<Panel3D>({
             .name = QString::fromUtf16(row.name),
             .place = row.place,
-            .text = QString::fromUtf16(row.caption),
+            .text = QCoreApplication::translate("ResultsForm", row.caption),
             .textColour = row.textColour,
             .background = row.background,
             .font = FontDesign{QString::fromUtf16(row.font.family), row.font.points, row.font.weight},

@@ -5,6 +5,7 @@
 #include "forms/controls/PictureBox.h"
 #include "forms/controls/PushButton3D.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -50,18 +51,19 @@ StartForm::StartForm(QWidget* parent) : FormWindow(design, parent)
         .name = u"Picture2"_s,
         .place = {0, 0, 9720, 5745},
         .picture = PictureId::Title,
-        .accessibleName = u"Title picture: Quorbel Math"_s,
+        .accessibleName = QCoreApplication::translate("StartForm", "Title picture: Quorbel Math"),
     });
     titleFrame_ = addPictureBox({
         .name = u"Picture1"_s,
         .place = {0, 0, 9510, 5775},
-        .accessibleName = u"Title frame"_s,
+        .accessibleName = QCoreApplication::translate("StartForm", "Title frame"),
     });
     titleFrame_->stackUnder(titlePicture_);
     welcomeBanner_ = addControl<PushButton3D>({
         .name = u"Command3D1"_s,
         .place = {0, 5820, 9495, 735},
-        .text = u"WELCOME   TO   Orvane Software "_s,
+        //: The banner across the start form. "Orvane Software " is the maker's name, kept as it is.
+        .text = QCoreApplication::translate("StartForm", "WELCOME   TO   Orvane Software "),
         .textColour = designColour::lightRed,
         .font = timesNewRoman(15.75, FontWeight::Bold),
     });
@@ -77,16 +79,18 @@ void StartForm::createMenus()
     menuBar_->setObjectName(u"menuBar"_s);
     // Owned by the window, which outlives its menu bar.
     menuBar_->setStyle(new MenuBarStyle(this));
-    exitMenu_ = createMenu(menuBar_, u"mfile"_s, u"Exit"_s);
-    exitAction_ = createAction(exitMenu_, u"mexit"_s, u"E&xit"_s);
+    exitMenu_ = createMenu(menuBar_, u"mfile"_s, QCoreApplication::translate("StartForm", "Exit"));
+    //: The one entry of the menu Exit; & marks the key that chooses it.
+    exitAction_ = createAction(exitMenu_, u"mexit"_s, QCoreApplication::translate("StartForm", "E&xit"));
 
-    helpMenu_ = createMenu(menuBar_, u"Help"_s, u"Help"_s);
-    contentsAction_ = createAction(helpMenu_, u"mcontents"_s, u"Contents"_s);
+    helpMenu_ = createMenu(menuBar_, u"Help"_s, QCoreApplication::translate("StartForm", "Help"));
+    contentsAction_ = createAction(helpMenu_, u"mcontents"_s, QCoreApplication::translate("StartForm", "Contents"));
     helpSeparator_ = helpMenu_->addSeparator();
     helpSeparator_->setObjectName(u"mline"_s);
-    aboutAction_ = createAction(helpMenu_, u"mabout"_s, u"&About"_s);
+    aboutAction_ = createAction(helpMenu_, u"mabout"_s, QCoreApplication::translate("StartForm", "&About"));
 
-    continueAction_ = createAction(menuBar_, u"mcontinue"_s, u"Continue"_s);
+    //: A menu bar entry of its own, beside Exit and Help: it opens the choice of operations.
+    continueAction_ = createAction(menuBar_, u"mcontinue"_s, QCoreApplication::translate("StartForm", "Continue"));
 }
 
 } // namespace quorbel

@@ -3,7 +3,10 @@
 #include "files/RegularFile.h"
 #include "history/HistoryStore.h"
 #include "history/LocalTime.h"
+#include "history/RecordChecks.h"
 #include "history/RefusedInput.h"
+#include "progress/logic/ChildOfFile.h"
+#include "settings/UserFolders.h"
 
 #include <algorithm>
 #include <array>
@@ -66,29 +69,37 @@ bool isExport(const fs::path& file)
     return extension == ".csv";
 }
 
-std::string leftOutText(const fs::path& file, const history::HistoryReader::Sessions& sessions)
+std::string leftOutText(const fs::path& file, const history::HistoryReader::Sessions& sessions,
+                        const history::HistoryProfile& profile)
 {
-    if (sessions.leftOut == 0) {
-        return {};
+    std::string text;
+    if (sessions.leftOut > 0) {
+        text = std::to_string(sessions.leftOut) + (sessions.leftOut == 1 ? " session was" : " sessions were") +
+               " left out, as Quorbel does not write such sessions";
+        for (std::size_t i = 0; i < sessions.reasons.size(); ++i) {
+            text += (i == 0 ? ": " : "; ") + sessions.reasons[i];
+        }
+        text += sessions.reasons.size() < sessions.leftOut ? "; …" : "";
     }
-    std::string text = file.string() + ": " + std::to_string(sessions.leftOut) +
-                       (sessions.leftOut == 1 ? " session was" : " sessions were") +
-                       " left out, as Quorbel does not write such sessions";
-    for (std::size_t i = 0; i < sessions.reasons.size(); ++i) {
-        text += (i == 0 ? ": " : "; ") + sessions.reasons[i];
+    for (const std::string& passedOver : profile.passedOver) {
+        text += (text.empty() ? "" : "; ") + passedOver + ", and was passed over";
     }
-    return text + (sessions.reasons.size() < sessions.leftOut ? "; …" : "");
+    return text.empty() ? text : file.string() + ": " + text;
 }
 
 ReadClassFile readHistory(const fs::path& file, const std::atomic<bool>& cancel, const ClassFileBounds& bounds,
                           history::HistoryReader::Sharing sharing = history::HistoryReader::Sharing::Copy)
 {
-    ReadClassFile read{file, history::HistoryReader::open(file, bounds.history, &cancel, sharing), {}, {}, {}};
+    ReadClassFile read;
+    read.file = file;
+    read.history = history::HistoryReader::open(file, bounds.history, &cancel, sharing);
     // The list shows a finished session's results; only the others' questions are summed up now (the rest are read
     // for the facts once the list is shown).
     history::HistoryReader::Sessions sessions =
         read.history->sessions(&cancel, history::HistoryReader::Tallies::WithoutResults);
-    read.leftOut = leftOutText(file, sessions);
+    read.profile = read.history->profile();
+    read.child = read.profile.childName.value_or(childNamedAfterFile(file));
+    read.leftOut = leftOutText(file, sessions, read.profile);
     read.historySessions = std::move(sessions.kept);
     return read;
 }
@@ -126,9 +137,10 @@ ReadClassFile readExport(const fs::path& file, const std::atomic<bool>& cancel,
     FileInput questionsBuffer(questionsFile, *questionsName, onRead);
     std::istream sessionsIn(&sessionsBuffer);
     std::istream questionsIn(&questionsBuffer);
-    ReadClassFile read{file, nullptr, {}, {}, {}};
+    ReadClassFile read;
+    read.file = file;
     try {
-        read.exported = readHistoryCsv(sessionsIn, questionsIn, bounds.csv);
+        read.exported = readHistoryCsv(sessionsIn, questionsIn, bounds.csv, &read.exportedChildren);
     } catch (const RefusedInput&) {
         throw;
     } catch (const std::runtime_error& failure) {
@@ -151,6 +163,12 @@ ReadClassFile readOwnHistory(const fs::path& file, std::vector<std::string>& not
     ReadClassFile read = readHistory(file, cancel, bounds, history::HistoryReader::Sharing::Live);
     if (!recordable) {
         notices = read.history->unshownNotices();
+    }
+    // One not yet brought up to date (on a disk that cannot be written) is the account's, as it will be named.
+    if (!read.profile.childName) {
+        if (std::string account = childNameOfAccount(userAccount()); !history::childNameFault(account)) {
+            read.child = std::move(account);
+        }
     }
     return read;
 }

@@ -16,15 +16,20 @@
 
 namespace quorbel::progress {
 
-// What one file gave: a history file's reader and the sessions it kept, or an export's sessions with their
-// questions.
+// What one file gave: a history file's reader, the sessions it kept, its profile and its child (the profile's,
+// else the child of the file's name, childNamedAfterFile; the own history's, else the account's), or an export's
+// sessions with their questions and each one's child (empty in an export made before the child's column).
 struct ReadClassFile {
     std::filesystem::path file;
     std::unique_ptr<history::HistoryReader> history;
     std::vector<history::SessionRecord> historySessions;
     std::vector<history::SessionWithQuestions> exported;
-    // The sessions of a history file left out, with the first reasons, naming the file; empty when none was.
+    // The sessions of a history file left out and the values of its profile passed over, with the first reasons,
+    // naming the file; empty when none was.
     std::string leftOut;
+    history::HistoryProfile profile{};
+    std::string child{};
+    std::vector<std::string> exportedChildren{};
 };
 
 // The files to read: the user's own history (none when empty) and others, history files or the sessions files of

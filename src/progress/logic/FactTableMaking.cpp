@@ -1,7 +1,6 @@
 #include "progress/logic/FactTableMaking.h"
 
 #include "facts/FactTableBuilder.h"
-#include "progress/logic/SessionChild.h"
 
 #include <unordered_map>
 
@@ -60,7 +59,7 @@ FactSources factSourcesOf(const HistoryCollection& collection, const std::filesy
         }
     }
     for (const CollectedSession& session : collection.sessions()) {
-        sources.at(session.source).sessions.push_back({session.record, sessionChild(collection, session)});
+        sources.at(session.source).sessions.push_back({session.record, session.child});
     }
     return sources;
 }

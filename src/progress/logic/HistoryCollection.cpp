@@ -1,6 +1,7 @@
 #include "progress/logic/HistoryCollection.h"
 
 #include "history/HistoryReader.h"
+#include "progress/logic/ChildOfFile.h"
 
 #include <algorithm>
 #include <tuple>
@@ -33,6 +34,7 @@ bool moreComplete(const history::SessionRecord& candidate, const history::Sessio
 struct HistoryCollection::Source {
     std::filesystem::path file;
     std::unique_ptr<history::HistoryReader> reader;
+    history::HistoryProfile profile;
     std::shared_ptr<const ExportedQuestions> exported; // of a CSV export
 };
 
@@ -41,24 +43,29 @@ HistoryCollection::~HistoryCollection() = default;
 HistoryCollection::HistoryCollection(HistoryCollection&&) noexcept = default;
 HistoryCollection& HistoryCollection::operator=(HistoryCollection&&) noexcept = default;
 
+// What one file adds: its source, and its sessions each with its child.
 struct HistoryCollection::Addition {
     std::unique_ptr<Source> source;
     std::vector<history::SessionRecord> records;
+    std::function<std::string(std::size_t)> childOf;
 };
 
 namespace {
 
 template <typename Addition, typename Source>
-Addition historyAddition(std::unique_ptr<history::HistoryReader> reader, std::vector<history::SessionRecord> sessions)
+Addition historyAddition(std::unique_ptr<history::HistoryReader> reader, std::vector<history::SessionRecord> sessions,
+                         history::HistoryProfile profile, std::string child)
 {
     auto source = std::make_unique<Source>();
     source->file = reader->file();
     source->reader = std::move(reader);
-    return {std::move(source), std::move(sessions)};
+    source->profile = std::move(profile);
+    return {std::move(source), std::move(sessions), [child = std::move(child)](std::size_t) { return child; }};
 }
 
 template <typename Addition, typename Source>
-Addition exportAddition(const std::filesystem::path& file, std::vector<history::SessionWithQuestions> sessions)
+Addition exportAddition(const std::filesystem::path& file, std::vector<history::SessionWithQuestions> sessions,
+                        std::vector<std::string> children)
 {
     auto source = std::make_unique<Source>();
     source->file = file;
@@ -70,30 +77,39 @@ Addition exportAddition(const std::filesystem::path& file, std::vector<history::
         records.push_back(std::move(session.session));
     }
     source->exported = std::move(questions);
-    return {std::move(source), std::move(records)};
+    std::string unnamed = childNamedAfterFile(file);
+    return {std::move(source), std::move(records),
+            [children = std::move(children), unnamed = std::move(unnamed)](std::size_t i) {
+                return i < children.size() && !children[i].empty() ? children[i] : unnamed;
+            }};
 }
 
 } // namespace
 
 void HistoryCollection::addHistory(std::unique_ptr<history::HistoryReader> reader,
-                                   std::vector<history::SessionRecord> sessions)
+                                   std::vector<history::SessionRecord> sessions, history::HistoryProfile profile,
+                                   std::string child)
 {
     std::vector<Addition> additions;
-    additions.push_back(historyAddition<Addition, Source>(std::move(reader), std::move(sessions)));
+    additions.push_back(historyAddition<Addition, Source>(std::move(reader), std::move(sessions), std::move(profile),
+                                                          std::move(child)));
     merge(std::move(additions));
 }
 
 void HistoryCollection::addHistory(std::unique_ptr<history::HistoryReader> reader)
 {
     std::vector<history::SessionRecord> sessions = reader->sessions().kept;
-    addHistory(std::move(reader), std::move(sessions));
+    history::HistoryProfile profile = reader->profile();
+    std::string child = profile.childName.value_or(childNamedAfterFile(reader->file()));
+    addHistory(std::move(reader), std::move(sessions), std::move(profile), std::move(child));
 }
 
 void HistoryCollection::addSessions(const std::filesystem::path& file,
-                                    std::vector<history::SessionWithQuestions> sessions)
+                                    std::vector<history::SessionWithQuestions> sessions,
+                                    const std::vector<std::string>& children)
 {
     std::vector<Addition> additions;
-    additions.push_back(exportAddition<Addition, Source>(file, std::move(sessions)));
+    additions.push_back(exportAddition<Addition, Source>(file, std::move(sessions), children));
     merge(std::move(additions));
 }
 
@@ -103,10 +119,17 @@ void HistoryCollection::addFiles(std::vector<ReadClassFile> files)
     additions.reserve(files.size());
     for (ReadClassFile& file : files) {
         additions.push_back(
-            file.history ? historyAddition<Addition, Source>(std::move(file.history), std::move(file.historySessions))
-                         : exportAddition<Addition, Source>(file.file, std::move(file.exported)));
+            file.history ? historyAddition<Addition, Source>(std::move(file.history), std::move(file.historySessions),
+                                                             std::move(file.profile), std::move(file.child))
+                         : exportAddition<Addition, Source>(file.file, std::move(file.exported),
+                                                            std::move(file.exportedChildren)));
     }
     merge(std::move(additions));
+}
+
+const history::HistoryProfile& HistoryCollection::profileOf(std::size_t source) const
+{
+    return sources_.at(source)->profile;
 }
 
 void HistoryCollection::merge(std::vector<Addition> additions)
@@ -123,13 +146,14 @@ void HistoryCollection::merge(std::vector<Addition> additions)
     byUuid.reserve(sessions.size() + adding);
     std::size_t index = sources_.size();
     for (Addition& addition : additions) {
-        for (history::SessionRecord& record : addition.records) {
+        for (std::size_t i = 0; i < addition.records.size(); ++i) {
+            history::SessionRecord& record = addition.records[i];
             const auto found = byUuid.find(record.uuid);
             if (found == byUuid.end()) {
                 byUuid.emplace(record.uuid, sessions.size());
-                sessions.push_back({std::move(record), index});
+                sessions.push_back({std::move(record), index, addition.childOf(i)});
             } else if (moreComplete(record, sessions[found->second].record)) {
-                sessions[found->second] = {std::move(record), index};
+                sessions[found->second] = {std::move(record), index, addition.childOf(i)};
             }
         }
         // What was moved from is let go of before the rest is worked out.

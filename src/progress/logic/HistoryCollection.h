@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/HistoryReader.h"
 #include "history/HistoryRecords.h"
 #include "progress/logic/ClassFileReading.h"
 
@@ -10,19 +11,16 @@
 #include <unordered_map>
 #include <vector>
 
-namespace quorbel::history {
-class HistoryReader;
-}
-
 namespace quorbel::progress {
 
 // An export's questions as read, by session.
 using ExportedQuestions = std::unordered_map<std::string, std::vector<history::QuestionRecord>>;
 
-// A session of the collection, with the file it came from.
+// A session of the collection, with the file it came from and the child whose history it is.
 struct CollectedSession {
     history::SessionRecord record;
     std::size_t source = 0;
+    std::string child;
 };
 
 // Several histories in one view, as a teacher gathers a class's: history files and CSV exports, each session once
@@ -35,11 +33,17 @@ public:
     HistoryCollection(HistoryCollection&&) noexcept;
     HistoryCollection& operator=(HistoryCollection&&) noexcept;
 
-    // Adds a history file's sessions as its reader read them (those it kept); the reader stays for their questions.
-    void addHistory(std::unique_ptr<history::HistoryReader> reader, std::vector<history::SessionRecord> sessions);
-    // Adds a history file, reading its sessions now.
+    // Adds a history file's sessions as its reader read them (those it kept), each the child's of its profile; the
+    // reader stays for their questions.
+    void addHistory(std::unique_ptr<history::HistoryReader> reader, std::vector<history::SessionRecord> sessions,
+                    history::HistoryProfile profile, std::string child);
+    // Adds a history file, reading its sessions and its profile now; a history that names no child is the one of
+    // its file's name (childNamedAfterFile).
     void addHistory(std::unique_ptr<history::HistoryReader> reader);
-    void addSessions(const std::filesystem::path& file, std::vector<history::SessionWithQuestions> sessions);
+    // Adds an export's sessions, each of its child (`children` in the same order); one without (an export made
+    // before the child's column) is the child of the file's name.
+    void addSessions(const std::filesystem::path& file, std::vector<history::SessionWithQuestions> sessions,
+                     const std::vector<std::string>& children = {});
     // Adds the files of one reading in one step, as many adds would, in their order (a class's thirty files: the
     // collection is worked out once for them all).
     void addFiles(std::vector<ReadClassFile> files);
@@ -49,6 +53,8 @@ public:
     const std::vector<CollectedSession>& sessions() const { return sessions_; }
     std::vector<std::filesystem::path> files() const;
     const std::filesystem::path& fileOf(const CollectedSession& session) const;
+    // What a history file added (by its place in files()) says of itself; nothing for an export.
+    const history::HistoryProfile& profileOf(std::size_t source) const;
 
     // Where a source's questions are, for a thread of its own to read them without the collection: a history file
     // by its name (read again through a reader of that thread's own), an export's questions as read (shared, and

@@ -5,7 +5,9 @@
 #include "history/RecordChecks.h"
 #include "progress/logic/Csv.h"
 
+#include <algorithm>
 #include <charconv>
+#include <initializer_list>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -26,7 +28,10 @@ const std::vector<std::string> sessionsHeader{"Session",
                                               "Right at first pick",
                                               "Percentage",
                                               "Grade",
-                                              "Elapsed ms"};
+                                              "Elapsed ms",
+                                              "Child"};
+// The header of an export before the child's column.
+const std::vector<std::string> sessionsHeaderWithoutChild(sessionsHeader.begin(), sessionsHeader.end() - 1);
 
 const std::vector<std::string> questionsHeader{
     "Session", "Number", "Operation", "Operand A",  "Operand B", "Sentence",         "Correct answer",   "A",
@@ -150,16 +155,25 @@ std::vector<history::PickRecord> picksOfText(const std::string& text, const std:
     return picks;
 }
 
-void checkHeader(std::istream& in, const std::vector<std::string>& header, const char* file)
+// The header row, which must be one of those given; the one found.
+const std::vector<std::string>&
+checkHeader(std::istream& in, std::initializer_list<const std::vector<std::string>*> headers, const char* file)
 {
+    std::size_t widest = 0;
+    for (const std::vector<std::string>* header : headers) {
+        widest = std::max(widest, header->size());
+    }
     std::optional<std::vector<std::string>> found;
     try {
-        found = readCsvRecord(in, {header.size() * 32, header.size()});
+        found = readCsvRecord(in, {widest * 32, widest});
     } catch (const CsvRecordTooLarge&) {
     }
-    if (!found || *found != header) {
-        unreadable(file, 1, "it does not begin with Quorbel's header row");
+    for (const std::vector<std::string>* header : headers) {
+        if (found && *found == *header) {
+            return *header;
+        }
     }
+    unreadable(file, 1, "it does not begin with Quorbel's header row");
 }
 
 } // namespace
@@ -217,7 +231,7 @@ void writeSessionsCsvHeader(std::ostream& out)
     writeCsvRecord(out, sessionsHeader);
 }
 
-void writeSessionCsvRecord(std::ostream& out, const history::SessionRecord& s)
+void writeSessionCsvRecord(std::ostream& out, const history::SessionRecord& s, std::string_view child)
 {
     const auto text = [](std::string_view t) { return spreadsheetTextCell(t); };
     writeCsvRecord(out, {text(s.uuid), text(s.name), text(history::isoTimestamp(s.startedAt)),
@@ -225,7 +239,7 @@ void writeSessionCsvRecord(std::ostream& out, const history::SessionRecord& s)
                          std::to_string(s.settings.smallest), std::to_string(s.settings.largest),
                          std::to_string(s.settings.problemsPerSession), text(operationsText(s.operations)),
                          std::to_string(s.questionCount), std::to_string(s.rightFirstTry), text(s.percentage),
-                         text(s.grade), std::to_string(s.elapsedMs)});
+                         text(s.grade), std::to_string(s.elapsedMs), text(child)});
 }
 
 void writeQuestionsCsvHeader(std::ostream& out)
@@ -245,7 +259,8 @@ void writeQuestionCsvRecord(std::ostream& out, const std::string& uuid, const hi
 }
 
 std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessionsIn, std::istream& questionsIn,
-                                                          const HistoryCsvBounds& bounds)
+                                                          const HistoryCsvBounds& bounds,
+                                                          std::vector<std::string>* children)
 {
     static constexpr const char* sessionsFile = "sessions";
     static constexpr const char* questionsFile = "questions";
@@ -261,10 +276,12 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
             unreadable(file, line, tooLarge.what());
         }
     };
-    checkHeader(sessionsIn, sessionsHeader, sessionsFile);
+    const std::size_t columns =
+        checkHeader(sessionsIn, {&sessionsHeader, &sessionsHeaderWithoutChild}, sessionsFile).size();
+    std::vector<std::string> childOf;
     while (auto record = next(sessionsIn, sessionsFile)) {
         std::vector<std::string> f = std::move(*record);
-        if (f.size() != sessionsHeader.size()) {
+        if (f.size() != columns) {
             unreadable(sessionsFile, line, "it has " + std::to_string(f.size()) + " columns");
         }
         if (sessions.size() == bounds.mostSessions) {
@@ -289,15 +306,24 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
         s.percentage = std::move(f[11]);
         s.grade = std::move(f[12]);
         s.elapsedMs = number(f[13], sessionsFile, line);
+        std::string child;
+        if (columns == sessionsHeader.size()) {
+            child = textOfSpreadsheetCell(f[14]);
+            // An export of sessions whose child was never named (a history of layout 2) leaves the cell empty.
+            if (const auto fault = history::childNameFault(child); fault && !child.empty()) {
+                unreadable(sessionsFile, line, *fault);
+            }
+        }
         if (!byUuid.emplace(s.uuid, sessions.size()).second) {
             unreadable(sessionsFile, line, "session " + s.uuid + " comes twice");
         }
         sessions.push_back({std::move(s), {}});
+        childOf.push_back(std::move(child));
         sessionLines.push_back(line);
     }
     line = 1;
     std::size_t questionCount = 0;
-    checkHeader(questionsIn, questionsHeader, questionsFile);
+    checkHeader(questionsIn, {&questionsHeader}, questionsFile);
     while (auto record = next(questionsIn, questionsFile)) {
         std::vector<std::string> f = std::move(*record);
         if (f.size() != questionsHeader.size()) {
@@ -354,6 +380,9 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
         if (const auto fault = history::sessionFault(sessions[i].session)) {
             unreadable(sessionsFile, sessionLines[i], *fault);
         }
+    }
+    if (children) {
+        *children = std::move(childOf);
     }
     return sessions;
 }

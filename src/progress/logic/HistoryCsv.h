@@ -6,6 +6,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorbel::progress {
@@ -13,8 +14,9 @@ namespace quorbel::progress {
 // The two files a teacher's spreadsheet takes: one of sessions, one of questions, both UTF-8 with a header row.
 // Times are ISO 8601 with the local offset; they and every other column read back to the same records. Text cells
 // are written so that a spreadsheet never runs one as a formula (spreadsheetTextCell); number columns are numbers.
+// A session's last column is the child whose history it is.
 void writeSessionsCsvHeader(std::ostream& out);
-void writeSessionCsvRecord(std::ostream& out, const history::SessionRecord& session);
+void writeSessionCsvRecord(std::ostream& out, const history::SessionRecord& session, std::string_view child);
 void writeQuestionsCsvHeader(std::ostream& out);
 void writeQuestionCsvRecord(std::ostream& out, const std::string& uuid, const history::QuestionRecord& question);
 
@@ -26,11 +28,14 @@ struct HistoryCsvBounds {
     std::size_t longestField = 256 * 1024;
 };
 
-// Reads an export back: the sessions with their questions, in the order of the sessions file. Every record must be
-// one the program writes (RecordChecks). Throws std::runtime_error naming the line of the first record it cannot
-// read or take, or past the bounds; what the streams' buffers throw goes through.
+// Reads an export back: the sessions with their questions, in the order of the sessions file, and, when `children` is
+// given, each session's child in the same order. An export of a Quorbel before the child's column is read as well:
+// its children are empty. Every record must be one the program writes (RecordChecks; a child's name must pass
+// childNameFault). Throws std::runtime_error naming the line of the first record it cannot read or take, or past the
+// bounds; what the streams' buffers throw goes through.
 std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions, std::istream& questions,
-                                                          const HistoryCsvBounds& bounds = {});
+                                                          const HistoryCsvBounds& bounds = {},
+                                                          std::vector<std::string>* children = nullptr);
 
 // "addition", "subtraction", "multiplication", "division".
 std::string operationName(Operation operation);

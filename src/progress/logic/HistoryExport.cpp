@@ -136,7 +136,7 @@ void exportHistoryCsv(const HistoryCollection& collection, const std::vector<con
     std::unordered_set<std::string> wanted;
     writeSessionsCsvHeader(sessionsOut);
     for (const CollectedSession* session : sessions) {
-        writeSessionCsvRecord(sessionsOut, session->record);
+        writeSessionCsvRecord(sessionsOut, session->record, session->child);
         wanted.insert(session->record.uuid);
     }
     writeQuestionsCsvHeader(questionsOut);

@@ -29,10 +29,17 @@ bool advanceQuestion(SessionState& state)
     return state.questionNumber >= questionsInSession(state.problemsPerSession) + 1;
 }
 
+UserText questionCounterText(const SessionState& state)
+{
+    //: The question counter under the answers, on a display about 150 pixels wide: question %1 of %2.
+    return UserText(QUORBEL_TEXT("QuestionForm", "Question # %1 of %2"))
+        .arg(UserText::number(state.questionNumber))
+        .arg(UserText::number(questionsInSession(state.problemsPerSession)));
+}
+
 std::string questionCounterCaption(const SessionState& state)
 {
-    return "Question # " + std::to_string(state.questionNumber) + " of " +
-           std::to_string(questionsInSession(state.problemsPerSession));
+    return english(questionCounterText(state));
 }
 
 } // namespace quorbel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/IRandomSource.h"
+#include "core/UserText.h"
 #include "session/SessionState.h"
 
 #include <string>
@@ -16,7 +17,8 @@ void chooseUnaskedProblem(SessionState& state, IRandomSource& random);
 // over; the number then stands one past the last question.
 bool advanceQuestion(SessionState& state);
 
-// The question counter's caption: "Question # n of m", m being the questions the session asks.
+// The question counter's caption: "Question # n of m", m being the questions the session asks; in English.
+UserText questionCounterText(const SessionState& state);
 std::string questionCounterCaption(const SessionState& state);
 
 } // namespace quorbel

@@ -78,6 +78,14 @@ std::string percentageText(double fraction)
     return text.data();
 }
 
+UserText percentageNumber(double fraction)
+{
+    const double percent = fraction * 100.0;
+    assert(std::isfinite(percent) && std::fabs(percent) < 1e12);
+    const auto hundredths = static_cast<std::int64_t>(hundredthsOf(percent));
+    return UserText::decimal(percent < 0 ? -hundredths : hundredths, 2);
+}
+
 char gradeFor(double fraction)
 {
     // Five tests one after another, each later one overwriting the earlier.

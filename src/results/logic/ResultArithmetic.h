@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UserText.h"
+
 #include <chrono>
 #include <string>
 
@@ -12,6 +14,8 @@ double fractionRight(int correctFirstTry, int total);
 // The fraction in the pattern "0.00%": times 100, at least one digit before the point, exactly two after it
 // (a half rounded away from zero) and a percent sign. 0.7 gives "70.00%", 2/3 gives "66.67%".
 std::string percentageText(double fraction);
+// The same number as a decimal to write in the program's language ("70.00", "70,00"), without the percent sign.
+UserText percentageNumber(double fraction);
 
 // The letter grade of the unrounded fraction: "F" below 0.6, "D" from 0.6, "C" from 0.7, "B" from 0.8 and "A"
 // from 0.9, compared in double precision.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UserText.h"
+
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -24,9 +26,21 @@ struct ResultCaptions {
     friend bool operator==(const ResultCaptions&, const ResultCaptions&) = default;
 };
 
+// The same captions as texts to translate.
+struct ResultTexts {
+    UserText percentage;
+    UserText grade;
+    UserText elapsedTime;
+    UserText questionCount;
+    UserText heading;
+};
+
+ResultTexts resultTexts(const FinishedSession& session, std::string_view programTitle);
+// In English.
 ResultCaptions resultCaptions(const FinishedSession& session, std::string_view programTitle);
 
-// "TODAY'S DATE : " and the date as the system writes it.
+// "TODAY'S DATE : " and the date as the system writes it; in English.
+UserText dateText(std::string date);
 std::string dateCaption(std::string_view date);
 
 } // namespace quorbel
