@@ -131,6 +131,11 @@ QString needingPractice(const facts::FactTable& table, const facts::FactQuery& q
 
 QString periodLine(const ClassRow& row, const Period& period)
 {
+    if (row.sessions == 0) {
+        return u"<p>"_s +
+               tr("No session answered a question from %1 to %2.").arg(dateText(period.first), dateText(period.last)) +
+               u"</p>"_s;
+    }
     QString change = tr("nothing to compare with in the %1 days before").arg(period.days());
     if (const auto points = row.change()) {
         const QString number = QLocale().toString(static_cast<qlonglong>(std::lround(*points)));

@@ -942,7 +942,9 @@ void ProgressWindow::printReport()
     PrintOutcome outcome;
     {
         const WorkScope work(*this);
-        // A report holds the facts: while they are still being worked out, they are waited for.
+        // A report holds the facts: while they are still being worked out, or wait for the list to be painted before
+        // they are, they are waited for.
+        makeFacts();
         factTables_->waitForTable();
         if (work.closedMeanwhile()) {
             return;

@@ -1,9 +1,12 @@
 // Opens the progress window on history files, for looking at it and for the pictures of the README: no printer, no
 // dialogs (what they would say is printed), the tab, the child and the operation chosen on the command line.
 //   quorbel_progress_preview [--tab session|facts|class|progress] [--child NAME] [--operation 1-4]
-//                            [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--folder FOLDER] [--quit-after MS] [FILE...]
+//                            [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--folder FOLDER] [--report PDF]
+//                            [--quit-after MS] [FILE...]
+// With --report the report is made once the facts are worked out, and saved as that PDF file.
 #include "progress/IProgressDialogs.h"
 #include "progress/IReportPrinter.h"
+#include "progress/ProgressReport.h"
 #include "progress/ProgressWindow.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QCommandLineParser>
 #include <QDate>
 #include <QDateEdit>
+#include <QFile>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -34,9 +38,23 @@ public:
     }
 };
 
-class NoPrinter final : public IReportPrinter {
+// Saves the report as a PDF file of the name given, if any.
+class FilePrinter final : public IReportPrinter {
 public:
-    PrintOutcome print(const QString&) override { return PrintOutcome::failed(QStringLiteral("no printer here")); }
+    explicit FilePrinter(QString file) : file_(std::move(file)) {}
+    PrintOutcome print(const QString& html) override
+    {
+        QFile out(file_);
+        if (file_.isEmpty() || !out.open(QIODevice::WriteOnly)) {
+            return PrintOutcome::failed(QStringLiteral("no printer here"));
+        }
+        out.write(progressReportPdf(html, std::nullopt));
+        std::printf("report: %s\n", file_.toUtf8().constData());
+        return PrintOutcome::printed(file_);
+    }
+
+private:
+    QString file_;
 };
 
 } // namespace
@@ -52,16 +70,18 @@ int main(int argc, char* argv[])
     const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("The last day."), QStringLiteral("DAY"));
     const QCommandLineOption folder(QStringLiteral("folder"), QStringLiteral("A class's folder to open."),
                                     QStringLiteral("FOLDER"));
+    const QCommandLineOption report(QStringLiteral("report"), QStringLiteral("Saves the report as this PDF file."),
+                                    QStringLiteral("PDF"));
     QApplication application(argc, argv);
     const QCommandLineOption quitAfter(QStringLiteral("quit-after"), QStringLiteral("Quits after MS."),
                                        QStringLiteral("MS"));
     QCommandLineParser arguments;
     arguments.addHelpOption();
     arguments.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("History files or exports."));
-    arguments.addOptions({tab, child, operation, from, to, folder, quitAfter});
+    arguments.addOptions({tab, child, operation, from, to, folder, report, quitAfter});
     arguments.process(application);
     PrintingDialogs dialogs;
-    NoPrinter printer;
+    FilePrinter printer(arguments.value(report));
     ProgressWindow window(
         {dialogs, printer, [] { return QString(); }, [] { return QDate::currentDate().toString(Qt::ISODate); }});
     window.show();
@@ -95,6 +115,9 @@ int main(int argc, char* argv[])
         window.showTab(chosen);
         if (chosen == ProgressWindow::SessionTab && window.sessionsTable()->model()->rowCount() > 0) {
             window.openSession(0);
+        }
+        if (arguments.isSet(report)) {
+            window.printReport();
         }
     });
     if (arguments.isSet(quitAfter)) {

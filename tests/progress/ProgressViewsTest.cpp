@@ -616,6 +616,15 @@ void ProgressViewsTest::aWindowClosedWhileItsFactsAreMadeLeavesTheirThreadSafely
 void ProgressViewsTest::theReportWaitsForTheFactsAndAWindowClosedMeanwhileGoesAfterIt()
 {
     {
+        // Asked for as soon as the list is read, before the facts have begun to be worked out.
+        ClassRig rig(false);
+        rig.open(true);
+        QVERIFY(rig.window->isWorkingOutFacts());
+        rig.window->printReport();
+        QCOMPARE(rig.printer.reports.size(), 1u);
+        QVERIFY2(rig.printer.reports[0].contains(u"Facts that need practice"_s), qPrintable(rig.printer.reports[0]));
+    }
+    {
         ClassRig rig(false);
         rig.facts.hold();
         rig.open(true);
