@@ -3,7 +3,8 @@
 // monotonic clock in QUORBEL_LAUNCHED_AT_NS), the peak memory and the processor time until then, appended as one
 // line "table_ms=… table_peak_kib=… table_cpu_ms=…" to the file QUORBEL_PROBE_OUT. The table is the item view named
 // "sessionsTable"; QUORBEL_PROBE_ROWS (default 1) rows make it filled. With QUORBEL_PROBE_EXIT=1 the program ends
-// there and then, as it is when its instructions are counted to that moment (progress-instructions.sh).
+// there and then, as it is when its instructions are counted to that moment (progress-startup.sh with
+// COUNT=instructions).
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QEvent>

@@ -10,6 +10,8 @@
 # CASES="10 30 class" (the default) chooses the cases; WM=openbox runs a window manager too; ALSO="PROGRAM..." measures
 # other builds of quorbel-progress in the same rounds; SETTLE_MS (default 1500) is how long a program runs after its
 # window is mapped.
+# COUNT=instructions counts instead, once each, the instructions (callgrind, every thread) from the launch to the
+# table painted, where the probe ends the program: repeatable where times on a shared machine are not.
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -74,6 +76,33 @@ measure() {
     read -r m pe _ mp mc <<<"$mapped"
     echo "$m $mp $mc $table $pe"
 }
+
+# The instructions of one program up to its table painted.
+instructions() {
+    local case=$1 program=$2 files=()
+    [ -n "${arguments[$case]:-}" ] && mapfile -d '' files <"${arguments[$case]}"
+    rm -f "$work/probe" "$work/callgrind.out"
+    XDG_DATA_HOME="${data[$case]}" QUORBEL_PROBE_OUT="$work/probe" QUORBEL_PROBE_EXIT=1 QUORBEL_LAUNCHED_AT_NS=0 \
+        LD_PRELOAD="$probe" valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
+        "$program" "${files[@]}" >/dev/null 2>&1 &
+    local pid=$!
+    # The program ends itself once its table is painted; one that never paints it is ended after a bound.
+    for _ in $(seq 1200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [ -s "$work/probe" ] || { echo "$program: the table was not painted" >&2; exit 1; }
+    awk '/^summary:/ { print $2 }' "$work/callgrind.out"
+}
+if [ "${COUNT:-}" = instructions ]; then
+    printf '%-34s%20s%20s%10s\n' "" "quorbel-progress" "lean reference" "ratio"
+    for case in ${CASES:-10 30 class}; do
+        q=$(instructions "$case" "${programs[0]}")
+        l=$(instructions "$case" "${programs[${#programs[@]} - 1]}")
+        awk -v t="${titles[$case]}" -v q="$q" -v l="$l" \
+            'BEGIN { printf "%-34s%17.1f Mi%17.1f Mi%10.3f\n", t, q / 1e6, l / 1e6, q / l }'
+    done
+    exit 0
+fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 count=${#programs[@]}

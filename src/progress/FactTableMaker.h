@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress/ThreadHandOver.h"
 #include "progress/logic/FactTableMaking.h"
 
 #include <QObject>
@@ -43,7 +44,8 @@ Q_SIGNALS:
     void tableMade();
 
 private:
-    struct Job;
+    // What the maker and its thread share.
+    using Job = ThreadHandOver<FactTableMaker, FactSources>;
     void start(FactSources sources);
     void ended(const std::shared_ptr<Job>& job, std::shared_ptr<MadeFactTable> made);
 

@@ -364,41 +364,14 @@ QString ProgressWindow::startFolder() const
     return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QDir::homePath();
 }
 
-// What the window and its reading thread share. The thread owns it with the window, so that a window closed
-// while a file is read leaves the thread nothing that goes.
-struct ProgressWindow::Reading {
-    ClassFileRequest request;
-    std::atomic<bool> cancel{false};
-    std::mutex mutex;
-    std::condition_variable ended;
-    // The window, for the thread to hand it what it read; none once the window has gone. Under the mutex.
-    ProgressWindow* window = nullptr;
-    bool done = false;
-
-    // Runs `step` on the window's thread, unless the window has gone by then.
-    template <typename Step>
-    void tellWindow(Step step)
-    {
-        const std::lock_guard lock(mutex);
-        if (window != nullptr) {
-            QMetaObject::invokeMethod(window, std::move(step), Qt::QueuedConnection);
-        }
-    }
-};
-
 ProgressWindow::~ProgressWindow()
 {
     // Before the views the fact table's thread reports to go.
     delete factTables_;
-    if (!reading_) {
-        return;
+    if (reading_) {
+        // A reading stops at its next step once cancelled.
+        reading_->leave(std::chrono::seconds(2));
     }
-    // A reading stops at its next step once cancelled: waited for a moment, so that it has ended before the program
-    // may; one that does not end in that time (a disk that does not answer) is left to end on its own.
-    std::unique_lock lock(reading_->mutex);
-    reading_->window = nullptr;
-    reading_->cancel = true;
-    reading_->ended.wait_for(lock, std::chrono::seconds(2), [this] { return reading_->done; });
 }
 
 void ProgressWindow::buildReadingBar()
@@ -463,8 +436,8 @@ void ProgressWindow::startReading(ClassFileRequest request)
         return;
     }
     auto reading = std::make_shared<Reading>();
-    reading->request = std::move(request);
-    reading->window = this;
+    reading->work = std::move(request);
+    reading->owner = this;
     reading_ = reading;
     showReadingBar();
     try {
@@ -475,23 +448,21 @@ void ProgressWindow::startReading(ClassFileRequest request)
                 const int percent = static_cast<int>(share * 100);
                 if (percent != shown) {
                     shown = percent;
-                    reading->tellWindow([reading, percent] { reading->window->readingBar_->setValue(percent); });
+                    reading->tellOwner([reading, percent] { reading->owner->readingBar_->setValue(percent); });
                 }
             };
             auto read = std::make_shared<ClassFilesRead>();
             try {
-                *read = readFiles(reading->request, reading->cancel, progress);
+                *read = readFiles(reading->work, reading->cancel, progress);
             } catch (const std::exception& failure) {
                 read->refused.push_back(failure.what());
             }
-            reading->tellWindow([reading, read] { reading->window->readingDone(std::move(*read)); });
-            const std::lock_guard lock(reading->mutex);
-            reading->done = true;
-            reading->ended.notify_all();
+            reading->tellOwner([reading, read] { reading->owner->readingDone(std::move(*read)); });
+            reading->finish();
         }).detach();
     } catch (const std::system_error& failure) {
         // No thread to be had (the process's limits): said as the reading's end would say it.
-        reading->done = true;
+        reading->finish();
         ClassFilesRead refused;
         refused.refused.push_back(std::string("The files cannot be read now: ") + failure.what());
         QMetaObject::invokeMethod(
@@ -519,7 +490,7 @@ void ProgressWindow::readingDone(ClassFilesRead read)
         readAfterWork_ = std::move(read);
         return;
     }
-    const ClassFileRequest& asked = reading_->request;
+    const ClassFileRequest& asked = reading_->work;
     const bool own = !asked.ownHistory.empty() && asked.files.empty() && asked.folders.empty();
     reading_.reset();
     if (read.cancelled) {

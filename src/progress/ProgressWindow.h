@@ -2,6 +2,7 @@
 
 #include "facts/FactQuery.h"
 #include "progress/FactTableMaker.h"
+#include "progress/ThreadHandOver.h"
 #include "progress/logic/ClassFileReading.h"
 #include "progress/logic/HistoryCollection.h"
 #include "progress/logic/HistoryExport.h"
@@ -168,7 +169,8 @@ private:
     private:
         ProgressWindow& window_;
     };
-    struct Reading;
+    // What the window and its reading thread share.
+    using Reading = ThreadHandOver<ProgressWindow, ClassFileRequest>;
     void buildReadingBar();
     void showReadingBar();
     void startReading(ClassFileRequest request);
