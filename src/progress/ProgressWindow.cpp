@@ -100,6 +100,9 @@ constexpr QSize roomyWindow(1100, 720);
 // bars of the common desktops are up to 40 pixels high, their borders a few pixels wide.
 constexpr QSize frameAllowance(12, 48);
 
+// The width a window needs for the filter's controls on one line, a child's among them.
+constexpr int roomForOneFilterLine = 900;
+
 // How long the facts wait for the list to be painted before they are worked out anyway.
 constexpr std::chrono::milliseconds listPaintWait(500);
 
@@ -198,8 +201,16 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
 
 void ProgressWindow::buildFilterBar(QWidget* bar)
 {
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // One line where the window is wide enough for all the filter's controls; two on a netbook's screen.
+    auto* rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout;
+    rows->addLayout(layout);
+    QHBoxLayout* more = layout;
+    if (width() < roomForOneFilterLine) {
+        more = new QHBoxLayout;
+        rows->addLayout(more);
+    }
     nameEdit_ = new QLineEdit;
     nameEdit_->setObjectName(u"nameFilter"_s);
     nameEdit_->setPlaceholderText(u"Name contains"_s);
@@ -242,12 +253,16 @@ void ProgressWindow::buildFilterBar(QWidget* bar)
     layout->addWidget(fromDate_);
     layout->addWidget(toBox_);
     layout->addWidget(toDate_);
-    layout->addSpacing(12);
-    layout->addWidget(operationBox_);
-    layout->addSpacing(12);
-    layout->addWidget(childLabel_);
-    layout->addWidget(childBox_);
-    layout->addStretch(1);
+    if (more != layout) {
+        layout->addStretch(1);
+    } else {
+        layout->addSpacing(12);
+    }
+    more->addWidget(operationBox_);
+    more->addSpacing(12);
+    more->addWidget(childLabel_);
+    more->addWidget(childBox_);
+    more->addStretch(1);
     // Shown once the view holds several children.
     childLabel_->hide();
     childBox_->hide();

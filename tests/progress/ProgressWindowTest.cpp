@@ -566,7 +566,20 @@ void ProgressWindowTest::everyControlTheKeysReachHasANameForAScreenReader()
 void ProgressWindowTest::theWindowOpensWithinTheScreenWithNothingCut()
 {
     Rig rig;
+    // Another child's history beside the own: the filter shows its child's choice too.
+    const fs::path other = localPath(rig.folder.filePath(u"Lee/history.sqlite"_s));
+    fs::create_directories(other.parent_path());
+    {
+        const auto store = history::HistoryStore::openOwn(other, 0);
+        store->updateProfile("Lee", std::nullopt);
+        store->apply(sessionOf("e", march1 + 2 * day, "Lee", Operation::Multiplication, "rw"));
+    }
+    rig.window->addFiles({QString::fromStdString(other.string())});
+    QVERIFY(testing::waitForReading(*rig.window));
+    QVERIFY(rig.window->childFilter()->isVisibleTo(rig.window.get()));
     QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    // The layouts asked for by what the reading changed (the count in the status line) are done.
+    QCoreApplication::processEvents();
     const QRect available = rig.window->screen()->availableGeometry();
     const QRect frame = rig.window->frameGeometry();
     qInfo("screen %dx%d: the window's frame %dx%d at %d,%d", available.width(), available.height(), frame.width(),
