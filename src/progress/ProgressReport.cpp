@@ -180,13 +180,9 @@ QString sessionRows(const std::vector<const history::SessionRecord*>& sessions)
     QString rows;
     for (const history::SessionRecord* session : sessions) {
         const bool finished = session->outcome == history::SessionOutcome::Finished;
-        int answered = 0;
-        for (const history::OperationTally& tally : session->tallies) {
-            answered += tally.answered;
-        }
         rows += u"<tr>"_s + cell(escaped(history::dateAndMinute(history::toLocal(session->startedAt)))) +
                 cell(escaped(session->name)) + cell(escaped(operationsText(session->operations))) +
-                cell(QString::number(finished ? session->questionCount : answered), "right") +
+                cell(QString::number(finished ? session->questionCount : session->questionsRecorded), "right") +
                 cell(finished ? escaped(session->percentage) : QString(), "right") +
                 cell(escaped(session->grade), "center") + cell(escaped(outcomeName(session->outcome))) + u"</tr>"_s;
     }

@@ -72,9 +72,10 @@ SoFar soFar(const SessionRecord& session)
     return counted;
 }
 
+// The questions asked; of a session without results, those on the screen until it ended, answered or not.
 int questionsOf(const SessionRecord& session)
 {
-    return finished(session) ? session.questionCount : soFar(session).answered;
+    return finished(session) ? session.questionCount : session.questionsRecorded;
 }
 
 int rightFirstTryOf(const SessionRecord& session)
@@ -303,9 +304,10 @@ QVariant SessionTableModel::data(const QModelIndex& index, int role) const
         if (index.column() == Operations) {
             return QString::fromStdString(operationsText(row.session->record.operations));
         }
-        if (index.column() == Percentage && !finished(row.session->record)) {
-            return tr("Of the questions answered before the session ended; one still on the screen then is no "
-                      "answer, right or wrong");
+        if ((index.column() == Percentage || index.column() == Questions) && !finished(row.session->record)) {
+            return tr("%1 questions answered before the session ended; one still on the screen then is no answer, "
+                      "right or wrong, and counts in no percentage")
+                .arg(soFar(row.session->record).answered);
         }
         return {};
     default:

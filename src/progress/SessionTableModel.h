@@ -15,9 +15,10 @@ namespace quorbel::progress {
 
 // The sessions of a collection as the list shows them, one row each, in the collection's order (newest first), with
 // whose each is. A finished session shows its results as the results form gave them; one without results the
-// questions answered until it was left (one on the screen then is no answer: facts::countsForShare) and their share
-// right at the first pick, none when nothing was answered. What a row shows is worked out as it is shown; what the
-// filter and the order read of every row is worked out once, when it is first needed, so that the list shows first.
+// questions asked until it ended, and the share right at the first pick of those answered (one on the screen then is
+// no answer: facts::countsForShare), none when nothing was answered. What a row shows is worked out as it is shown;
+// what the filter and the order read of every row is worked out once, when it is first needed, so that the list shows
+// first.
 class SessionTableModel final : public QAbstractTableModel {
     Q_OBJECT
 

@@ -398,15 +398,16 @@ void ProgressViewsTest::aSessionLeftCountsOnlyItsAnswers()
 {
     ClassRig rig;
     QVERIFY(rig.ready);
-    // Left with two answered right and one on the screen: two of two, not two of three.
+    // Left with two answered right and one on the screen: three asked, two of two right, not two of three.
     const int leftAfterTwo = rig.rowStartedAt(march2 + 21 * day);
-    QCOMPARE(rig.sourceCell(leftAfterTwo, SessionTableModel::Questions), u"2"_s);
+    QCOMPARE(rig.sourceCell(leftAfterTwo, SessionTableModel::Questions), u"3"_s);
     QCOMPARE(rig.sourceCell(leftAfterTwo, SessionTableModel::RightFirstTry), u"2"_s);
     QCOMPARE(rig.sourceCell(leftAfterTwo, SessionTableModel::Percentage), u"100.00%"_s);
     QCOMPARE(rig.sourceCell(leftAfterTwo, SessionTableModel::Outcome), u"left early"_s);
-    // Left on its first question: nothing answered, no percentage (not 0 %).
+    // Left on its first question: one asked, nothing answered, no percentage (not 0 %).
     const int leftAtOnce = rig.rowStartedAt(march2 + 22 * day);
-    QCOMPARE(rig.sourceCell(leftAtOnce, SessionTableModel::Questions), u"0"_s);
+    QCOMPARE(rig.sourceCell(leftAtOnce, SessionTableModel::Questions), u"1"_s);
+    QCOMPARE(rig.sourceCell(leftAtOnce, SessionTableModel::RightFirstTry), u"0"_s);
     QCOMPARE(rig.sourceCell(leftAtOnce, SessionTableModel::Percentage), QString());
     // A finished session shows its results as the results form gave them.
     QCOMPARE(rig.sourceCell(rig.rowStartedAt(march2), SessionTableModel::Percentage), u"33.33%"_s);
