@@ -13,8 +13,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "window shows the score, a grade and the time taken, and can be printed as a\n"
        "certificate.\n"
        "Every session is kept in the user's own history; Quorbel Progress shows it to\n"
-       "parents and teachers: the sessions, each question and pick, charts of the\n"
-       "progress, CSV files for a spreadsheet and a printed report.")
+       "parents and teachers: the sessions, each question and pick, which facts need\n"
+       "practice, each child of a class, charts of the progress, CSV files for a\n"
+       "spreadsheet and a printed report.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -52,6 +52,8 @@ void checkTallies(const history::SessionWithQuestions& read)
         FUZZ_CHECK(!history::questionFault(question));
         history::OperationTally& tally = tallies.at(static_cast<std::size_t>(question.operation) - 1);
         ++tally.asked;
+        // Answered: with a pick, or passed (NEXT QUESTION without one, whether or not the file says passed).
+        tally.answered += !question.picks.empty() || question.passed || question.nextChosenMs ? 1 : 0;
         if (!question.picks.empty()) {
             ++tally.picked;
             tally.firstPickRight += question.firstPickRight() ? 1 : 0;

@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev lld
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6svg6 qt6-svg-dev
   qt6-l10n-tools qt6-translations-l10n locales-all
-  libsdl2-dev libsqlite3-dev qt6-charts-dev
+  libsdl2-dev libsqlite3-dev
   postgresql libpq-dev openssl
   pulseaudio pulseaudio-utils
   pipewire pipewire-bin pipewire-pulse wireplumber dbus-daemon

@@ -2,6 +2,8 @@
 // display, and the program's peak memory up to a moment after that.
 //
 // Usage: map_timer CAPTION SETTLE_MS PROGRAM [ARGUMENTS...]
+// The program is given the moment it was launched (steady clock, ns) as QUORBEL_LAUNCHED_AT_NS, and MAP_TIMER_PRELOAD
+// as its LD_PRELOAD.
 // Prints one line: "mapped_ms=<milliseconds from the start of the process> peak_kib=<peak resident KiB>
 // cpu_ms=<processor time the program used> map_peak_kib=<peak resident KiB> map_cpu_ms=<processor time>". The
 // program is ended (SIGTERM) SETTLE_MS after its window was mapped, so with a settle time peak_kib and cpu_ms
@@ -217,6 +219,15 @@ int main(int argc, char* argv[])
     const Clock::time_point started = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
+        // For a probe loaded into the program (bench/history/TablePaintProbe.cpp): the moment of the launch, and the
+        // library to load, which this program itself does not load.
+        setenv("QUORBEL_LAUNCHED_AT_NS",
+               std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count())
+                   .c_str(),
+               1);
+        if (const char* preload = std::getenv("MAP_TIMER_PRELOAD")) {
+            setenv("LD_PRELOAD", preload, 1);
+        }
         execvp(argv[3], argv + 3);
         std::perror("exec");
         _exit(127);

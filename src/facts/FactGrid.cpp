@@ -71,7 +71,17 @@ std::ptrdiff_t indexIn(const std::vector<std::int32_t>& side, std::int32_t numbe
 FactGrid factGrid(const FactTable& table, Operation operation, FactQuery query)
 {
     query.operations = OperationSet::only(operation);
-    const std::vector<FactSummary> summaries = factSummaries(table, query);
+    return factGrid(operation, factSummaries(table, query));
+}
+
+FactGrid factGrid(Operation operation, std::span<const FactSummary> all)
+{
+    std::vector<FactSummary> summaries;
+    for (const FactSummary& summary : all) {
+        if (summary.fact.operation == operation) {
+            summaries.push_back(summary);
+        }
+    }
     std::map<std::int32_t, int> askedByRow;
     std::map<std::int32_t, int> askedByColumn;
     FactGrid grid;

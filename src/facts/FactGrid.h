@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace quorbel::facts {
@@ -33,5 +34,7 @@ struct FactGrid {
 
 // The grid of `operation` in what the query takes (its operations aside).
 FactGrid factGrid(const FactTable& table, Operation operation, FactQuery query);
+// The same of summaries made already (factSummaries); those of other operations are left out.
+FactGrid factGrid(Operation operation, std::span<const FactSummary> summaries);
 
 } // namespace quorbel::facts

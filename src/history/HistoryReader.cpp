@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <unordered_map>
@@ -171,6 +172,9 @@ void guard(SqliteDatabase& database)
         database.check(sqlite3_db_config(handle, option, 0, nullptr));
     }
     database.check(sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr));
+    // A class's thirty readers stay open for their sessions' questions: each without the few hundred KiB of SQLite's
+    // own allocator for small things, which a reader that waits has no use for.
+    database.check(sqlite3_db_config(handle, SQLITE_DBCONFIG_LOOKASIDE, nullptr, 0, 0));
     // Before the schema is first read, so that its statements are held to these too.
     sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, largestValue);
     sqlite3_limit(handle, SQLITE_LIMIT_SQL_LENGTH, 64 * 1024);
@@ -363,21 +367,22 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
     throw RefusedInput(file.string() + ": it cannot be opened");
 }
 
-HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel)
+HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel, Tallies which)
 {
-    return readSessions(cancel, nullptr);
+    return readSessions(cancel, nullptr, which);
 }
 
 std::optional<SessionRecord> HistoryReader::sessionOf(const std::string& uuid)
 {
-    Sessions read = readSessions(nullptr, &uuid);
+    Sessions read = readSessions(nullptr, &uuid, Tallies::Every);
     if (read.kept.empty()) {
         return std::nullopt;
     }
     return std::move(read.kept.front());
 }
 
-HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* cancel, const std::string* uuid)
+HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* cancel, const std::string* uuid,
+                                                    Tallies which)
 {
     Sessions read;
     try {
@@ -393,6 +398,14 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
                 read.reasons.push_back("session " + std::to_string(id) + ": " + why);
             }
         };
+        // Room for them all at once: grown step by step, the lists would stand twice in memory as they grow.
+        const auto expected = uuid ? std::size_t{1}
+                                   : static_cast<std::size_t>(std::clamp<std::int64_t>(
+                                         database_.singleInteger("SELECT count(*) FROM sessions"), 0,
+                                         static_cast<std::int64_t>(bounds_.mostSessions)));
+        rows.reserve(expected);
+        ids.reserve(expected);
+        byId.reserve(expected);
         SqliteStatement sessionRows = database_.prepare(
             std::string("SELECT id, uuid, started_at, ended_at, smallest, largest, problems, operations, outcome, "
                         "name, question_count, right_first_try, percentage, grade, elapsed_ms FROM sessions ") +
@@ -416,13 +429,20 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
             }
         }
         // The questions summed up by operation, with what the sums cannot show: a value outside what is written.
+        // A question answered is one with a first pick or passed, or one NEXT QUESTION left without a pick even where
+        // the file does not say it was passed: the rule of facts::firstPickOf.
         SqliteStatement tallies = database_.prepare(
-            "SELECT session_id, operation, count(*), total(first_pick_right), count(first_pick_ms), "
-            "total(first_pick_ms), "
-            "total(typeof(first_pick_right) NOT IN ('null', 'integer') OR first_pick_right NOT IN (0, 1)), "
-            "total(typeof(first_pick_ms) NOT IN ('null', 'integer') OR first_pick_ms NOT BETWEEN 0 AND ?1), "
-            "total((first_pick_right IS NULL) <> (first_pick_ms IS NULL)) FROM questions " +
-            std::string(uuid ? "WHERE session_id IN (SELECT id FROM sessions WHERE uuid = ?2) " : "") +
+            std::string(
+                "SELECT session_id, operation, count(*), total(first_pick_right), count(first_pick_ms), "
+                "total(first_pick_ms), "
+                "total(typeof(first_pick_right) NOT IN ('null', 'integer') OR first_pick_right NOT IN (0, 1)), "
+                "total(typeof(first_pick_ms) NOT IN ('null', 'integer') OR first_pick_ms NOT BETWEEN 0 AND ?1), "
+                "total((first_pick_right IS NULL) <> (first_pick_ms IS NULL)), "
+                "total(first_pick_ms IS NOT NULL OR passed = 1 OR next_ms IS NOT NULL) FROM questions ") +
+            (uuid                               ? "WHERE session_id IN (SELECT id FROM sessions WHERE uuid = ?2) "
+             : which == Tallies::WithoutResults ? "WHERE session_id IN (SELECT id FROM sessions WHERE outcome <> "
+                                                  "'finished') "
+                                                : "") +
             "GROUP BY session_id, operation");
         tallies.bind(1, written::longestMs);
         if (uuid) {
@@ -453,6 +473,7 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
                 tally.picked = static_cast<int>(tallies.integer(4));
                 // At most 50 times at most 1000 days of ms: exact in the double the sum is.
                 tally.firstPickMsSum = tallies.integer(5);
+                tally.answered = static_cast<int>(tallies.integer(9));
                 session->questionsRecorded += tally.asked;
             } catch (const RowFault& fault) {
                 session.reset();
@@ -462,6 +483,9 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
         if (budget_->isSpent()) {
             throw SqliteError(SQLITE_INTERRUPT, "interrupted");
         }
+        read.kept.reserve(rows.size());
+        // The pages read are not needed again before a session's questions are, which read their own.
+        sqlite3_db_release_memory(database_.handle());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (!rows[i]) {
                 continue;
@@ -525,10 +549,11 @@ std::vector<QuestionRecord> HistoryReader::questionsOf(const std::string& uuid)
     return questions;
 }
 
-void HistoryReader::forEachQuestion(const std::function<void(const std::string&, const QuestionRecord&)>& visit)
+void HistoryReader::forEachQuestion(const std::function<void(const std::string&, const QuestionRecord&)>& visit,
+                                    const std::atomic<bool>* cancel)
 {
     try {
-        const Watch watch(*this, bounds_.openingTime, nullptr);
+        const Watch watch(*this, bounds_.openingTime, cancel);
         SqliteTransaction transaction(database_, false);
         std::unordered_map<std::int64_t, std::string> uuids;
         SqliteStatement sessionRows = database_.prepare("SELECT id, uuid FROM sessions");

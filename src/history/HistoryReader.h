@@ -72,7 +72,12 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
-    Sessions sessions(const std::atomic<bool>* cancel = nullptr);
+    // Which sessions `sessions` sums up by operation: every one, or only those that did not reach their results,
+    // whose rows in a list show what their questions hold (a finished session shows its results). Summing up every
+    // session reads every question; the others are a few sessions' questions, read by their key.
+    enum class Tallies { Every, WithoutResults };
+
+    Sessions sessions(const std::atomic<bool>* cancel = nullptr, Tallies tallies = Tallies::Every);
     // The session of this UUID with its questions summed up, as sessions() reads it; none when there is none, or it
     // is not one the program writes.
     std::optional<SessionRecord> sessionOf(const std::string& uuid);
@@ -82,7 +87,9 @@ public:
     // refuses them all.
     std::vector<QuestionRecord> questionsOf(const std::string& uuid);
     // Every question of every session, session by session in the order they were recorded, with the same checks.
-    void forEachQuestion(const std::function<void(const std::string& uuid, const QuestionRecord&)>& visit);
+    // Once `cancel` is set the reading stops soon, refused as interrupted.
+    void forEachQuestion(const std::function<void(const std::string& uuid, const QuestionRecord&)>& visit,
+                         const std::atomic<bool>* cancel = nullptr);
     // The notices the program left for the user and has not shown yet, oldest first; left as they are.
     std::vector<std::string> unshownNotices();
 
@@ -91,7 +98,7 @@ private:
     class Watch;
     HistoryReader(std::unique_ptr<SqliteDatabase> owned, std::filesystem::path file, const Bounds& bounds);
     [[noreturn]] void refuse(const std::exception& failure) const;
-    Sessions readSessions(const std::atomic<bool>* cancel, const std::string* uuid);
+    Sessions readSessions(const std::atomic<bool>* cancel, const std::string* uuid, Tallies which);
 
     std::unique_ptr<SqliteDatabase> owned_;
     SqliteDatabase& database_;

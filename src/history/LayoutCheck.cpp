@@ -57,18 +57,37 @@ std::vector<std::string> describe(SqliteDatabase& database)
     return lines;
 }
 
-std::vector<std::string> layoutOfVersion(int version)
+// The schema's entries as SQLite keeps them, each with the statement that made it, in order. SQLite makes all it knows
+// of a table or index from that statement, so two databases with the same entries have the same layout.
+std::vector<std::string> entriesOf(SqliteDatabase& database)
+{
+    std::vector<std::string> entries;
+    SqliteStatement rows = database.prepare(
+        "SELECT type, name, tbl_name, coalesce(sql, '') FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_stat%' "
+        "ESCAPE '\\' ORDER BY type, name");
+    while (rows.step()) {
+        entries.push_back(rows.text(0) + " " + rows.text(1) + " " + rows.text(2) + "\n" + rows.text(3));
+    }
+    return entries;
+}
+
+struct ProgramLayout {
+    std::vector<std::string> lines;
+    std::vector<std::string> entries;
+};
+
+ProgramLayout layoutOfVersion(int version)
 {
     SqliteDatabase memory(":memory:", SqliteDatabase::Mode::ReadWrite);
     migrateTo(memory, version);
-    return describe(memory);
+    return {describe(memory), entriesOf(memory)};
 }
 
 // Each layout read, made once.
-const std::vector<std::string>& programLayout(int version)
+const ProgramLayout& programLayout(int version)
 {
     static const auto layouts = [] {
-        std::array<std::vector<std::string>, currentSchemaVersion - oldestReadSchemaVersion + 1> made;
+        std::array<ProgramLayout, currentSchemaVersion - oldestReadSchemaVersion + 1> made;
         for (int v = oldestReadSchemaVersion; v <= currentSchemaVersion; ++v) {
             made.at(static_cast<std::size_t>(v - oldestReadSchemaVersion)) = layoutOfVersion(v);
         }
@@ -91,8 +110,13 @@ std::optional<std::string> layoutFault(SqliteDatabase& database, int version)
                    "), which Quorbel never makes";
         }
     }
+    // A file the program made holds the very statements it makes; any other is compared column by column, as one
+    // brought up to date by another SQLite may word them otherwise.
+    if (entriesOf(database) == programLayout(version).entries) {
+        return std::nullopt;
+    }
     const std::vector<std::string> found = describe(database);
-    const std::vector<std::string>& expected = programLayout(version);
+    const std::vector<std::string>& expected = programLayout(version).lines;
     for (const std::string& line : expected) {
         if (!std::binary_search(found.begin(), found.end(), line)) {
             return "its layout is not the one Quorbel makes: it lacks " + line;

@@ -103,7 +103,7 @@ Fault talliesFault(const SessionRecord& s)
     int asked = 0;
     for (const OperationTally& tally : s.tallies) {
         if (!within(tally.asked, 0, written::mostQuestions) || !within(tally.picked, 0, tally.asked) ||
-            !within(tally.firstPickRight, 0, tally.picked) ||
+            !within(tally.answered, tally.picked, tally.asked) || !within(tally.firstPickRight, 0, tally.picked) ||
             !within(tally.firstPickMsSum, 0, tally.picked * written::longestMs)) {
             return std::string("its questions' first picks hold values Quorbel does not write");
         }

@@ -2,17 +2,20 @@
 
 #include "history/HistoryStore.h"
 #include "history/LocalTime.h"
+#include "progress/ClassTableView.h"
+#include "progress/FactTexts.h"
+#include "progress/FactsView.h"
 #include "progress/IProgressDialogs.h"
 #include "progress/IReportPrinter.h"
-#include "progress/ProgressCharts.h"
 #include "progress/ProgressReport.h"
 #include "progress/QuestionTableModel.h"
 #include "progress/SessionFilterProxy.h"
 #include "progress/SessionTableModel.h"
+#include "progress/TrendCharts.h"
+#include "progress/TrendPlot.h"
 #include "progress/WindowShortcuts.h"
+#include "progress/logic/ClassTable.h"
 #include "progress/logic/HistoryCsv.h"
-#include "progress/logic/HistoryExport.h"
-#include "progress/logic/ProgressSeries.h"
 #include "serving/BusyPointer.h"
 #include "serving/WhileServing.h"
 
@@ -69,6 +72,11 @@ std::chrono::year_month_day dayOf(const QDate& date)
             std::chrono::day(static_cast<unsigned>(date.day()))};
 }
 
+std::optional<std::chrono::local_days> localDayOf(const std::optional<std::chrono::year_month_day>& day)
+{
+    return day ? std::optional<std::chrono::local_days>(std::chrono::local_days(*day)) : std::nullopt;
+}
+
 QTableView* newTable(const QString& objectName)
 {
     auto* table = new QTableView;
@@ -92,6 +100,12 @@ constexpr QSize roomyWindow(1100, 720);
 // bars of the common desktops are up to 40 pixels high, their borders a few pixels wide.
 constexpr QSize frameAllowance(12, 48);
 
+// The width a window needs for the filter's controls on one line, a child's among them.
+constexpr int roomForOneFilterLine = 900;
+
+// How long the facts wait for the list to be painted before they are worked out anyway.
+constexpr std::chrono::milliseconds listPaintWait(500);
+
 // Gives the window its roomy size where the screen's room for windows (without panels and docks) holds it with its
 // frame, else as much as it holds, and puts it in the middle of that room.
 void placeWithinTheScreen(QWidget& window)
@@ -107,6 +121,11 @@ void placeWithinTheScreen(QWidget& window)
 
 ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow(parent), services_(std::move(services))
 {
+    // Read while the window is being made, so that the list is there as it first shows.
+    if (!services_.firstReading.ownHistory.empty() || !services_.firstReading.files.empty()) {
+        ownHistory_ = services_.firstReading.ownHistory;
+        startReading(std::move(services_.firstReading));
+    }
     setObjectName(u"progressWindow"_s);
     setWindowTitle(u"Quorbel Progress"_s);
     placeWithinTheScreen(*this);
@@ -128,7 +147,7 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
     sessionsView_->sortByColumn(SessionTableModel::Started, Qt::DescendingOrder);
     sessionsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sessionsView_->horizontalHeader()->setStretchLastSection(true);
-    const std::array<int, SessionTableModel::ColumnCount> widths{140, 160, 110, 90, 90, 120, 100, 60, 80, 100};
+    const std::array<int, SessionTableModel::ColumnCount> widths{140, 110, 150, 100, 90, 90, 120, 100, 60, 80, 100};
     for (int column = 0; column < SessionTableModel::ColumnCount; ++column) {
         sessionsView_->setColumnWidth(column, widths.at(static_cast<std::size_t>(column)));
     }
@@ -148,11 +167,10 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
     questionsLayout->addWidget(sessionLabel_);
     questionsLayout->addWidget(questionsView_);
 
-    charts_ = new ProgressCharts;
     tabs_ = new QTabWidget;
     tabs_->setObjectName(u"detailTabs"_s);
-    tabs_->addTab(questionsPage, u"Session"_s);
-    tabs_->addTab(charts_, u"Progress"_s);
+    tabs_->addTab(questionsPage, tr("Session"));
+    buildTabs();
 
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(sessionsView_);
@@ -166,10 +184,14 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
     countLabel_->setObjectName(u"countLabel"_s);
     statusBar()->addWidget(countLabel_);
 
-    chartsTimer_ = new QTimer(this);
-    chartsTimer_->setSingleShot(true);
-    chartsTimer_->setInterval(150);
-    connect(chartsTimer_, &QTimer::timeout, this, &ProgressWindow::updateCharts);
+    // The views follow the filter a moment after it changes, so that typing into it is not held up.
+    viewsTimer_ = new QTimer(this);
+    viewsTimer_->setSingleShot(true);
+    viewsTimer_->setInterval(150);
+    connect(viewsTimer_, &QTimer::timeout, this, &ProgressWindow::updateViews);
+    factTables_ = new FactTableMaker(services_.makeFacts, this);
+    connect(factTables_, &FactTableMaker::progressed, this, &ProgressWindow::factsProgressed);
+    connect(factTables_, &FactTableMaker::tableMade, this, &ProgressWindow::factsMade);
     connect(sessionsView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &ProgressWindow::sessionSelected);
     connect(sessionsView_, &QAbstractItemView::activated, this, [this] { tabs_->setCurrentIndex(0); });
@@ -179,8 +201,16 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
 
 void ProgressWindow::buildFilterBar(QWidget* bar)
 {
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // One line where the window is wide enough for all the filter's controls; two on a netbook's screen.
+    auto* rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout;
+    rows->addLayout(layout);
+    QHBoxLayout* more = layout;
+    if (width() < roomForOneFilterLine) {
+        more = new QHBoxLayout;
+        rows->addLayout(more);
+    }
     nameEdit_ = new QLineEdit;
     nameEdit_->setObjectName(u"nameFilter"_s);
     nameEdit_->setPlaceholderText(u"Name contains"_s);
@@ -207,6 +237,13 @@ void ProgressWindow::buildFilterBar(QWidget* bar)
         name[0] = name[0].toUpper();
         operationBox_->addItem(name, static_cast<int>(operation));
     }
+    childBox_ = new QComboBox;
+    childBox_->setObjectName(u"childFilter"_s);
+    childBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    childBox_->setMinimumContentsLength(12);
+    childBox_->addItem(tr("All children"), QString());
+    childLabel_ = new QLabel(tr("C&hild:"));
+    childLabel_->setBuddy(childBox_);
     auto* nameLabel = new QLabel(u"&Name:"_s);
     nameLabel->setBuddy(nameEdit_);
     layout->addWidget(nameLabel);
@@ -216,9 +253,19 @@ void ProgressWindow::buildFilterBar(QWidget* bar)
     layout->addWidget(fromDate_);
     layout->addWidget(toBox_);
     layout->addWidget(toDate_);
-    layout->addSpacing(12);
-    layout->addWidget(operationBox_);
-    layout->addStretch(1);
+    if (more != layout) {
+        layout->addStretch(1);
+    } else {
+        layout->addSpacing(12);
+    }
+    more->addWidget(operationBox_);
+    more->addSpacing(12);
+    more->addWidget(childLabel_);
+    more->addWidget(childBox_);
+    more->addStretch(1);
+    // Shown once the view holds several children.
+    childLabel_->hide();
+    childBox_->hide();
 
     connect(nameEdit_, &QLineEdit::textChanged, this, &ProgressWindow::filterChanged);
     connect(fromBox_, &QCheckBox::toggled, this, &ProgressWindow::filterChanged);
@@ -226,6 +273,54 @@ void ProgressWindow::buildFilterBar(QWidget* bar)
     connect(fromDate_, &QDateEdit::dateChanged, this, [this] { fromBox_->setChecked(true), filterChanged(); });
     connect(toDate_, &QDateEdit::dateChanged, this, [this] { toBox_->setChecked(true), filterChanged(); });
     connect(operationBox_, &QComboBox::currentIndexChanged, this, &ProgressWindow::filterChanged);
+    connect(childBox_, &QComboBox::currentIndexChanged, this, &ProgressWindow::filterChanged);
+}
+
+void ProgressWindow::buildTabs()
+{
+    // Each of these is made as it is first shown: the list is what the window shows first.
+    for (const QString& title : {tr("Facts"), tr("Class"), tr("Progress")}) {
+        auto* page = new QWidget;
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        tabs_->addTab(page, title);
+    }
+    tabs_->setTabToolTip(FactsTab, tr("Which facts need practice"));
+    tabs_->setTabToolTip(ClassTab, tr("Who needs help with what"));
+    tabs_->setTabToolTip(ChartsTab, tr("Whether each operation is getting better"));
+    outOfDate_.fill(true);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] { updateViews(); });
+}
+
+FactsView* ProgressWindow::factsView()
+{
+    if (facts_ == nullptr) {
+        facts_ = new FactsView;
+        tabs_->widget(FactsTab)->layout()->addWidget(facts_);
+    }
+    return facts_;
+}
+
+ClassTableView* ProgressWindow::classTableView()
+{
+    if (class_ == nullptr) {
+        class_ = new ClassTableView;
+        tabs_->widget(ClassTab)->layout()->addWidget(class_);
+        connect(class_, &ClassTableView::childChosen, this, [this](const QString& child) {
+            chooseChild(child);
+            showTab(FactsTab);
+        });
+    }
+    return class_;
+}
+
+TrendCharts* ProgressWindow::charts()
+{
+    if (charts_ == nullptr) {
+        charts_ = new TrendCharts;
+        tabs_->widget(ChartsTab)->layout()->addWidget(charts_);
+    }
+    return charts_;
 }
 
 void ProgressWindow::buildActions()
@@ -245,6 +340,8 @@ void ProgressWindow::buildActions()
     };
     add(u"Open class files…"_s, u"openAction"_s, QKeySequence::Open, QStyle::SP_DialogOpenButton,
         &ProgressWindow::openFiles);
+    add(tr("Open class folder…"), u"openFolderAction"_s, QKeySequence(u"Ctrl+Shift+O"_s), QStyle::SP_DirOpenIcon,
+        &ProgressWindow::openFolder);
     add(u"Export CSV…"_s, u"exportAction"_s, QKeySequence(u"Ctrl+E"_s), QStyle::SP_DialogSaveButton,
         &ProgressWindow::exportCsv);
     add(u"Print report…"_s, u"printAction"_s, QKeySequence::Print, QStyle::SP_FileDialogDetailedView,
@@ -254,45 +351,42 @@ void ProgressWindow::buildActions()
 
 void ProgressWindow::openFiles()
 {
-    const QStringList files = services_.dialogs.chooseHistoryFiles(this);
+    const QStringList files = services_.dialogs.chooseHistoryFiles(this, startFolder());
     if (!files.isEmpty()) {
+        folderUsed(QFileInfo(files.front()).absolutePath());
         addFiles(files);
     }
 }
 
-// What the window and its reading thread share. The thread owns it with the window, so that a window closed
-// while a file is read leaves the thread nothing that goes.
-struct ProgressWindow::Reading {
-    ClassFileRequest request;
-    std::atomic<bool> cancel{false};
-    std::mutex mutex;
-    std::condition_variable ended;
-    // The window, for the thread to hand it what it read; none once the window has gone. Under the mutex.
-    ProgressWindow* window = nullptr;
-    bool done = false;
-
-    // Runs `step` on the window's thread, unless the window has gone by then.
-    template <typename Step>
-    void tellWindow(Step step)
-    {
-        const std::lock_guard lock(mutex);
-        if (window != nullptr) {
-            QMetaObject::invokeMethod(window, std::move(step), Qt::QueuedConnection);
-        }
+void ProgressWindow::openFolder()
+{
+    const QString folder = services_.dialogs.chooseClassFolder(this, startFolder());
+    if (!folder.isEmpty()) {
+        folderUsed(folder);
+        addFolder(folder);
     }
-};
+}
+
+void ProgressWindow::folderUsed(const QString& folder)
+{
+    services_.keepFolder(folder);
+}
+
+QString ProgressWindow::startFolder() const
+{
+    // Never the folder the program was started in: the one last used while it is there, else the user's home.
+    const QString kept = services_.lastFolder();
+    return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : QDir::homePath();
+}
 
 ProgressWindow::~ProgressWindow()
 {
-    if (!reading_) {
-        return;
+    // Before the views the fact table's thread reports to go.
+    delete factTables_;
+    if (reading_) {
+        // A reading stops at its next step once cancelled.
+        reading_->leave(std::chrono::seconds(2));
     }
-    // A reading stops at its next step once cancelled: waited for a moment, so that it has ended before the program
-    // may; one that does not end in that time (a disk that does not answer) is left to end on its own.
-    std::unique_lock lock(reading_->mutex);
-    reading_->window = nullptr;
-    reading_->cancel = true;
-    reading_->ended.wait_for(lock, std::chrono::seconds(2), [this] { return reading_->done; });
 }
 
 void ProgressWindow::buildReadingBar()
@@ -311,11 +405,34 @@ void ProgressWindow::buildReadingBar()
     readingBar_->hide();
     cancelButton_->hide();
     connect(cancelButton_, &QPushButton::clicked, this, &ProgressWindow::cancelReading);
+    if (reading_) {
+        showReadingBar();
+    }
+}
+
+void ProgressWindow::showReadingBar()
+{
+    // A reading begun as the window is made has no bar yet: it is shown once there is one.
+    if (readingBar_ == nullptr) {
+        return;
+    }
+    readingBar_->setValue(0);
+    readingBar_->show();
+    cancelButton_->setEnabled(true);
+    cancelButton_->show();
 }
 
 void ProgressWindow::openOwnHistory(const fs::path& file)
 {
+    ownHistory_ = file;
     startReading({file, {}});
+}
+
+void ProgressWindow::addFolder(const QString& folder)
+{
+    ClassFileRequest request;
+    request.folders.push_back(localPath(folder));
+    startReading(std::move(request));
 }
 
 void ProgressWindow::addFiles(const QStringList& files)
@@ -334,13 +451,10 @@ void ProgressWindow::startReading(ClassFileRequest request)
         return;
     }
     auto reading = std::make_shared<Reading>();
-    reading->request = std::move(request);
-    reading->window = this;
+    reading->work = std::move(request);
+    reading->owner = this;
     reading_ = reading;
-    readingBar_->setValue(0);
-    readingBar_->show();
-    cancelButton_->setEnabled(true);
-    cancelButton_->show();
+    showReadingBar();
     try {
         std::thread([reading, readFiles = services_.readFiles] {
             int shown = 0;
@@ -349,23 +463,21 @@ void ProgressWindow::startReading(ClassFileRequest request)
                 const int percent = static_cast<int>(share * 100);
                 if (percent != shown) {
                     shown = percent;
-                    reading->tellWindow([reading, percent] { reading->window->readingBar_->setValue(percent); });
+                    reading->tellOwner([reading, percent] { reading->owner->readingBar_->setValue(percent); });
                 }
             };
             auto read = std::make_shared<ClassFilesRead>();
             try {
-                *read = readFiles(reading->request, reading->cancel, progress);
+                *read = readFiles(reading->work, reading->cancel, progress);
             } catch (const std::exception& failure) {
                 read->refused.push_back(failure.what());
             }
-            reading->tellWindow([reading, read] { reading->window->readingDone(std::move(*read)); });
-            const std::lock_guard lock(reading->mutex);
-            reading->done = true;
-            reading->ended.notify_all();
+            reading->tellOwner([reading, read] { reading->owner->readingDone(std::move(*read)); });
+            reading->finish();
         }).detach();
     } catch (const std::system_error& failure) {
         // No thread to be had (the process's limits): said as the reading's end would say it.
-        reading->done = true;
+        reading->finish();
         ClassFilesRead refused;
         refused.refused.push_back(std::string("The files cannot be read now: ") + failure.what());
         QMetaObject::invokeMethod(
@@ -393,7 +505,8 @@ void ProgressWindow::readingDone(ClassFilesRead read)
         readAfterWork_ = std::move(read);
         return;
     }
-    const bool own = !reading_->request.ownHistory.empty();
+    const ClassFileRequest& asked = reading_->work;
+    const bool own = !asked.ownHistory.empty() && asked.files.empty() && asked.folders.empty();
     reading_.reset();
     if (read.cancelled) {
         read = {};
@@ -404,19 +517,23 @@ void ProgressWindow::readingDone(ClassFilesRead read)
         refused << QString::fromStdString(why);
     }
     QStringList leftOut;
-    for (ReadClassFile& file : read.files) {
+    for (const ReadClassFile& file : read.files) {
+        if (!file.leftOut.empty()) {
+            leftOut << QString::fromStdString(file.leftOut);
+        }
+    }
+    const bool added = !read.files.empty();
+    if (added) {
+        QStringList names;
+        for (const ReadClassFile& file : read.files) {
+            names << qtPath(file.file);
+        }
         try {
-            if (file.history) {
-                collection_.addHistory(std::move(file.history), std::move(file.historySessions),
-                                       std::move(file.profile), std::move(file.child));
-            } else {
-                collection_.addSessions(file.file, std::move(file.exported), file.exportedChildren);
-            }
-            if (!file.leftOut.empty()) {
-                leftOut << QString::fromStdString(file.leftOut);
-            }
+            collection_.addFiles(std::move(read.files));
         } catch (const std::bad_alloc&) {
-            refused << u"%1: there is not enough memory to add it"_s.arg(qtPath(file.file));
+            for (const QString& name : names) {
+                refused << u"%1: there is not enough memory to add it"_s.arg(name);
+            }
         }
     }
     for (const std::string& notice : read.notices) {
@@ -429,7 +546,14 @@ void ProgressWindow::readingDone(ClassFilesRead read)
     if (!leftOut.isEmpty()) {
         pendingMessages_ << u"Some sessions could not be shown:\n\n"_s + leftOut.join(u"\n\n"_s);
     }
-    if (!read.files.empty()) {
+    if (!read.folderNotes.empty()) {
+        QStringList notes;
+        for (const std::string& note : read.folderNotes) {
+            notes << QString::fromStdString(note);
+        }
+        pendingMessages_ << tr("Not everything in the folder was read:") + u"\n\n"_s + notes.join(u"\n\n"_s);
+    }
+    if (added) {
         showCollection();
     }
     if (!waiting_.empty()) {
@@ -461,7 +585,21 @@ void ProgressWindow::showCollection()
     sessions_->showSessions(collection_);
     questions_->showQuestions({});
     sessionLabel_->setText(u"Choose a session above to see its questions."_s);
+    showChildren();
     filterChanged();
+    // The facts are worked out once the list is on the screen: the sources are copied after this event, and its
+    // paint, are over.
+    outOfDate_.fill(true);
+    factsPercent_ = 0;
+    factsAsked_ = true;
+    if (isVisible()) {
+        // Once the list has been painted with what it now shows (or a moment later, should it not be painted).
+        sessionsView_->viewport()->installEventFilter(this);
+        QTimer::singleShot(listPaintWait, this, &ProgressWindow::makeFacts);
+    } else {
+        QMetaObject::invokeMethod(this, &ProgressWindow::makeFacts, Qt::QueuedConnection);
+    }
+    updateViews();
     QStringList files;
     for (const fs::path& file : collection_.files()) {
         files << QFileInfo(qtPath(file)).fileName();
@@ -471,12 +609,44 @@ void ProgressWindow::showCollection()
 
 void ProgressWindow::setFilter(SessionFilter filter)
 {
+    // Shown in the filter's controls, from which it is taken again whenever one of them changes.
+    const QSignalBlocker quietName(nameEdit_);
+    const QSignalBlocker quietFrom(fromBox_);
+    const QSignalBlocker quietFromDate(fromDate_);
+    const QSignalBlocker quietTo(toBox_);
+    const QSignalBlocker quietToDate(toDate_);
+    const QSignalBlocker quietOperation(operationBox_);
+    const QSignalBlocker quietChild(childBox_);
+    nameEdit_->setText(QString::fromStdString(filter.nameContains));
+    const auto showDay = [](const std::optional<std::chrono::year_month_day>& day, QCheckBox* box, QDateEdit* date) {
+        box->setChecked(day.has_value());
+        if (day) {
+            date->setDate(QDate(static_cast<int>(day->year()), static_cast<int>(static_cast<unsigned>(day->month())),
+                                static_cast<int>(static_cast<unsigned>(day->day()))));
+        }
+    };
+    showDay(filter.from, fromBox_, fromDate_);
+    showDay(filter.to, toBox_, toDate_);
+    operationBox_->setCurrentIndex(
+        std::max(0, operationBox_->findData(filter.operation ? static_cast<int>(*filter.operation) : 0)));
+    childBox_->setCurrentIndex(std::max(0, childBox_->findData(QString::fromStdString(filter.child))));
+    applyFilter(std::move(filter));
+}
+
+void ProgressWindow::applyFilter(SessionFilter filter)
+{
     proxy_->setFilter(std::move(filter));
     countLabel_->setText(u"%1 of %2 sessions from %3 %4"_s.arg(proxy_->rowCount())
                              .arg(sessions_->rowCount())
                              .arg(collection_.files().size())
                              .arg(collection_.files().size() == 1 ? u"history"_s : u"histories"_s));
-    chartsTimer_->start();
+    outOfDate_.fill(true);
+    viewsTimer_->start();
+}
+
+const SessionFilter& ProgressWindow::filter() const
+{
+    return proxy_->filter();
 }
 
 void ProgressWindow::filterChanged()
@@ -492,7 +662,8 @@ void ProgressWindow::filterChanged()
     if (const int operation = operationBox_->currentData().toInt(); operation >= 1 && operation <= 4) {
         filter.operation = static_cast<Operation>(operation);
     }
-    setFilter(std::move(filter));
+    filter.child = childBox_->currentData().toString().toStdString();
+    applyFilter(std::move(filter));
 }
 
 std::vector<const CollectedSession*> ProgressWindow::shownSessions() const
@@ -538,14 +709,188 @@ void ProgressWindow::sessionSelected()
             .arg(mistakes));
 }
 
-void ProgressWindow::updateCharts()
+void ProgressWindow::makeFacts()
 {
-    chartsTimer_->stop();
-    std::vector<const history::SessionRecord*> records;
-    for (const CollectedSession* session : shownSessions()) {
-        records.push_back(&session->record);
+    if (!factsAsked_) {
+        return;
     }
-    charts_->showSeries(progressSeries(records));
+    factsAsked_ = false;
+    sessionsView_->viewport()->removeEventFilter(this);
+    factTables_->make(factSourcesOf(collection_, ownHistory_));
+}
+
+bool ProgressWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == sessionsView_->viewport() && factsAsked_) {
+        // After this paint, which has the list on the screen.
+        QMetaObject::invokeMethod(this, &ProgressWindow::makeFacts, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool ProgressWindow::isWorkingOutFacts() const
+{
+    return factsAsked_ || factTables_->isMaking();
+}
+
+void ProgressWindow::chooseChild(const QString& child)
+{
+    const int found = childBox_->findData(child);
+    childBox_->setCurrentIndex(found < 0 ? 0 : found);
+}
+
+void ProgressWindow::showChildren()
+{
+    const QString chosen = childBox_->currentData().toString();
+    const QSignalBlocker quiet(childBox_);
+    childBox_->clear();
+    childBox_->addItem(tr("All children"), QString());
+    const std::vector<std::string> children = sessions_->children();
+    for (const std::string& child : children) {
+        childBox_->addItem(QString::fromStdString(child), QString::fromStdString(child));
+    }
+    const int found = childBox_->findData(chosen);
+    childBox_->setCurrentIndex(found < 0 ? 0 : found);
+    childLabel_->setVisible(children.size() > 1);
+    childBox_->setVisible(children.size() > 1);
+}
+
+void ProgressWindow::showTab(Tab tab)
+{
+    tabs_->setCurrentIndex(tab);
+    updateViews();
+}
+
+void ProgressWindow::factsProgressed(int percent)
+{
+    factsPercent_ = percent;
+    if (facts_ != nullptr) {
+        facts_->showWorking(percent);
+    }
+    if (class_ != nullptr) {
+        class_->showWorking(percent);
+    }
+    if (charts_ != nullptr) {
+        charts_->showWorking(percent);
+    }
+}
+
+void ProgressWindow::factsMade()
+{
+    outOfDate_.fill(true);
+    updateViews();
+    Q_EMIT factsReady();
+}
+
+std::optional<std::chrono::local_days> ProgressWindow::today() const
+{
+    const QDate date = QDate::fromString(services_.today(), Qt::ISODate);
+    if (!date.isValid()) {
+        return std::nullopt;
+    }
+    return std::chrono::local_days(dayOf(date));
+}
+
+Period ProgressWindow::period() const
+{
+    const std::chrono::local_days now = today().value_or(std::chrono::local_days(dayOf(QDate::currentDate())));
+    return periodOf(localDayOf(filter().from), localDayOf(filter().to), now);
+}
+
+facts::FactQuery ProgressWindow::factQuery() const
+{
+    const SessionFilter& shown = filter();
+    facts::FactQuery query;
+    query.operations = shown.operation ? facts::OperationSet::only(*shown.operation) : facts::OperationSet::all();
+    query.firstDay = localDayOf(shown.from);
+    query.lastDay = localDayOf(shown.to);
+    if (!shown.child.empty()) {
+        const std::shared_ptr<const MadeFactTable>& made = factTables_->table();
+        const auto child = made ? made->table.childNamed(shown.child) : std::nullopt;
+        // A child the table does not know has no sessions in it: none is taken.
+        query.child = child.value_or(made ? static_cast<facts::ChildId>(made->table.children().size()) : 0);
+    }
+    return query;
+}
+
+QString ProgressWindow::whoseText() const
+{
+    if (!filter().child.empty()) {
+        return QString::fromStdString(filter().child);
+    }
+    const std::size_t children = sessions_->children().size();
+    if (children == 1) {
+        return QString::fromStdString(sessions_->children().front());
+    }
+    return tr("all %1 children together").arg(children);
+}
+
+QString ProgressWindow::coveringText(bool ofThePeriod) const
+{
+    const SessionFilter& shown = filter();
+    QString days;
+    if (ofThePeriod) {
+        const Period covered = period();
+        days = tr("%1 to %2").arg(dateText(covered.first), dateText(covered.last));
+    } else if (shown.from && shown.to) {
+        days = tr("the sessions from %1 to %2")
+                   .arg(dateText(std::chrono::local_days(*shown.from)), dateText(std::chrono::local_days(*shown.to)));
+    } else if (shown.from) {
+        days = tr("the sessions from %1 on").arg(dateText(std::chrono::local_days(*shown.from)));
+    } else if (shown.to) {
+        days = tr("the sessions up to %1").arg(dateText(std::chrono::local_days(*shown.to)));
+    } else {
+        days = tr("every session");
+    }
+    const QString operations =
+        shown.operation ? tr("%1 only").arg(operationLabel(*shown.operation).toLower()) : tr("all operations");
+    return tr("%1, %2").arg(days, operations);
+}
+
+void ProgressWindow::updateViews()
+{
+    viewsTimer_->stop();
+    const int tab = tabs_->currentIndex();
+    if (tab == SessionTab || !outOfDate_.at(static_cast<std::size_t>(tab))) {
+        return;
+    }
+    const std::shared_ptr<const MadeFactTable> made = factTables_->table();
+    if (isWorkingOutFacts() || !made) {
+        // Shown as the table is made; drawn once it has been.
+        switch (tab) {
+        case FactsTab:
+            factsView()->showWorking(factsPercent_);
+            break;
+        case ClassTab:
+            classTableView()->showWorking(factsPercent_);
+            break;
+        default:
+            charts()->showWorking(factsPercent_);
+            break;
+        }
+        return;
+    }
+    outOfDate_.at(static_cast<std::size_t>(tab)) = false;
+    // The table is shared with the views, which keep it while they show it.
+    const std::shared_ptr<const facts::FactTable> table(made, &made->table);
+    QStringList leftOut;
+    for (const std::string& file : made->leftOut) {
+        leftOut << QString::fromStdString(file);
+    }
+    const BusyPointer busy;
+    switch (tab) {
+    case FactsTab:
+        factsView()->showFacts({table, factQuery(), period().last, whoseText(), coveringText(false), leftOut});
+        break;
+    case ClassTab:
+        classTableView()->showTable(classTable(*table, period(), factQuery().operations), coveringText(true));
+        break;
+    case ChartsTab:
+        charts()->showTrend({table, factQuery(), today(), whoseText(), coveringText(false)});
+        break;
+    default:
+        break;
+    }
 }
 
 void ProgressWindow::exportCsv()
@@ -561,7 +906,7 @@ void ProgressWindow::exportCsv()
         // Ten years of sessions take a good part of a second to write and flush: the window is served meanwhile.
         const WorkScope work(*this);
         const BusyPointer busy;
-        runWhileServing([&] { written = exportCsvFiles(collection_, shown, localPath(folder), date); });
+        runWhileServing([&] { written = services_.exportFiles(collection_, shown, localPath(folder), date); });
         if (work.closedMeanwhile()) {
             return;
         }
@@ -580,15 +925,38 @@ void ProgressWindow::exportCsv()
 
 void ProgressWindow::printReport()
 {
-    std::vector<const history::SessionRecord*> records;
-    for (const CollectedSession* session : shownSessions()) {
-        records.push_back(&session->record);
-    }
-    const QString report = progressReportHtml(records, countLabel_->text(), services_.today());
     PrintOutcome outcome;
     {
         const WorkScope work(*this);
-        outcome = services_.printer.print(report);
+        // A report holds the facts: while they are still being worked out, or wait for the list to be painted before
+        // they are, they are waited for.
+        makeFacts();
+        factTables_->waitForTable();
+        if (work.closedMeanwhile()) {
+            return;
+        }
+        const std::shared_ptr<const MadeFactTable> made = factTables_->table();
+        ReportInput input;
+        input.table = made && !factTables_->isMaking() ? &made->table : nullptr;
+        input.query = factQuery();
+        input.period = period();
+        input.today = today();
+        input.covering = tr("%1; %2").arg(whoseText(), coveringText(false));
+        if (!filter().nameContains.empty()) {
+            input.covering =
+                tr("%1; names containing \"%2\"").arg(input.covering, QString::fromStdString(filter().nameContains));
+        }
+        input.printed = services_.today();
+        input.shown = countLabel_->text();
+        for (const CollectedSession* session : shownSessions()) {
+            input.sessions.push_back(&session->record);
+        }
+        if (made) {
+            for (const std::string& file : made->leftOut) {
+                input.leftOut << QString::fromStdString(file);
+            }
+        }
+        outcome = services_.printer.print(progressReportHtml(input));
         if (work.closedMeanwhile()) {
             return;
         }

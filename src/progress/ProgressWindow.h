@@ -1,13 +1,21 @@
 #pragma once
 
+#include "facts/FactQuery.h"
+#include "progress/FactTableMaker.h"
+#include "progress/ThreadHandOver.h"
 #include "progress/logic/ClassFileReading.h"
 #include "progress/logic/HistoryCollection.h"
+#include "progress/logic/HistoryExport.h"
+#include "progress/logic/Period.h"
 #include "progress/logic/SessionFilter.h"
 
+#include <QDir>
 #include <QMainWindow>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -28,20 +36,26 @@ class QTimer;
 
 namespace quorbel::progress {
 
+class ClassTableView;
+class FactsView;
 class IProgressDialogs;
 class IReportPrinter;
-class ProgressCharts;
 class QuestionTableModel;
 class SessionFilterProxy;
 class SessionTableModel;
+class TrendCharts;
 
 // The grown-ups' window: the sessions of one child's history, or of a class's histories gathered into one view,
-// newest first, filtered and sorted; a session opened with each of its questions; the progress over time as
-// charts; exported as CSV files and printed as a report.
+// newest first, filtered and sorted; a session opened with each of its questions; which facts need practice (the
+// facts view), which child (the class table), whether each operation is getting better (the charts); exported as CSV
+// files and printed as a report. The list shows first; the facts behind the other views are worked out afterwards
+// on a thread of their own (FactTableMaker), and each view is drawn when it is first looked at.
 class ProgressWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
+    enum Tab { SessionTab, FactsTab, ClassTab, ChartsTab };
+
     struct Services {
         IProgressDialogs& dialogs;
         IReportPrinter& printer;
@@ -54,6 +68,24 @@ public:
             readFiles =
                 [](const ClassFileRequest& request, const std::atomic<bool>& cancel,
                    const std::function<void(double)>& progress) { return readClassFiles(request, cancel, progress); };
+        // Makes the fact table of what the window shows, on a thread of its own.
+        FactTableMaker::Make makeFacts = [](const FactSources& sources, const std::atomic<bool>& cancel,
+                                            const std::function<void(double)>& progress) {
+            return makeFactTable(sources, cancel, progress);
+        };
+        // Writes the export, on a worker while the window is served.
+        std::function<CsvExport(const HistoryCollection&, const std::vector<const CollectedSession*>&,
+                                const std::filesystem::path& folder, const std::string& date)>
+            exportFiles = [](const HistoryCollection& collection, const std::vector<const CollectedSession*>& shown,
+                             const std::filesystem::path& folder,
+                             const std::string& date) { return exportCsvFiles(collection, shown, folder, date); };
+        // Where the dialogs that open files and folders begin (the folder last used, or the user's home), and the
+        // folder to begin in next time.
+        std::function<QString()> lastFolder = [] { return QDir::homePath(); };
+        std::function<void(const QString&)> keepFolder = [](const QString&) {};
+        // What is read as the window is made, so that it is there as the window first shows: the user's own history
+        // (as openOwnHistory reads it) and the files named on the command line. Empty: the window begins empty.
+        ClassFileRequest firstReading = {};
     };
 
     explicit ProgressWindow(Services services, QWidget* parent = nullptr);
@@ -69,38 +101,58 @@ public:
     void openOwnHistory(const std::filesystem::path& file);
     // Adds history files, or sessions CSV files with their questions file beside them, to the view.
     void addFiles(const QStringList& files);
+    // Adds every history file and export in the folder and below it, in one step.
+    void addFolder(const QString& folder);
     void showPendingMessages();
     bool isReading() const { return reading_ != nullptr; }
     // Stops the reading under way; nothing of it is added.
     void cancelReading();
+    // Whether the facts of what is shown are still being worked out.
+    bool isWorkingOutFacts() const;
+    // Whether files read while the export or the print runs wait for it to end before they are added.
+    bool holdsReadingForWork() const { return readAfterWork_.has_value(); }
 
+    // Shows the filter in its controls and applies it.
     void setFilter(SessionFilter filter);
+    const SessionFilter& filter() const;
     // The sessions the list shows, in its order.
     std::vector<const CollectedSession*> shownSessions() const;
     // Opens the session on the given row of the list.
     void openSession(int row);
+    // Shows a tab, drawing its view if it is out of date.
+    void showTab(Tab tab);
+    // Chooses the child the filter takes; empty for every child.
+    void chooseChild(const QString& child);
 
-    // The file dialog for history files, then addFiles.
+    // The file dialog for history files, then addFiles; the folder dialog for a class's folder, then addFolder.
     void openFiles();
+    void openFolder();
     void exportCsv();
     void printReport();
-    // Redraws the charts from the sessions shown now (also done a moment after each change of the filter).
-    void updateCharts();
+    // Draws the tab shown now from what the filter takes (also done a moment after each change of the filter).
+    void updateViews();
 
     QTableView* sessionsTable() const { return sessionsView_; }
     QTableView* questionsTable() const { return questionsView_; }
-    ProgressCharts* charts() const { return charts_; }
+    FactsView* factsView();
+    ClassTableView* classTableView();
+    TrendCharts* charts();
     QLineEdit* nameFilter() const { return nameEdit_; }
     QComboBox* operationFilter() const { return operationBox_; }
+    QComboBox* childFilter() const { return childBox_; }
     QProgressBar* readingProgress() const { return readingBar_; }
     QPushButton* cancelReadingButton() const { return cancelButton_; }
+    QTabWidget* tabs() const { return tabs_; }
 
 Q_SIGNALS:
     // Every request asked for has been read and shown.
     void readingFinished();
+    // The facts of what is shown have been worked out.
+    void factsReady();
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The export's or the print's time, during which the window is served but must stay: a deletion asked for
@@ -117,19 +169,37 @@ private:
     private:
         ProgressWindow& window_;
     };
-    struct Reading;
+    // What the window and its reading thread share.
+    using Reading = ThreadHandOver<ProgressWindow, ClassFileRequest>;
     void buildReadingBar();
+    void showReadingBar();
     void startReading(ClassFileRequest request);
     void readingDone(ClassFilesRead read);
 
     void buildFilterBar(QWidget* bar);
     void buildActions();
+    void buildTabs();
     void filterChanged();
+    void applyFilter(SessionFilter filter);
     void showCollection();
+    void showChildren();
     void sessionSelected();
+    void makeFacts();
+    void factsProgressed(int percent);
+    void factsMade();
+    void folderUsed(const QString& folder);
+    QString startFolder() const;
+
+    // What the views take of the facts: the filter's child (none for every child), days and operations.
+    facts::FactQuery factQuery() const;
+    std::optional<std::chrono::local_days> today() const;
+    Period period() const;
+    QString whoseText() const;
+    QString coveringText(bool ofThePeriod) const;
 
     Services services_;
     HistoryCollection collection_;
+    std::filesystem::path ownHistory_;
     QStringList pendingMessages_;
 
     SessionTableModel* sessions_ = nullptr;
@@ -138,16 +208,26 @@ private:
     QTableView* sessionsView_ = nullptr;
     QTableView* questionsView_ = nullptr;
     QTabWidget* tabs_ = nullptr;
-    ProgressCharts* charts_ = nullptr;
+    // Each view is made as its tab is first shown; `outOfDate` as what it shows changes.
+    FactsView* facts_ = nullptr;
+    ClassTableView* class_ = nullptr;
+    TrendCharts* charts_ = nullptr;
+    std::array<bool, 4> outOfDate_{};
     QLineEdit* nameEdit_ = nullptr;
     QCheckBox* fromBox_ = nullptr;
     QDateEdit* fromDate_ = nullptr;
     QCheckBox* toBox_ = nullptr;
     QDateEdit* toDate_ = nullptr;
     QComboBox* operationBox_ = nullptr;
+    QLabel* childLabel_ = nullptr;
+    QComboBox* childBox_ = nullptr;
     QLabel* countLabel_ = nullptr;
     QLabel* sessionLabel_ = nullptr;
-    QTimer* chartsTimer_ = nullptr;
+    QTimer* viewsTimer_ = nullptr;
+    FactTableMaker* factTables_ = nullptr;
+    int factsPercent_ = 0;
+    // A table asked for, whose making begins once the list has been shown.
+    bool factsAsked_ = false;
     int working_ = 0;
     bool deleteAfterWork_ = false;
     // Files read while the export or the print ran, added once it is over.

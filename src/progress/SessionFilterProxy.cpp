@@ -8,8 +8,6 @@ SessionFilterProxy::SessionFilterProxy(SessionTableModel& sessions, QObject* par
     : QSortFilterProxyModel(parent), sessions_(sessions)
 {
     setSourceModel(&sessions);
-    setSortRole(SessionTableModel::sortRole);
-    setSortLocaleAware(true);
     setDynamicSortFilter(false);
 }
 
@@ -22,6 +20,11 @@ void SessionFilterProxy::setFilter(SessionFilter filter)
 bool SessionFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
     return sessions_.accepts(sourceRow, filter_);
+}
+
+bool SessionFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    return sessions_.lessThan(left.row(), right.row(), left.column());
 }
 
 } // namespace quorbel::progress

@@ -8,7 +8,7 @@ namespace quorbel::progress {
 
 class SessionTableModel;
 
-// The sessions the filter takes, sorted by the column the user chose (by value, not by text).
+// The sessions the filter takes, sorted by the column the user chose (by value, not by text: SessionTableModel).
 class SessionFilterProxy final : public QSortFilterProxyModel {
     Q_OBJECT
 
@@ -20,6 +20,7 @@ public:
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     SessionTableModel& sessions_;

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QSettings>
 
 #include <filesystem>
 #include <memory>
@@ -31,25 +33,24 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorbel Progress"));
+    QApplication::setOrganizationName(QStringLiteral("Quorbel"));
     QApplication::setDesktopFileName(QStringLiteral("quorbel-progress"));
 
     auto today = [] { return QDate::currentDate().toString(Qt::ISODate); };
     QtProgressDialogs dialogs;
     SystemReportPrinter printer(std::make_shared<LoadedPrintSystem>(printModulePaths()),
                                 &SystemReportPrinter::userDocumentsFolder, today);
-    ProgressWindow window({dialogs, printer, &SystemReportPrinter::userDocumentsFolder, today});
-
-    // The window is on the screen at once; the user's own history, and the class's histories named on the command
-    // line beside it, are read while it answers, and shown as they are read.
+    ProgressWindow::Services services{dialogs, printer, &SystemReportPrinter::userDocumentsFolder, today};
+    // The user's own history and the class's histories named on the command line are read while the window is made,
+    // and shown as soon as they are read.
+    services.firstReading.ownHistory = history::historyFileLocation();
+    const QStringList arguments = QApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        services.firstReading.files.push_back(QFile::encodeName(arguments[i]).toStdString());
+    }
+    services.lastFolder = [] { return QSettings().value(QStringLiteral("lastFolder"), QDir::homePath()).toString(); };
+    services.keepFolder = [](const QString& folder) { QSettings().setValue(QStringLiteral("lastFolder"), folder); };
+    ProgressWindow window(std::move(services));
     window.show();
-    const std::filesystem::path own = history::historyFileLocation();
-    if (!own.empty()) {
-        window.openOwnHistory(own);
-    }
-    QStringList files = QApplication::arguments();
-    files.removeFirst();
-    if (!files.isEmpty()) {
-        window.addFiles(files);
-    }
     return QApplication::exec();
 }

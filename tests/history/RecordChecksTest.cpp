@@ -25,7 +25,7 @@ SessionRecord finishedSession()
     s.grade = "C";
     s.elapsedMs = 90000;
     s.questionsRecorded = 4;
-    tallyOf(s, Operation::Addition) = {4, 3, 4, 8000};
+    tallyOf(s, Operation::Addition) = {4, 3, 4, 8000, 4};
     return s;
 }
 
@@ -114,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         SessionCase{"nameSurrogate", [](SessionRecord& s) { s.name = "\xed\xa0\x80"; }, "name"},
         SessionCase{"tallyOfMoreRight", [](SessionRecord& s) { tallyOf(s, Operation::Addition).firstPickRight = 5; },
                     "first picks"},
+        SessionCase{"tallyAnsweredFewerThanPicked",
+                    [](SessionRecord& s) { tallyOf(s, Operation::Addition).answered = 3; }, "first picks"},
+        SessionCase{"tallyAnsweredMoreThanAsked",
+                    [](SessionRecord& s) { tallyOf(s, Operation::Addition).answered = 5; }, "first picks"},
         SessionCase{"tallyTimeNegative", [](SessionRecord& s) { tallyOf(s, Operation::Addition).firstPickMsSum = -1; },
                     "first picks"},
         SessionCase{"recordedNotAsked", [](SessionRecord& s) { s.questionsRecorded = 5; }, "has 5 questions"},

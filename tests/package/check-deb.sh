@@ -44,7 +44,7 @@ for file in ./usr/bin/quorbel ./usr/share/applications/quorbel.desktop \
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] ||
   fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 libsqlite3-0 libpq5 libc6 libsdl2-2.0-0 \
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6svg6 libsqlite3-0 libpq5 libc6 libsdl2-2.0-0 \
   libcups2; do
   grep -q "\b$library\b" <<<"$depends" || fail "Depends names no $library (dpkg-shlibdeps did not run?)"
 done

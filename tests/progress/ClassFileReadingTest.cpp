@@ -9,6 +9,7 @@
 #include "progress/logic/HistoryCollection.h"
 #include "progress/logic/HistoryExport.h"
 
+#include "ClassFileWriting.h"
 #include "ExportHeaders.h"
 #include "HistoryTestSupport.h"
 #include "SmallDisk.h"
@@ -36,33 +37,8 @@ using quorbel::testing::writeFile;
 
 using testing::questionsHeader;
 using testing::sessionsHeader;
-
-void writeHistory(const fs::path& file, int sessions)
-{
-    const auto store = history::HistoryStore::openOwn(file, 0);
-    for (int s = 0; s < sessions; ++s) {
-        store->apply(history::testing::wholeSession("3333333" + std::to_string(s) + "-3333-4333-8333-333333333333",
-                                                    1772442000000 + s * 1000, 2));
-    }
-}
-
-// An export of a history of `sessions` sessions, as the program writes it: "Quorbel sessions x.csv" and its
-// questions file, in `folder`.
-fs::path writeExport(const fs::path& folder, int sessions)
-{
-    const fs::path history = folder / "exported.sqlite";
-    writeHistory(history, sessions);
-    HistoryCollection collection;
-    collection.addHistory(history::HistoryReader::open(history));
-    std::vector<const CollectedSession*> all;
-    for (const CollectedSession& session : collection.sessions()) {
-        all.push_back(&session);
-    }
-    std::ofstream sessionsOut(folder / "Quorbel sessions x.csv", std::ios::binary);
-    std::ofstream questionsOut(folder / "Quorbel questions x.csv", std::ios::binary);
-    exportHistoryCsv(collection, all, sessionsOut, questionsOut);
-    return folder / "Quorbel sessions x.csv";
-}
+using testing::writeExport;
+using testing::writeHistory;
 
 // Reads on a thread of its own, so that a reading that waits for ever fails the test instead of holding it.
 ClassFilesRead readWithin(const ClassFileRequest& request, const ClassFileBounds& bounds = {},

@@ -1,13 +1,20 @@
 // Prints what the progress window shows of a history, for the end-to-end test to read: one line a session
-// ("session|started|name|outcome|questions|right first time|percentage") and, for the newest session, one line a
-// question ("question|number|result|picks").
+// ("session|started|name|outcome|questions|right first time|percentage|child"), for the newest session one line a
+// question ("question|number|result|picks"), once the facts are worked out one line a fact the facts view shows
+// asked ("fact|fact|state|asked: n|right at the first pick: n") and one a row of the class table
+// ("class|child|sessions|questions|right at the first pick").
 //   progress_end_to_end_check HISTORY_FILE
+#include "progress/ClassTableModel.h"
+#include "progress/ClassTableView.h"
+#include "progress/FactGridModel.h"
+#include "progress/FactsView.h"
 #include "progress/IProgressDialogs.h"
 #include "progress/IReportPrinter.h"
 #include "progress/ProgressWindow.h"
 #include "progress/SessionTableModel.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTableView>
 
 #include <cstdio>
@@ -19,7 +26,8 @@ using quorbel::PrintOutcome;
 
 class Dialogs final : public IProgressDialogs {
 public:
-    QStringList chooseHistoryFiles(QWidget*) override { return {}; }
+    QStringList chooseHistoryFiles(QWidget*, const QString&) override { return {}; }
+    QString chooseClassFolder(QWidget*, const QString&) override { return {}; }
     QString chooseExportFolder(QWidget*, const QString&) override { return {}; }
     void showMessage(QWidget*, Icon, const QString& text) override
     {
@@ -64,7 +72,8 @@ int main(int argc, char* argv[])
     for (int row = 0; row < sessions.rowCount(); ++row) {
         printRow("session", sessions, row,
                  {SessionTableModel::Started, SessionTableModel::Name, SessionTableModel::Outcome,
-                  SessionTableModel::Questions, SessionTableModel::RightFirstTry, SessionTableModel::Percentage});
+                  SessionTableModel::Questions, SessionTableModel::RightFirstTry, SessionTableModel::Percentage,
+                  SessionTableModel::Child});
     }
     if (sessions.rowCount() > 0) {
         window.openSession(0);
@@ -72,6 +81,32 @@ int main(int argc, char* argv[])
         for (int row = 0; row < questions.rowCount(); ++row) {
             printRow("question", questions, row, {0, 1, 6});
         }
+    }
+    while (window.isWorkingOutFacts()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    window.showTab(ProgressWindow::FactsTab);
+    for (const quorbel::Operation operation : quorbel::history::allOperations) {
+        const QTableView* grid = window.factsView()->gridOf(operation);
+        for (int row = 0; grid != nullptr && row < grid->model()->rowCount(); ++row) {
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const QModelIndex cell = grid->model()->index(row, column);
+                const QStringList lines = cell.data(Qt::ToolTipRole).toString().split(u'\n');
+                if (cell.data(FactGridModel::stateRole).toInt() != 0 && lines.size() >= 3) {
+                    const QString name = lines[0].section(QStringLiteral(": "), 0, 0);
+                    const QString state = lines[0].section(QStringLiteral(": "), 1);
+                    std::printf("fact|%s|%s|%s|%s\n", name.toUtf8().constData(), state.toUtf8().constData(),
+                                lines[1].toUtf8().constData(), lines[2].toUtf8().constData());
+                }
+            }
+        }
+    }
+    window.showTab(ProgressWindow::ClassTab);
+    const QAbstractItemModel& rows = *window.classTableView()->table()->model();
+    for (int row = 0; row < rows.rowCount(); ++row) {
+        printRow("class", rows, row,
+                 {ClassTableModel::Child, ClassTableModel::Sessions, ClassTableModel::Questions,
+                  ClassTableModel::FirstPick});
     }
     return 0;
 }

@@ -5,7 +5,6 @@
 #include "progress/logic/Csv.h"
 #include "progress/logic/HistoryCollection.h"
 #include "progress/logic/HistoryExport.h"
-#include "progress/logic/ProgressSeries.h"
 #include "progress/logic/SessionFilter.h"
 
 #include "ExportHeaders.h"
@@ -365,27 +364,6 @@ TEST(SessionFilter, TakesByNameDaysAndOperation)
     for (const Case& c : cases) {
         EXPECT_EQ(c.filter.accepts(session, day), c.taken) << c.filter.nameContains;
     }
-}
-
-TEST(ProgressSeries, EachOperationHasAPointForEverySessionThatAskedIt)
-{
-    SessionRecord older;
-    older.startedAt = 1000;
-    tallyOf(older, Operation::Addition) = {4, 3, 4, 8000};
-    tallyOf(older, Operation::Division) = {2, 0, 1, 3000};
-    SessionRecord newer;
-    newer.startedAt = 5000;
-    tallyOf(newer, Operation::Addition) = {5, 5, 5, 5000};
-    SessionRecord unanswered;
-    unanswered.startedAt = 3000;
-    tallyOf(unanswered, Operation::Addition) = {1, 0, 0, 0};
-
-    const ProgressSeries series = progressSeries({&newer, &unanswered, &older});
-    EXPECT_EQ(series.firstPickPercent[0], (std::vector<ProgressPoint>{{1000, 75.0}, {3000, 0.0}, {5000, 100.0}}));
-    EXPECT_TRUE(series.firstPickPercent[1].empty());
-    EXPECT_EQ(series.firstPickPercent[3], (std::vector<ProgressPoint>{{1000, 0.0}}));
-    // Mean over the questions that had a pick: (8000 + 3000) / 5 ms; the session with none has no point.
-    EXPECT_EQ(series.secondsToFirstPick, (std::vector<ProgressPoint>{{1000, 2.2}, {5000, 1.0}}));
 }
 
 TEST(LocalTime, TimestampsReadBackToTheSameMoment)

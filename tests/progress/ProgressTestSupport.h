@@ -22,10 +22,16 @@ namespace quorbel::progress::testing {
 // Answers the window's questions from a script and keeps its messages.
 class ScriptedProgressDialogs final : public IProgressDialogs {
 public:
-    QStringList chooseHistoryFiles(QWidget*) override
+    QStringList chooseHistoryFiles(QWidget*, const QString& folder) override
     {
         ++filesAsked;
+        beganIn.push_back(folder);
         return take(files);
+    }
+    QString chooseClassFolder(QWidget*, const QString& folder) override
+    {
+        beganIn.push_back(folder);
+        return classFolders.empty() ? QString() : take(classFolders);
     }
     QString chooseExportFolder(QWidget*, const QString&) override
     {
@@ -39,7 +45,10 @@ public:
         QString text;
     };
     std::deque<QStringList> files;
+    std::deque<QString> classFolders;
     std::deque<QString> folders;
+    // The folder each file or folder dialog began in.
+    std::vector<QString> beganIn;
     std::vector<Message> messages;
     int filesAsked = 0;
     int foldersAsked = 0;
@@ -131,6 +140,111 @@ private:
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
 
+// The making of the window's fact tables, held once the test tells it to: until then, and after a release, tables are
+// made as the window makes them; held, a making waits until the test releases it or, if it heeds one, for a cancel.
+// All it shares with the test it owns with it, so that it may outlive a window and a test.
+class HeldFacts {
+public:
+    explicit HeldFacts(bool heedsCancel = true) { shared_->heedsCancel = heedsCancel; }
+
+    ProgressWindow::Services withIt(ProgressWindow::Services services) const
+    {
+        services.makeFacts = [shared = shared_](const FactSources& sources, const std::atomic<bool>& cancel,
+                                                const std::function<void(double)>& progress) {
+            std::unique_lock lock(shared->mutex);
+            ++shared->started;
+            shared->changed.notify_all();
+            while (shared->holding && !(shared->heedsCancel && cancel.load())) {
+                shared->changed.wait_for(lock, std::chrono::milliseconds(10));
+            }
+            lock.unlock();
+            MadeFactTable made = makeFactTable(sources, cancel, progress);
+            lock.lock();
+            ++shared->ended;
+            shared->changed.notify_all();
+            return made;
+        };
+        return services;
+    }
+    void hold()
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->holding = true;
+    }
+    void release()
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->holding = false;
+        shared_->changed.notify_all();
+    }
+    // How many makings have begun, and ended.
+    int started() const
+    {
+        const std::lock_guard lock(shared_->mutex);
+        return shared_->started;
+    }
+    bool waitUntilEnded(int count) const
+    {
+        std::unique_lock lock(shared_->mutex);
+        return shared_->changed.wait_for(lock, std::chrono::seconds(30), [&] { return shared_->ended >= count; });
+    }
+
+private:
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool heedsCancel = true;
+        bool holding = false;
+        int started = 0;
+        int ended = 0;
+    };
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+};
+
+// The export's writing, held on its worker until the test releases it, then written as the window writes it.
+class HeldExport {
+public:
+    ProgressWindow::Services withIt(ProgressWindow::Services services) const
+    {
+        services.exportFiles = [shared = shared_](const HistoryCollection& collection,
+                                                  const std::vector<const CollectedSession*>& shown,
+                                                  const std::filesystem::path& folder, const std::string& date) {
+            std::unique_lock lock(shared->mutex);
+            shared->started = true;
+            shared->changed.wait(lock, [&] { return shared->released; });
+            lock.unlock();
+            return exportCsvFiles(collection, shown, folder, date);
+        };
+        return services;
+    }
+    bool started() const
+    {
+        const std::lock_guard lock(shared_->mutex);
+        return shared_->started;
+    }
+    void release()
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->released = true;
+        shared_->changed.notify_all();
+    }
+
+private:
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool started = false;
+        bool released = false;
+    };
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+};
+
+// Until the window has worked out the facts of what it shows; false if that takes longer than a generous bound.
+inline bool waitForFacts(ProgressWindow& window)
+{
+    return QTest::qWaitFor([&] { return !window.isReading() && !window.isWorkingOutFacts(); }, 60000);
+}
+
 // Keeps the text of each report it is asked to print.
 class RecordingReportPrinter final : public IReportPrinter {
 public:
@@ -181,6 +295,73 @@ inline std::vector<history::HistoryEvent> sessionOf(const std::string& uuid, his
             ResultsShown{uuid, start + 60000, count, right, percentage, right == count ? "A" : "F", 59000});
         events.push_back(NameGiven{uuid, name});
     }
+    return events;
+}
+
+// One question of a session made by hand: its operation and operands, and how it went ('r' right at once, 'w' wrong
+// then right, '-' passed without a pick, '?' on the screen when the session ended, never answered).
+struct AskedFact {
+    Operation operation;
+    std::int32_t a;
+    std::int32_t b;
+    char went;
+};
+
+// A session of those questions, each first pick `ms` after its question; finished (with its results and `name`)
+// unless a question was never answered, then left on it.
+inline std::vector<history::HistoryEvent> sessionOfFacts(const std::string& uuid, history::WallTimeMs start,
+                                                         const std::string& name, const std::vector<AskedFact>& asked,
+                                                         std::int64_t ms = 3000)
+{
+    using namespace history;
+    std::vector<HistoryEvent> events;
+    OperationFlags operations;
+    for (const AskedFact& fact : asked) {
+        operations[static_cast<int>(fact.operation)] = 1;
+    }
+    const int count = static_cast<int>(asked.size());
+    events.push_back(SessionBegun{uuid, start, {1, 12, count}, operations});
+    int right = 0;
+    bool left = false;
+    for (int n = 1; n <= count; ++n) {
+        const AskedFact& fact = asked[static_cast<std::size_t>(n - 1)];
+        const std::int32_t answer = fact.operation == Operation::Multiplication ? fact.a * fact.b
+                                    : fact.operation == Operation::Division     ? fact.a / fact.b
+                                    : fact.operation == Operation::Addition     ? fact.a + fact.b
+                                                                                : fact.a - fact.b;
+        QuestionRecord question{n,
+                                "Question " + std::to_string(n),
+                                fact.operation,
+                                fact.a,
+                                fact.b,
+                                answer,
+                                {answer, answer + 1, answer + 2, answer + 3},
+                                1,
+                                {},
+                                {},
+                                false};
+        events.push_back(QuestionAsked{uuid, question});
+        if (fact.went == '?') {
+            left = true;
+            break;
+        }
+        if (fact.went == 'w') {
+            events.push_back(AnswerPicked{uuid, n, 1, {2, answer + 1, false, ms}});
+            events.push_back(AnswerPicked{uuid, n, 2, {1, answer, true, ms + 1000}});
+        } else if (fact.went == 'r') {
+            events.push_back(AnswerPicked{uuid, n, 1, {1, answer, true, ms}});
+            ++right;
+        }
+        events.push_back(NextChosen{uuid, n, ms + 2000, fact.went == '-'});
+    }
+    if (left) {
+        events.push_back(SessionAbandoned{uuid, start + 60000});
+        return events;
+    }
+    char percentage[16];
+    std::snprintf(percentage, sizeof percentage, "%.2f%%", 100.0 * right / count);
+    events.push_back(ResultsShown{uuid, start + 60000, count, right, percentage, right == count ? "A" : "F", 59000});
+    events.push_back(NameGiven{uuid, name});
     return events;
 }
 

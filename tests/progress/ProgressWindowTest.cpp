@@ -3,9 +3,10 @@
 #include "progress/ProgressWindow.h"
 
 #include "history/LocalTime.h"
-#include "progress/ProgressCharts.h"
 #include "progress/SessionTableModel.h"
 #include "progress/SystemReportPrinter.h"
+#include "progress/TrendCharts.h"
+#include "progress/TrendPlot.h"
 #include "progress/logic/HistoryCsv.h"
 
 #include "PdfReading.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -91,9 +91,21 @@ struct Rig {
     QAbstractItemModel* questions() const { return window->questionsTable()->model(); }
 };
 
-QList<QPointF> pointsOf(QLineSeries* series)
+// What a plot draws of each point: its value, the questions behind it, and its size.
+struct Drawn {
+    Operation operation;
+    double value;
+    int questions;
+    qreal radius;
+};
+
+std::vector<Drawn> drawnOf(const TrendPlot& plot)
 {
-    return series->points();
+    std::vector<Drawn> drawn;
+    for (const DrawnPoint& point : plot.drawnPoints()) {
+        drawn.push_back({point.operation, point.value, point.questions, point.radius});
+    }
+    return drawn;
 }
 
 } // namespace
@@ -223,21 +235,46 @@ void ProgressWindowTest::anOpenedSessionShowsItsQuestionsWithMistakesMarked()
 void ProgressWindowTest::theChartsShowTheSessionsShown()
 {
     Rig rig;
-    rig.window->updateCharts();
-    ProgressCharts* charts = rig.window->charts();
-    QCOMPARE(pointsOf(charts->firstPickSeries(Operation::Addition)), (QList<QPointF>{{march1, 75.0}}));
-    QCOMPARE(pointsOf(charts->firstPickSeries(Operation::Subtraction)), (QList<QPointF>{{march1 + day, 100.0}}));
-    QCOMPARE(pointsOf(charts->firstPickSeries(Operation::Division)), (QList<QPointF>{{march1 + 4 * day, 100.0 / 3.0}}));
-    QVERIFY(pointsOf(charts->firstPickSeries(Operation::Multiplication)).isEmpty());
-    QVERIFY(!charts->firstPickSeries(Operation::Multiplication)->isVisible());
+    rig.window->showTab(ProgressWindow::ChartsTab);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.window->isWorkingOutFacts(), 30000);
+    rig.window->updateViews();
+    TrendCharts* charts = rig.window->charts();
+    // Five days: a point a day an operation answered, the left session's eleven answers counted.
+    const std::vector<Drawn> shares = drawnOf(*charts->sharePlot());
+    QCOMPARE(shares.size(), 3u);
+    QCOMPARE(shares[0].operation, Operation::Addition);
+    QCOMPARE(shares[0].value, 75.0);
+    QCOMPARE(shares[0].questions, 4);
+    QCOMPARE(shares[1].operation, Operation::Subtraction);
+    QCOMPARE(shares[1].value, 100.0);
+    QCOMPARE(shares[1].questions, 11);
+    QCOMPARE(shares[2].operation, Operation::Division);
+    QCOMPARE(shares[2].questions, 3);
+    // A point's size says how many questions are behind it.
+    QVERIFY(shares[1].radius > shares[0].radius);
+    QVERIFY(shares[0].radius > shares[2].radius);
+    std::vector<int> barNumbers;
+    for (const auto& [bar, questions] : charts->sharePlot()->questionBars()) {
+        barNumbers.push_back(questions);
+    }
+    QCOMPARE(barNumbers, (std::vector<int>{4, 11, 3}));
     // Seconds to the first pick: 2, 1 and 4 (Robin's passed question has no pick).
-    QCOMPARE(pointsOf(charts->timeSeries()),
-             (QList<QPointF>{{march1, 2.0}, {march1 + day, 1.0}, {march1 + 4 * day, 4.0}}));
+    std::vector<double> seconds;
+    for (const Drawn& point : drawnOf(*charts->secondsPlot())) {
+        seconds.push_back(point.value);
+    }
+    QCOMPARE(seconds, (std::vector<double>{2.0, 1.0, 4.0}));
+    QCOMPARE(charts->readings(), (QStringList{u"addition: too little to tell yet (4 questions answered)"_s,
+                                              u"subtraction: too little to tell yet (11 questions answered)"_s,
+                                              u"division: too little to tell yet (3 questions answered)"_s}));
 
-    QTest::keyClicks(rig.window->nameFilter(), u"Robin"_s);
-    rig.window->updateCharts();
-    QVERIFY(pointsOf(charts->firstPickSeries(Operation::Addition)).isEmpty());
-    QCOMPARE(pointsOf(charts->timeSeries()), (QList<QPointF>{{march1 + 4 * day, 4.0}}));
+    // Only the operations the filter takes.
+    rig.window->operationFilter()->setCurrentIndex(rig.window->operationFilter()->findData(4));
+    rig.window->updateViews();
+    const std::vector<Drawn> divided = drawnOf(*charts->sharePlot());
+    QCOMPARE(divided.size(), 1u);
+    QCOMPARE(divided[0].operation, Operation::Division);
+    QCOMPARE(charts->readings().size(), 1);
 }
 
 void ProgressWindowTest::aDamagedHistoryIsMovedAsideWithAMessage()
@@ -529,7 +566,20 @@ void ProgressWindowTest::everyControlTheKeysReachHasANameForAScreenReader()
 void ProgressWindowTest::theWindowOpensWithinTheScreenWithNothingCut()
 {
     Rig rig;
+    // Another child's history beside the own: the filter shows its child's choice too.
+    const fs::path other = localPath(rig.folder.filePath(u"Lee/history.sqlite"_s));
+    fs::create_directories(other.parent_path());
+    {
+        const auto store = history::HistoryStore::openOwn(other, 0);
+        store->updateProfile("Lee", std::nullopt);
+        store->apply(sessionOf("e", march1 + 2 * day, "Lee", Operation::Multiplication, "rw"));
+    }
+    rig.window->addFiles({QString::fromStdString(other.string())});
+    QVERIFY(testing::waitForReading(*rig.window));
+    QVERIFY(rig.window->childFilter()->isVisibleTo(rig.window.get()));
     QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    // The layouts asked for by what the reading changed (the count in the status line) are done.
+    QCoreApplication::processEvents();
     const QRect available = rig.window->screen()->availableGeometry();
     const QRect frame = rig.window->frameGeometry();
     qInfo("screen %dx%d: the window's frame %dx%d at %d,%d", available.width(), available.height(), frame.width(),

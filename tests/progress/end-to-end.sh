@@ -2,7 +2,8 @@
 # A session played in the real program on an X server of its own with a real window manager, then the progress
 # program showing it: start, Continue, NEXT, two questions answered by key (A, B, C, D, then N), F2 with a name
 # (no printer: the certificate becomes a PDF, and a message says so), No to another session. The history written
-# is then read through the progress window (by CHECKER, offscreen), and quorbel-progress itself started on it.
+# is then read through the progress window (by CHECKER, offscreen: the list, the session's questions, the facts view
+# and the class table), and quorbel-progress itself started on it.
 #
 # Usage: end-to-end.sh PROGRAM PROGRESS CHECKER [SCREENSHOT_FOLDER]
 set -euo pipefail
@@ -60,7 +61,7 @@ step "the progress window shows the session"
 sed 's/^/   /' "$work/shown"
 grep -q '^message|' "$work/shown" && fail "the progress window had something to say"
 [ "$(grep -c '^session|' "$work/shown")" = 1 ] || fail "not one session"
-IFS='|' read -r _ _ name outcome count right percentage < <(grep '^session|' "$work/shown")
+IFS='|' read -r _ _ name outcome count right percentage session_child < <(grep '^session|' "$work/shown")
 [ "$name" = Ann ] || fail "name '$name'"
 [ "$outcome" = finished ] || fail "outcome '$outcome'"
 [ "$count" = 2 ] || fail "$count questions"
@@ -74,6 +75,25 @@ while IFS='|' read -r _ number result picks; do
 done < <(grep '^question|' "$work/shown")
 [ "$right" = "$first_right" ] || fail "right first time $right, the questions say $first_right"
 [ "$percentage" = "$((first_right * 50)).00%" ] || fail "percentage $percentage"
+
+step "the facts view and the class table show the session"
+# Each question is a fact asked once, right at the first pick only where A was right (getting there; else it needs
+# practice); two questions may be one fact.
+asked=0
+right=0
+while IFS='|' read -r _ fact state asked_line right_line; do
+    case "$state" in "getting there" | "needs practice") ;; *) fail "$fact: state '$state'" ;; esac
+    asked=$((asked + ${asked_line#asked: }))
+    right=$((right + ${right_line#right at the first pick: }))
+done < <(grep '^fact|' "$work/shown")
+[ "$asked" = 2 ] || fail "the facts view shows $asked askings"
+[ "$right" = "$first_right" ] || fail "the facts view shows $right right at the first pick, the questions $first_right"
+# The own history is its child's (the account's name, which the history keeps): its row and the class's.
+[ "$(grep -c '^class|' "$work/shown")" = 2 ] || fail "not a child's row and the class's"
+IFS='|' read -r _ child sessions_count questions_count share < <(grep '^class|' "$work/shown" | head -n1)
+[ -n "$child" ] && [ "$child" = "$session_child" ] || fail "the child is '$child', the session's '$session_child'"
+[ "$sessions_count|$questions_count" = "1|2" ] || fail "the class table shows $sessions_count sessions, $questions_count questions"
+[ "$share" = "$((first_right * 50)) %" ] || fail "the class table shows $share right at the first pick"
 
 step "quorbel-progress starts on it"
 "$progress" >>"$work/progress.log" 2>&1 &

@@ -50,6 +50,15 @@ public:
         return run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
     }
 
+    // The text of one page (from 1), its runs of blanks and line breaks as single blanks.
+    static QString pageText(const QString& pdf, int page)
+    {
+        const QString number = QString::number(page);
+        return run(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, QStringLiteral("-")})
+            .simplified();
+    }
+
     // How many raster images the file holds (pdfimages lists them under two header lines).
     static int imageCount(const QString& pdf)
     {

@@ -93,7 +93,10 @@ ReadClassFile readHistory(const fs::path& file, const std::atomic<bool>& cancel,
     ReadClassFile read;
     read.file = file;
     read.history = history::HistoryReader::open(file, bounds.history, &cancel, sharing);
-    history::HistoryReader::Sessions sessions = read.history->sessions(&cancel);
+    // The list shows a finished session's results; only the others' questions are summed up now (the rest are read
+    // for the facts once the list is shown).
+    history::HistoryReader::Sessions sessions =
+        read.history->sessions(&cancel, history::HistoryReader::Tallies::WithoutResults);
     read.profile = read.history->profile();
     read.child = read.profile.childName.value_or(childNamedAfterFile(file));
     read.leftOut = leftOutText(file, sessions, read.profile);
@@ -170,16 +173,41 @@ ReadClassFile readOwnHistory(const fs::path& file, std::vector<std::string>& not
     return read;
 }
 
+// The files asked for and those found in the folders asked for, each once, in that order.
+std::vector<fs::path> filesAskedFor(const ClassFileRequest& request, const std::atomic<bool>& cancel,
+                                    const ClassFileBounds& bounds, std::vector<std::string>& notes)
+{
+    std::vector<fs::path> files = request.files;
+    for (const fs::path& folder : request.folders) {
+        ClassFolderFiles found = classFilesIn(folder, cancel, bounds.folder);
+        if (found.files.empty() && found.notes.empty()) {
+            notes.push_back(folder.string() + ": no Quorbel history and no CSV export of one was found in it");
+        }
+        notes.insert(notes.end(), found.notes.begin(), found.notes.end());
+        for (fs::path& file : found.files) {
+            if (std::find(files.begin(), files.end(), file) == files.end() && file != request.ownHistory) {
+                files.push_back(std::move(file));
+            }
+        }
+    }
+    return files;
+}
+
 } // namespace
 
 ClassFilesRead readClassFiles(const ClassFileRequest& request, const std::atomic<bool>& cancel,
                               const std::function<void(double)>& progress, const ClassFileBounds& bounds)
 {
     ClassFilesRead read;
-    const std::size_t count = request.files.size() + (request.ownHistory.empty() ? 0 : 1);
+    const std::vector<fs::path> files = filesAskedFor(request, cancel, bounds, read.folderNotes);
+    // A user who never played has no history: there is nothing to read, and nothing to begin (the quiz does that).
+    std::error_code missing;
+    const bool ownThere = !request.ownHistory.empty() &&
+                          fs::symlink_status(request.ownHistory, missing).type() != fs::file_type::not_found;
+    const std::size_t count = files.size() + (ownThere ? 1 : 0);
     std::size_t index = 0;
     const auto within = [&](double share) {
-        progress((static_cast<double>(index) + share) / static_cast<double>(count));
+        progress(count == 0 ? 1.0 : (static_cast<double>(index) + share) / static_cast<double>(count));
     };
     const auto readOne = [&](const fs::path& file, bool own) {
         try {
@@ -199,10 +227,10 @@ ClassFilesRead readClassFiles(const ClassFileRequest& request, const std::atomic
         within(0.0);
     };
     try {
-        if (!request.ownHistory.empty()) {
+        if (ownThere) {
             readOne(request.ownHistory, true);
         }
-        for (const fs::path& file : request.files) {
+        for (const fs::path& file : files) {
             if (cancel.load()) {
                 throw Cancelled{};
             }
@@ -212,7 +240,7 @@ ClassFilesRead readClassFiles(const ClassFileRequest& request, const std::atomic
             throw Cancelled{};
         }
     } catch (const Cancelled&) {
-        return {{}, {}, {}, true};
+        return {{}, {}, {}, {}, true};
     }
     return read;
 }

@@ -2,6 +2,7 @@
 
 #include "history/HistoryReader.h"
 #include "history/HistoryRecords.h"
+#include "progress/logic/ClassFolder.h"
 #include "progress/logic/HistoryCsv.h"
 
 #include <atomic>
@@ -32,29 +33,34 @@ struct ReadClassFile {
 };
 
 // The files to read: the user's own history (none when empty) and others, history files or the sessions files of
-// CSV exports, told apart by their names (".csv").
+// CSV exports, told apart by their names (".csv"); and folders, each with every history file and export below it
+// (classFilesIn), read after the files, each file once.
 struct ClassFileRequest {
     std::filesystem::path ownHistory;
     std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> folders = {};
 };
 
 struct ClassFilesRead {
     std::vector<ReadClassFile> files; // in the order asked, the own history first
     std::vector<std::string> refused; // for each file not read, naming it, why
     std::vector<std::string> notices; // the own history's, to be told
-    bool cancelled = false;           // then nothing was read
+    // What was not looked at below a folder, and why, or that it held nothing to read; each naming the folder.
+    std::vector<std::string> folderNotes = {};
+    bool cancelled = false; // then nothing was read
 };
 
 struct ClassFileBounds {
     history::HistoryReadBounds history;
     HistoryCsvBounds csv;
+    ClassFolderBounds folder;
     // An export's two files together: more than a hundred thousand sessions' worth.
     std::uint64_t largestExport = 256ull * 1024 * 1024;
 };
 
 // Reads the files one after the other, each whole or not at all, for a window to show them: on a thread of its own,
-// as a file from elsewhere may take its time. `progress` is told the share done so far, from 0 to 1, on the same
-// thread; once `cancel` is set the reading stops soon and reads nothing.
+// as a file from elsewhere may take its time. The folders are looked through first. `progress` is told the share
+// done so far, from 0 to 1, on the same thread; once `cancel` is set the reading stops soon and reads nothing.
 //
 // The own history is opened as the quiz opens it (a damaged one moved aside, its layout brought up to date, its
 // notices taken as told), then read as any history is; where it cannot be written (a read-only disk) it is read as it

@@ -35,7 +35,7 @@ struct HistoryCollection::Source {
     std::filesystem::path file;
     std::unique_ptr<history::HistoryReader> reader;
     history::HistoryProfile profile;
-    std::unordered_map<std::string, std::vector<history::QuestionRecord>> questions; // of a CSV export
+    std::shared_ptr<const ExportedQuestions> exported; // of a CSV export
 };
 
 HistoryCollection::HistoryCollection() = default;
@@ -43,15 +43,57 @@ HistoryCollection::~HistoryCollection() = default;
 HistoryCollection::HistoryCollection(HistoryCollection&&) noexcept = default;
 HistoryCollection& HistoryCollection::operator=(HistoryCollection&&) noexcept = default;
 
-void HistoryCollection::addHistory(std::unique_ptr<history::HistoryReader> reader,
-                                   std::vector<history::SessionRecord> sessions, history::HistoryProfile profile,
-                                   std::string child)
+// What one file adds: its source, and its sessions each with its child.
+struct HistoryCollection::Addition {
+    std::unique_ptr<Source> source;
+    std::vector<history::SessionRecord> records;
+    std::function<std::string(std::size_t)> childOf;
+};
+
+namespace {
+
+template <typename Addition, typename Source>
+Addition historyAddition(std::unique_ptr<history::HistoryReader> reader, std::vector<history::SessionRecord> sessions,
+                         history::HistoryProfile profile, std::string child)
 {
     auto source = std::make_unique<Source>();
     source->file = reader->file();
     source->reader = std::move(reader);
     source->profile = std::move(profile);
-    merge(std::move(source), std::move(sessions), [&child](std::size_t) { return child; });
+    return {std::move(source), std::move(sessions), [child = std::move(child)](std::size_t) { return child; }};
+}
+
+template <typename Addition, typename Source>
+Addition exportAddition(const std::filesystem::path& file, std::vector<history::SessionWithQuestions> sessions,
+                        std::vector<std::string> children)
+{
+    auto source = std::make_unique<Source>();
+    source->file = file;
+    auto questions = std::make_shared<ExportedQuestions>();
+    std::vector<history::SessionRecord> records;
+    records.reserve(sessions.size());
+    for (history::SessionWithQuestions& session : sessions) {
+        (*questions)[session.session.uuid] = std::move(session.questions);
+        records.push_back(std::move(session.session));
+    }
+    source->exported = std::move(questions);
+    std::string unnamed = childNamedAfterFile(file);
+    return {std::move(source), std::move(records),
+            [children = std::move(children), unnamed = std::move(unnamed)](std::size_t i) {
+                return i < children.size() && !children[i].empty() ? children[i] : unnamed;
+            }};
+}
+
+} // namespace
+
+void HistoryCollection::addHistory(std::unique_ptr<history::HistoryReader> reader,
+                                   std::vector<history::SessionRecord> sessions, history::HistoryProfile profile,
+                                   std::string child)
+{
+    std::vector<Addition> additions;
+    additions.push_back(historyAddition<Addition, Source>(std::move(reader), std::move(sessions), std::move(profile),
+                                                          std::move(child)));
+    merge(std::move(additions));
 }
 
 void HistoryCollection::addHistory(std::unique_ptr<history::HistoryReader> reader)
@@ -66,17 +108,23 @@ void HistoryCollection::addSessions(const std::filesystem::path& file,
                                     std::vector<history::SessionWithQuestions> sessions,
                                     const std::vector<std::string>& children)
 {
-    auto source = std::make_unique<Source>();
-    source->file = file;
-    std::vector<history::SessionRecord> records;
-    records.reserve(sessions.size());
-    for (history::SessionWithQuestions& session : sessions) {
-        source->questions[session.session.uuid] = std::move(session.questions);
-        records.push_back(std::move(session.session));
+    std::vector<Addition> additions;
+    additions.push_back(exportAddition<Addition, Source>(file, std::move(sessions), children));
+    merge(std::move(additions));
+}
+
+void HistoryCollection::addFiles(std::vector<ReadClassFile> files)
+{
+    std::vector<Addition> additions;
+    additions.reserve(files.size());
+    for (ReadClassFile& file : files) {
+        additions.push_back(
+            file.history ? historyAddition<Addition, Source>(std::move(file.history), std::move(file.historySessions),
+                                                             std::move(file.profile), std::move(file.child))
+                         : exportAddition<Addition, Source>(file.file, std::move(file.exported),
+                                                            std::move(file.exportedChildren)));
     }
-    const std::string unnamed = childNamedAfterFile(file);
-    merge(std::move(source), std::move(records),
-          [&](std::size_t i) { return i < children.size() && !children[i].empty() ? children[i] : unnamed; });
+    merge(std::move(additions));
 }
 
 const history::HistoryProfile& HistoryCollection::profileOf(std::size_t source) const
@@ -84,31 +132,48 @@ const history::HistoryProfile& HistoryCollection::profileOf(std::size_t source) 
     return sources_.at(source)->profile;
 }
 
-void HistoryCollection::merge(std::unique_ptr<Source> source, std::vector<history::SessionRecord> records,
-                              const std::function<std::string(std::size_t)>& childOf)
+void HistoryCollection::merge(std::vector<Addition> additions)
 {
-    // Worked out aside and then swapped in, so that a failure on the way changes nothing.
-    const std::size_t index = sources_.size();
+    // Worked out aside and then swapped in, so that a failure on the way changes nothing; copied once for all the
+    // files of one step, as a class's thirty files are.
     std::vector<CollectedSession> sessions = sessions_;
     std::unordered_map<std::string, std::size_t> byUuid = byUuid_;
-    sessions.reserve(sessions.size() + records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        history::SessionRecord& record = records[i];
-        const auto found = byUuid.find(record.uuid);
-        if (found == byUuid.end()) {
-            byUuid.emplace(record.uuid, sessions.size());
-            sessions.push_back({std::move(record), index, childOf(i)});
-        } else if (moreComplete(record, sessions[found->second].record)) {
-            sessions[found->second] = {std::move(record), index, childOf(i)};
-        }
+    std::size_t adding = 0;
+    for (const Addition& addition : additions) {
+        adding += addition.records.size();
     }
-    std::stable_sort(sessions.begin(), sessions.end(), [](const CollectedSession& a, const CollectedSession& b) {
+    sessions.reserve(sessions.size() + adding);
+    byUuid.reserve(sessions.size() + adding);
+    std::size_t index = sources_.size();
+    for (Addition& addition : additions) {
+        for (std::size_t i = 0; i < addition.records.size(); ++i) {
+            history::SessionRecord& record = addition.records[i];
+            const auto found = byUuid.find(record.uuid);
+            if (found == byUuid.end()) {
+                byUuid.emplace(record.uuid, sessions.size());
+                sessions.push_back({std::move(record), index, addition.childOf(i)});
+            } else if (moreComplete(record, sessions[found->second].record)) {
+                sessions[found->second] = {std::move(record), index, addition.childOf(i)};
+            }
+        }
+        // What was moved from is let go of before the rest is worked out.
+        addition.records = {};
+        ++index;
+    }
+    // Newest first; one history file's sessions come in that order already.
+    const auto newerFirst = [](const CollectedSession& a, const CollectedSession& b) {
         return a.record.startedAt > b.record.startedAt;
-    });
+    };
+    if (!std::is_sorted(sessions.begin(), sessions.end(), newerFirst)) {
+        std::stable_sort(sessions.begin(), sessions.end(), newerFirst);
+    }
     for (std::size_t i = 0; i < sessions.size(); ++i) {
         byUuid[sessions[i].record.uuid] = i;
     }
-    sources_.push_back(std::move(source));
+    sources_.reserve(sources_.size() + additions.size());
+    for (Addition& addition : additions) {
+        sources_.push_back(std::move(addition.source));
+    }
     sessions_.swap(sessions);
     byUuid_.swap(byUuid);
 }
@@ -122,14 +187,28 @@ std::vector<std::filesystem::path> HistoryCollection::files() const
     return files;
 }
 
+const std::filesystem::path& HistoryCollection::fileOf(const CollectedSession& session) const
+{
+    return sources_.at(session.source)->file;
+}
+
+std::vector<HistoryCollection::SourceQuestions> HistoryCollection::sourceQuestions() const
+{
+    std::vector<SourceQuestions> sources;
+    for (const auto& source : sources_) {
+        sources.push_back({source->file, source->exported});
+    }
+    return sources;
+}
+
 std::vector<history::QuestionRecord> HistoryCollection::questionsOf(const CollectedSession& session) const
 {
     const Source& source = *sources_.at(session.source);
     if (source.reader) {
         return source.reader->questionsOf(session.record.uuid);
     }
-    const auto found = source.questions.find(session.record.uuid);
-    return found == source.questions.end() ? std::vector<history::QuestionRecord>{} : found->second;
+    const auto found = source.exported->find(session.record.uuid);
+    return found == source.exported->end() ? std::vector<history::QuestionRecord>{} : found->second;
 }
 
 void HistoryCollection::forEachQuestion(
@@ -156,7 +235,7 @@ void HistoryCollection::forEachQuestion(
             });
             continue;
         }
-        for (const auto& [uuid, questions] : source.questions) {
+        for (const auto& [uuid, questions] : *source.exported) {
             if (keptHere(uuid)) {
                 for (const history::QuestionRecord& question : questions) {
                     visit(uuid, question);

@@ -2,6 +2,7 @@
 
 #include "history/HistoryReader.h"
 #include "history/HistoryRecords.h"
+#include "progress/logic/ClassFileReading.h"
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace quorbel::progress {
+
+// An export's questions as read, by session.
+using ExportedQuestions = std::unordered_map<std::string, std::vector<history::QuestionRecord>>;
 
 // A session of the collection, with the file it came from and the child whose history it is.
 struct CollectedSession {
@@ -40,13 +44,26 @@ public:
     // before the child's column) is the child of the file's name.
     void addSessions(const std::filesystem::path& file, std::vector<history::SessionWithQuestions> sessions,
                      const std::vector<std::string>& children = {});
+    // Adds the files of one reading in one step, as many adds would, in their order (a class's thirty files: the
+    // collection is worked out once for them all).
+    void addFiles(std::vector<ReadClassFile> files);
     // Each add is whole or, when it throws (out of memory), leaves the collection as it was.
 
     // Newest first.
     const std::vector<CollectedSession>& sessions() const { return sessions_; }
     std::vector<std::filesystem::path> files() const;
+    const std::filesystem::path& fileOf(const CollectedSession& session) const;
     // What a history file added (by its place in files()) says of itself; nothing for an export.
     const history::HistoryProfile& profileOf(std::size_t source) const;
+
+    // Where a source's questions are, for a thread of its own to read them without the collection: a history file
+    // by its name (read again through a reader of that thread's own), an export's questions as read (shared, and
+    // never changed). One for each file, in the order added, as `CollectedSession::source` counts them.
+    struct SourceQuestions {
+        std::filesystem::path file;
+        std::shared_ptr<const ExportedQuestions> exported; // none for a history file
+    };
+    std::vector<SourceQuestions> sourceQuestions() const;
 
     std::vector<history::QuestionRecord> questionsOf(const CollectedSession& session) const;
     // The questions of the sessions kept, file by file; only those of sessions `wanted` accepts, if it is given.
@@ -55,8 +72,8 @@ public:
 
 private:
     struct Source;
-    void merge(std::unique_ptr<Source> source, std::vector<history::SessionRecord> records,
-               const std::function<std::string(std::size_t)>& childOf);
+    struct Addition;
+    void merge(std::vector<Addition> additions);
 
     std::vector<std::unique_ptr<Source>> sources_;
     std::vector<CollectedSession> sessions_;

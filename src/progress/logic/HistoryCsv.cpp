@@ -1,5 +1,6 @@
 #include "progress/logic/HistoryCsv.h"
 
+#include "facts/FirstPick.h"
 #include "history/LocalTime.h"
 #include "history/RecordChecks.h"
 #include "progress/logic/Csv.h"
@@ -366,6 +367,7 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
         }
         history::OperationTally& tally = history::tallyOf(session.session, q.operation);
         ++tally.asked;
+        tally.answered += facts::countsForShare(q) ? 1 : 0;
         ++session.session.questionsRecorded;
         if (!q.picks.empty()) {
             ++tally.picked;

@@ -11,18 +11,26 @@ std::string foldedCase(std::string text)
     return text;
 }
 
-bool SessionFilter::accepts(const history::SessionRecord& session, std::chrono::year_month_day startedOn) const
+bool SessionFilter::takesDay(std::chrono::year_month_day startedOn) const
 {
-    if (from && startedOn < *from) {
-        return false;
-    }
-    if (to && startedOn > *to) {
-        return false;
-    }
-    if (operation && !session.operations.isSelected(*operation)) {
-        return false;
-    }
-    return nameContains.empty() || foldedCase(session.name).find(foldedCase(nameContains)) != std::string::npos;
+    return (!from || startedOn >= *from) && (!to || startedOn <= *to);
+}
+
+bool SessionFilter::takesOperations(const OperationFlags& operations) const
+{
+    return !operation || operations.isSelected(*operation);
+}
+
+bool SessionFilter::takesName(std::string_view foldedName) const
+{
+    return nameContains.empty() || foldedName.find(foldedCase(nameContains)) != std::string_view::npos;
+}
+
+bool SessionFilter::accepts(const history::SessionRecord& session, std::chrono::year_month_day startedOn,
+                            std::string_view ofChild) const
+{
+    return takesDay(startedOn) && takesOperations(session.operations) && takesChild(ofChild) &&
+           takesName(foldedCase(session.name));
 }
 
 } // namespace quorbel::progress
