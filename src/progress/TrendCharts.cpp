@@ -2,6 +2,7 @@
 
 #include "progress/TrendPlot.h"
 #include "progress/logic/TrendReading.h"
+#include "texts/TranslatedText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -101,7 +102,7 @@ void TrendCharts::redraw()
     readings_.clear();
     for (const TrendLine& line : trend.lines) {
         if (!line.points.empty()) {
-            readings_ << QString::fromStdString(readingText(readingOf(line, trend.step, shown_->today)));
+            readings_ << translated(readingWords(readingOf(line, trend.step, shown_->today)));
         }
     }
     heading_->setText(

@@ -1,0 +1,1598 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ClassTableModel</name>
+    <message>
+        <location filename="../src/progress/ClassTableModel.cpp" line="+17"/>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 h %2 min</source>
+        <translation>%1 h&#xa0;%2 min</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (one child)</source>
+        <translation>%1 (un enfant)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (%2 children)</source>
+        <translation>%1 (%2 enfants)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>%1 in these days against %2 in the %3 days before</source>
+        <translation>%1 pendant ces jours contre&#xa0;%2 pendant les&#xa0;%3 jours précédents</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The class together</source>
+        <translation>Toute la classe</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>same</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>+%1 points</source>
+        <translation>+%1 points</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Child</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sessions in these days that answered a question</source>
+        <translation>Parties de ces jours où au moins une question a reçu une réponse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sessions</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions answered in these days</source>
+        <translation>Questions répondues pendant ces jours</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The share of the questions answered right at the first pick</source>
+        <translation>La part des questions réussies du premier coup</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right at the first pick</source>
+        <translation>Juste du 1er coup</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Against the days of the same length just before, in percentage points</source>
+        <translation>Par rapport à la période de même durée juste avant, en points de pourcentage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation>Évolution</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time practised</source>
+        <translation>Temps d&apos;entraînement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The facts that need practice most: missed most often, then most recently</source>
+        <translation>Les calculs à travailler en priorité&#xa0;: les plus souvent manqués, puis les plus récents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Needs practice most</source>
+        <translation>À travailler en priorité</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTableView</name>
+    <message>
+        <location filename="../src/progress/ClassTableView.cpp" line="+28"/>
+        <source>The class: who needs help with what</source>
+        <translation>La classe&#xa0;: qui a besoin d&apos;aide, et pour quoi</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Working out the class table… %1 %</source>
+        <translation>Calcul du tableau de la classe…&#xa0;%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, against the %2 days before. Open a child&apos;s row to see that child&apos;s facts.</source>
+        <translation>%1, par rapport aux&#xa0;%2 jours précédents. Ouvrez la ligne d&apos;un enfant pour voir ses calculs.</translation>
+    </message>
+</context>
+<context>
+    <name>FactGridModel</name>
+    <message>
+        <location filename="../src/progress/FactGridModel.cpp" line="+36"/>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>quotient %1</source>
+        <translation>quotient&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first number %1</source>
+        <translation>premier nombre&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>divided by %1</source>
+        <translation>divisé par&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second number %1</source>
+        <translation>second nombre&#xa0;%1</translation>
+    </message>
+</context>
+<context>
+    <name>FactState</name>
+    <message>
+        <location filename="../src/progress/FactStateLook.cpp" line="+31"/>
+        <source>known</source>
+        <translation>acquis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>needs practice</source>
+        <translation>à travailler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>getting there</source>
+        <translation>en bonne voie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>not yet seen</source>
+        <translation>pas encore vu</translation>
+    </message>
+    <message>
+        <location filename="../src/facts/FactState.cpp" line="+68"/>
+        <source>not asked yet</source>
+        <translation>pas encore posé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>missed the last time it was asked, or in more than half of its last five askings (a wrong first pick, or NEXT QUESTION without a pick)</source>
+        <translation>manqué la dernière fois, ou plus d&apos;une fois sur deux lors des cinq dernières (une première réponse fausse, ou QUESTION SUIVANTE sans réponse)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>asked, but neither known nor in need of practice</source>
+        <translation>posé, mais ni acquis ni à travailler</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>right at the first pick the last three times it was asked, each time within 15 seconds</source>
+        <translation>juste du premier coup les trois dernières fois, chaque fois en 15 secondes au plus</translation>
+    </message>
+</context>
+<context>
+    <name>FactTexts</name>
+    <message>
+        <location filename="../src/progress/FactTexts.cpp" line="+23"/>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>right, slowly</source>
+        <translation>juste, lentement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrong</source>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>passed</source>
+        <translation>passé</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source> and </source>
+        <extracomment>Between a session&apos;s operations: &quot;addition and subtraction and division&quot;.</extracomment>
+        <translation> et </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>missed %1 of %2</source>
+        <translation>%1 manqués sur&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>not asked</source>
+        <translation>pas posé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 right at the first pick (%3)</source>
+        <translation>%1 sur&#xa0;%2 justes du premier coup (%3)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;:&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not asked yet</source>
+        <translation>pas encore posé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>asked: %1</source>
+        <translation>posé&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>right at the first pick: %1</source>
+        <translation>juste du premier coup&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>median time to the first pick: %1 s</source>
+        <translation>temps médian jusqu&apos;à la première réponse&#xa0;:&#xa0;%1 s</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>last askings, oldest first: %1</source>
+        <translation>dernières fois, la plus ancienne d&apos;abord&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>last asked: %1</source>
+        <translation>dernière fois posé&#xa0;:&#xa0;%1</translation>
+    </message>
+</context>
+<context>
+    <name>FactsView</name>
+    <message>
+        <location filename="../src/progress/FactsView.cpp" line="+54"/>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Division: the quotient down, the divisor across</source>
+        <translation>Division&#xa0;: le quotient vers le bas, le diviseur en travers</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 known, %2 getting there, %3 need practice, %4 not yet seen</source>
+        <translation>%1 acquis,&#xa0;%2 en bonne voie,&#xa0;%3 à travailler,&#xa0;%4 pas encore vus</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Facts of %1</source>
+        <translation>Calculs&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>not asked</source>
+        <translation>pas posé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 right (%3)</source>
+        <translation>%1 sur&#xa0;%2 justes (%3)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>&lt;b&gt;Keeps going wrong&lt;/b&gt; (worst first)</source>
+        <translation>&lt;b&gt;Toujours manqués&lt;/b&gt; (les pires d&apos;abord)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Facts that keep going wrong</source>
+        <translation>Calculs toujours manqués</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <location line="+61"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&#xa0;:&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2)&#xa0;:&#xa0;%3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>What the marks mean</source>
+        <translation>Ce que signifient les signes</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Working out the facts… %1 %</source>
+        <translation>Calcul des résultats par calcul…&#xa0;%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Facts of %1, %2.</source>
+        <translation>Calculs de&#xa0;%1,&#xa0;%2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Left out, as their questions cannot be read: %1</source>
+        <translation>Laissées de côté, car leurs questions ne peuvent pas être lues&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 more facts asked are not in this grid: beyond its numbers, or a division with a remainder</source>
+        <translation>%1 autres calculs posés ne figurent pas dans cette grille&#xa0;: hors de ses nombres, ou une division avec reste</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No facts were asked in these sessions.</source>
+        <translation>Aucun calcul n&apos;a été posé dans ces parties.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fact</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Missed</source>
+        <translation>Manqué</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last four weeks</source>
+        <translation>Quatre dernières semaines</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right at the first pick in the last four weeks</source>
+        <translation>Juste du premier coup ces quatre dernières semaines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right at the first pick before the last four weeks</source>
+        <translation>Juste du premier coup avant les quatre dernières semaines</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No fact was missed twice or more and is not known yet.</source>
+        <translation>Aucun calcul n&apos;a été manqué deux fois ou plus sans être encore acquis.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The last four weeks end %1.</source>
+        <translation>Les quatre dernières semaines se terminent le&#xa0;%1.</translation>
+    </message>
+</context>
+<context>
+    <name>Operation</name>
+    <message>
+        <location filename="../src/progress/FactTexts.cpp" line="-81"/>
+        <location filename="../src/progress/logic/TrendReading.cpp" line="+59"/>
+        <source>addition</source>
+        <translation>addition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../src/progress/logic/TrendReading.cpp" line="+2"/>
+        <source>subtraction</source>
+        <translation>soustraction</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../src/progress/logic/TrendReading.cpp" line="+2"/>
+        <source>multiplication</source>
+        <translation>multiplication</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../src/progress/logic/TrendReading.cpp" line="+4"/>
+        <source>division</source>
+        <translation>division</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <location filename="../src/printing/DocumentPrinter.cpp" line="+56"/>
+        <source>The print system has not yet answered an earlier print</source>
+        <extracomment>Why a document was not printed, followed by &quot;, so the certificate has been saved as a PDF file&quot;.</extracomment>
+        <translation>Le système d&apos;impression n&apos;a pas encore répondu à une impression précédente</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>No printer is set up</source>
+        <translation>Aucune imprimante n&apos;est configurée</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The printer %1 does not accept jobs</source>
+        <extracomment>%1 is the printer&apos;s name; %2 the reason the print system gives, in its own words.</extracomment>
+        <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The printer %1 does not accept jobs (%2)</source>
+        <translation>L&apos;imprimante %1 n&apos;accepte pas de travaux (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The print system did not answer within %1</source>
+        <extracomment>%1 is how long it was waited for: &quot;10 seconds&quot;.</extracomment>
+        <translation>Le système d&apos;impression n&apos;a pas répondu en %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The printer %1 did not answer within %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 how long it was waited for: &quot;10 seconds&quot;.</extracomment>
+        <translation>L&apos;imprimante %1 n&apos;a pas répondu en %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The print system could not be used (%1)</source>
+        <extracomment>%1 is the print system&apos;s reason, in its own words.</extracomment>
+        <translation>Le système d&apos;impression n&apos;a pas pu être utilisé (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The printer %1 could not print it (%2)</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s reason, in its own words.</extracomment>
+        <translation>L&apos;imprimante %1 n&apos;a pas pu l&apos;imprimer (%2)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>an unexpected failure</source>
+        <extracomment>Why a document could not be saved as a PDF file, after &quot;and it could not be saved as a PDF file:&quot;.</extracomment>
+        <translation>une erreur inattendue</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the page could not be drawn</source>
+        <extracomment>Why a document could not be saved as a PDF file, after &quot;and it could not be saved as a PDF file:&quot;.</extracomment>
+        <translation>la page n&apos;a pas pu être dessinée</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1, and it could not be saved as a PDF file: %2.</source>
+        <extracomment>%1 says why the document was not printed, %2 why it could not be saved either.</extracomment>
+        <translation>%1, et le document n&apos;a pas pu être enregistré non plus dans un fichier PDF&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 seconds</source>
+        <extracomment>%1 is a number of seconds other than 1, such as 10.</extracomment>
+        <translation>%1 secondes</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressReport</name>
+    <message>
+        <location filename="../src/progress/ProgressReport.cpp" line="+43"/>
+        <source>finished</source>
+        <translation>terminée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left</source>
+        <translation>quittée</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unfinished</source>
+        <translation>inachevée</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+169"/>
+        <source>No questions were answered in these sessions.</source>
+        <translation>Aucune question n&apos;a reçu de réponse dans ces parties.</translation>
+    </message>
+    <message>
+        <location line="-167"/>
+        <source>By operation</source>
+        <translation>Par opération</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Questions answered</source>
+        <translation>Questions répondues</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+88"/>
+        <source>Right at the first pick</source>
+        <translation>Justes du premier coup</translation>
+    </message>
+    <message>
+        <location line="-88"/>
+        <source>Time to the first pick</source>
+        <translation>Temps jusqu&apos;à la première réponse</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Getting better?</source>
+        <translation>Des progrès&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 %2 (%3)</source>
+        <translation>%1&#xa0;%2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Facts that need practice, worst first</source>
+        <translation>Calculs à travailler, les pires d&apos;abord</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None: every fact asked is known or getting there.</source>
+        <translation>Aucun&#xa0;: chaque calcul posé est acquis ou en bonne voie.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No session answered a question from %1 to %2.</source>
+        <translation>Du&#xa0;%1 au&#xa0;%2, aucune partie n&apos;a répondu à une question.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nothing to compare with in the %1 days before</source>
+        <translation>rien à comparer dans les&#xa0;%1 jours précédents</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>+%1 points against the %2 days before</source>
+        <translation>+%1 points par rapport aux&#xa0;%2 jours précédents</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 points against the %2 days before</source>
+        <translation>%1 points par rapport aux&#xa0;%2 jours précédents</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>From %1 to %2: %3 sessions, %4 questions answered, %5 right at the first pick (%6), %7 practised.</source>
+        <translation>Du&#xa0;%1 au&#xa0;%2&#xa0;: parties&#xa0;:&#xa0;%3, questions répondues&#xa0;:&#xa0;%4, justes du premier coup&#xa0;:&#xa0;%5 (%6), temps d&apos;entraînement&#xa0;:&#xa0;%7.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+93"/>
+        <source>The class together</source>
+        <translation>Toute la classe</translation>
+    </message>
+    <message>
+        <location line="-81"/>
+        <source>Child</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+16"/>
+        <source>Sessions</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <location line="+18"/>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Change (points)</source>
+        <translation>Évolution (points)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time practised</source>
+        <translation>Temps d&apos;entraînement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Needs practice most</source>
+        <translation>À travailler en priorité</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Started</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right first time</source>
+        <translation>Justes du 1er coup</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outcome</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Quorbel progress report</source>
+        <translation>Bilan de progrès Quorbel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Made with the filter: %1.</source>
+        <translation>Établi avec le filtre&#xa0;:&#xa0;%1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printed %1. %2.</source>
+        <translation>Imprimé le&#xa0;%1.&#xa0;%2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Left out, as their questions cannot be read: %1</source>
+        <translation>Laissées de côté, car leurs questions ne peuvent pas être lues&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The facts could not be worked out.</source>
+        <translation>Les calculs n&apos;ont pas pu être analysés.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <location filename="../src/progress/ProgressWindow.cpp" line="+114"/>
+        <source>Reading files… %p%</source>
+        <translation>Lecture des fichiers…&#xa0;%p%</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Sessions</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Questions of the chosen session</source>
+        <translation>Questions de la partie choisie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+423"/>
+        <source>Choose a session above to see its questions.</source>
+        <translation>Choisissez une partie ci-dessus pour voir ses questions.</translation>
+    </message>
+    <message>
+        <location line="-414"/>
+        <source>Session</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Name contains</source>
+        <translation>Le nom contient</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sessions from</source>
+        <translation>Parties du</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>to</source>
+        <translation>au</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sessions to</source>
+        <translation>Parties jusqu&apos;au</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>All operations</source>
+        <translation>Toutes les opérations</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+505"/>
+        <source>All children</source>
+        <translation>Tous les enfants</translation>
+    </message>
+    <message>
+        <location line="-504"/>
+        <source>C&amp;hild:</source>
+        <translation>&amp;Enfant&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Facts</source>
+        <translation>Calculs</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Which facts need practice</source>
+        <translation>Quels calculs sont à travailler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Who needs help with what</source>
+        <translation>Qui a besoin d&apos;aide, et pour quoi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whether each operation is getting better</source>
+        <translation>Si chaque opération progresse</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Open class files…</source>
+        <translation>Ouvrir des fichiers de classe…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open class folder…</source>
+        <translation>Ouvrir un dossier de classe…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export CSV…</source>
+        <translation>Exporter en CSV…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print report…</source>
+        <translation>Imprimer le bilan…</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Reading the files</source>
+        <translation>Lecture des fichiers</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop reading the files; nothing of them is added</source>
+        <translation>Arrêter la lecture des fichiers&#xa0;; rien n&apos;en est ajouté</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>The files cannot be read now: %1</source>
+        <translation>Les fichiers ne peuvent pas être lus maintenant&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cancelling…</source>
+        <translation>Annulation…</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>%1: there is not enough memory to add it</source>
+        <translation>%1&#xa0;: la mémoire ne suffit pas pour l&apos;ajouter</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The history cannot be read:</source>
+        <translation>L&apos;historique ne peut pas être lu&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>These files could not be added:</source>
+        <translation>Ces fichiers n&apos;ont pas pu être ajoutés&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Some sessions could not be shown:</source>
+        <translation>Certaines parties n&apos;ont pas pu être affichées&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not everything in the folder was read:</source>
+        <translation>Tout le contenu du dossier n&apos;a pas été lu&#xa0;:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+86"/>
+        <source>%1 of %2 sessions from %n history</source>
+        <translation>
+            <numerusform>%1 parties sur&#xa0;%2, de&#xa0;%n historique</numerusform>
+            <numerusform>%1 parties sur&#xa0;%2, de&#xa0;%n historiques</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %2 sessions from %n histories</source>
+        <translation>
+            <numerusform>%1 parties sur&#xa0;%2, de&#xa0;%n historique</numerusform>
+            <numerusform>%1 parties sur&#xa0;%2, de&#xa0;%n historiques</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>The questions of this session cannot be read: %1</source>
+        <translation>Les questions de cette partie ne peuvent pas être lues&#xa0;:&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no name</source>
+        <translation>sans nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session of %1 (%2): %3 questions, %4 not right at the first pick</source>
+        <translation>Partie du&#xa0;%1 (%2)&#xa0;: questions&#xa0;:&#xa0;%3, dont pas justes du premier coup&#xa0;:&#xa0;%4</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <source>all %1 children together</source>
+        <translation>les&#xa0;%1 enfants ensemble</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 to %2</source>
+        <translation>du&#xa0;%1 au&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sessions from %1 to %2</source>
+        <translation>les parties du&#xa0;%1 au&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the sessions from %1 on</source>
+        <translation>les parties à partir du&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sessions up to %1</source>
+        <translation>les parties jusqu&apos;au&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>every session</source>
+        <translation>toutes les parties</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 only</source>
+        <translation>%1 seulement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>all operations</source>
+        <translation>toutes les opérations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation>%1,&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>The CSV files could not be written into %1: %2.</source>
+        <translation>Les fichiers CSV n&apos;ont pas pu être écrits dans&#xa0;%1&#xa0;:&#xa0;%2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n sessions were exported:
+%1
+%2</source>
+        <translation>
+            <numerusform>%n partie a été exportée&#xa0;:
+%1
+%2</numerusform>
+            <numerusform>%n parties ont été exportées&#xa0;:
+%1
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;;&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; names containing &quot;%2&quot;</source>
+        <translation>%1&#xa0;; noms contenant «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1, so the report has been saved as a PDF file:
+%2</source>
+        <translation>%1&#xa0;: le bilan a donc été enregistré en fichier PDF&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The report could not be printed.
+%1</source>
+        <translation>Le bilan n&apos;a pas pu être imprimé.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>QtProgressDialogs</name>
+    <message>
+        <location filename="../src/progress/QtProgressDialogs.cpp" line="+41"/>
+        <source>Open history files</source>
+        <translation>Ouvrir des fichiers d&apos;historique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorbel histories (history.sqlite* *.sqlite *sessions*.csv);;Quorbel history files (*.sqlite*);;Quorbel CSV exports (*sessions*.csv);;All files (*)</source>
+        <extracomment>The file kinds the dialog offers, parted by &quot;;;&quot;: each one&apos;s name, then its file name patterns in brackets, which stay as they are.</extracomment>
+        <translation>Historiques Quorbel (history.sqlite* *.sqlite *sessions*.csv);;Fichiers d&apos;historique Quorbel (*.sqlite*);;Exports CSV de Quorbel (*sessions*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Open a class&apos;s folder</source>
+        <translation>Ouvrir le dossier d&apos;une classe</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Export CSV files into</source>
+        <translation>Exporter les fichiers CSV dans</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionTableModel</name>
+    <message>
+        <location filename="../src/progress/ProgressLanguage.cpp" line="+59"/>
+        <source>%1 s</source>
+        <extracomment>Seconds with one decimal, as a question&apos;s picks and the time to the next question show them.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/QuestionTableModel.cpp" line="+40"/>
+        <source>%1 %2 %3 after %4</source>
+        <extracomment>A pick: its letter, its answer, a mark for right or wrong, and the time it took.</extracomment>
+        <translation>%1&#xa0;%2&#xa0;%3 après&#xa0;%4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>passed</source>
+        <translation>passée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no pick</source>
+        <translation>sans réponse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>right</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>wrong first</source>
+        <translation>fausse d&apos;abord</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>#</source>
+        <extracomment>The column of the questions&apos; numbers.</extracomment>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Right answer</source>
+        <translation>Bonne réponse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Offered</source>
+        <translation>Proposées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Picks</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Next after</source>
+        <translation>Suivante après</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTableModel</name>
+    <message>
+        <location filename="../src/progress/ProgressLanguage.cpp" line="-17"/>
+        <source>%1%</source>
+        <extracomment>A session&apos;s percentage right at the first pick, two decimals: &quot;66.67%&quot;.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/SessionTableModel.cpp" line="+46"/>
+        <source>finished</source>
+        <translation>terminée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left early</source>
+        <translation>quittée avant la fin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unfinished</source>
+        <translation>inachevée</translation>
+    </message>
+    <message>
+        <location line="+259"/>
+        <source>%1 questions answered before the session ended; one still on the screen then is no answer, right or wrong, and counts in no percentage</source>
+        <translation>%1 questions répondues avant la fin de la partie&#xa0;; celle encore à l&apos;écran à ce moment n&apos;est pas une réponse, ni juste ni fausse, et ne compte dans aucun pourcentage</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1 to %2</source>
+        <translation>%1 à&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Started</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Child</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numbers</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Right first time</source>
+        <translation>Justes du 1er coup</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Percentage</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outcome</source>
+        <translation>Fin</translation>
+    </message>
+</context>
+<context>
+    <name>TrendCharts</name>
+    <message>
+        <location filename="../src/progress/TrendCharts.cpp" line="+22"/>
+        <source>by session</source>
+        <translation>par partie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>by day</source>
+        <translation>par jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>by week</source>
+        <translation>par semaine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>by month</source>
+        <translation>par mois</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Points of the charts</source>
+        <translation>Points des graphiques</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chosen from the days</source>
+        <translation>Selon la période</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Points:</source>
+        <translation>&amp;Points&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Right at the first pick over time</source>
+        <translation>Justes du premier coup au fil du temps</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Seconds to the first pick over time</source>
+        <translation>Secondes jusqu&apos;à la première réponse au fil du temps</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Working out the charts… %1 %</source>
+        <translation>Calcul des graphiques…&#xa0;%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chosen from the days (%1)</source>
+        <translation>Selon la période (%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1, %2, %3.</source>
+        <translation>%1,&#xa0;%2,&#xa0;%3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No questions were answered in these sessions.</source>
+        <translation>Aucune question n&apos;a reçu de réponse dans ces parties.</translation>
+    </message>
+</context>
+<context>
+    <name>TrendPlot</name>
+    <message>
+        <location filename="../src/progress/TrendPlot.cpp" line="+59"/>
+        <source>the session of %1 %2</source>
+        <translation>la partie du&#xa0;%1 à&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the week of %1</source>
+        <translation>la semaine du&#xa0;%1</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <location line="+135"/>
+        <source>%1, %2: %3 right at the first pick of %4 questions answered (the line: %5)</source>
+        <translation>%1,&#xa0;%2&#xa0;:&#xa0;%3 justes du premier coup sur&#xa0;%4 questions répondues (la courbe&#xa0;:&#xa0;%5)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, %2: %3 s to the first pick, on average</source>
+        <translation>%1,&#xa0;%2&#xa0;:&#xa0;%3 s jusqu&apos;à la première réponse, en moyenne</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Right at the first pick</source>
+        <translation>Juste du 1er coup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seconds to the first pick</source>
+        <translation>Secondes jusqu&apos;à la 1re réponse</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>No questions answered in these sessions</source>
+        <translation>Aucune réponse dans ces parties</translation>
+    </message>
+</context>
+<context>
+    <name>TrendReading</name>
+    <message>
+        <location filename="../src/progress/logic/TrendReading.cpp" line="+7"/>
+        <source>no</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>one</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eight</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>nine</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ten</source>
+        <translation>dix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eleven</source>
+        <translation>onze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>twelve</source>
+        <translation>douze</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>over the last %1 session</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 partie</numerusform>
+            <numerusform>sur les&#xa0;%1 dernières parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over the last %1 sessions</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 partie</numerusform>
+            <numerusform>sur les&#xa0;%1 dernières parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>over %1 session</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 partie</numerusform>
+            <numerusform>sur&#xa0;%1 parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over %1 sessions</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 partie</numerusform>
+            <numerusform>sur&#xa0;%1 parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>over the last %1 day</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 jour</numerusform>
+            <numerusform>sur les&#xa0;%1 derniers jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over the last %1 days</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 jour</numerusform>
+            <numerusform>sur les&#xa0;%1 derniers jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>over %1 day</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 jour</numerusform>
+            <numerusform>sur&#xa0;%1 jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over %1 days</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 jour</numerusform>
+            <numerusform>sur&#xa0;%1 jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>over the last %1 week</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 semaine</numerusform>
+            <numerusform>sur les&#xa0;%1 dernières semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over the last %1 weeks</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 semaine</numerusform>
+            <numerusform>sur les&#xa0;%1 dernières semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>over %1 week</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 semaine</numerusform>
+            <numerusform>sur&#xa0;%1 semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over %1 weeks</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 semaine</numerusform>
+            <numerusform>sur&#xa0;%1 semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>over the last %1 month</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 mois</numerusform>
+            <numerusform>sur les&#xa0;%1 derniers mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over the last %1 months</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 mois</numerusform>
+            <numerusform>sur les&#xa0;%1 derniers mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>over %1 month</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 mois</numerusform>
+            <numerusform>sur&#xa0;%1 mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over %1 months</source>
+        <translation>
+            <numerusform>sur&#xa0;%1 mois</numerusform>
+            <numerusform>sur&#xa0;%1 mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: %2 → %3 right at the first pick %4, getting better</source>
+        <translation>%1&#xa0;:&#xa0;%2 →&#xa0;%3 de réussite du premier coup&#xa0;%4, en progrès</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 → %3 right at the first pick %4, getting worse</source>
+        <translation>%1&#xa0;:&#xa0;%2 →&#xa0;%3 de réussite du premier coup&#xa0;%4, en recul</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 → %3 right at the first pick %4, about the same</source>
+        <translation>%1&#xa0;:&#xa0;%2 →&#xa0;%3 de réussite du premier coup&#xa0;%4, à peu près stable</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+28"/>
+        <source>%1: too little to tell yet (%n question answered)</source>
+        <translation>
+            <numerusform>%1&#xa0;: trop peu pour le dire encore (%n question répondue)</numerusform>
+            <numerusform>%1&#xa0;: trop peu pour le dire encore (%n questions répondues)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1: too little to tell yet (%n questions answered)</source>
+        <translation>
+            <numerusform>%1&#xa0;: trop peu pour le dire encore (%n question répondue)</numerusform>
+            <numerusform>%1&#xa0;: trop peu pour le dire encore (%n questions répondues)</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
