@@ -2,170 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>ClassTableModel</name>
-    <message>
-        <location filename="../src/progress/ClassTableModel.cpp" line="+17"/>
-        <source>%1 min</source>
-        <translation>%1 Min.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 h %2 min</source>
-        <translation>%1 Std. %2 Min.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 (one child)</source>
-        <translation>%1 (ein Kind)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 (%2 children)</source>
-        <translation>%1 (%2 Kinder)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <location line="+81"/>
-        <source>%1 in these days against %2 in the %3 days before</source>
-        <translation>%1 in diesen Tagen gegenüber %2 in den %3 Tagen davor</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>The class together</source>
-        <translation>Die ganze Klasse</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>same</source>
-        <translation>gleich</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>+%1 points</source>
-        <translation>+%1 Punkte</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 points</source>
-        <translation>%1 Punkte</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Child</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sessions in these days that answered a question</source>
-        <translation>Runden in diesen Tagen, in denen mindestens eine Aufgabe beantwortet wurde</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sessions</source>
-        <translation>Runden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Questions answered in these days</source>
-        <translation>In diesen Tagen beantwortete Aufgaben</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Questions</source>
-        <translation>Aufgaben</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The share of the questions answered right at the first pick</source>
-        <translation>Der Anteil der Aufgaben, die beim ersten Versuch richtig beantwortet wurden</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Right at the first pick</source>
-        <translation>Beim 1. Versuch richtig</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Against the days of the same length just before, in percentage points</source>
-        <translation>Gegenüber einem gleich langen Zeitraum direkt davor, in Prozentpunkten</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Change</source>
-        <translation>Veränderung</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Time practised</source>
-        <translation>Übungszeit</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The facts that need practice most: missed most often, then most recently</source>
-        <translation>Die Rechnungen, die am meisten Übung brauchen: am häufigsten falsch, dann am kürzesten her</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Needs practice most</source>
-        <translation>Braucht am meisten Übung</translation>
-    </message>
-</context>
-<context>
-    <name>ClassTableView</name>
-    <message>
-        <location filename="../src/progress/ClassTableView.cpp" line="+28"/>
-        <source>The class: who needs help with what</source>
-        <translation>Die Klasse: wer bei was Hilfe braucht</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>Working out the class table… %1 %</source>
-        <translation>Die Klassenübersicht wird berechnet … %1 %</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1, against the %2 days before. Open a child&apos;s row to see that child&apos;s facts.</source>
-        <translation>%1, verglichen mit den %2 Tagen davor. Öffnen Sie die Zeile eines Kindes, um seine Rechnungen zu sehen.</translation>
-    </message>
-</context>
-<context>
-    <name>FactGridModel</name>
-    <message>
-        <location filename="../src/progress/FactGridModel.cpp" line="+36"/>
-        <source>; </source>
-        <translation>; </translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>quotient %1</source>
-        <translation>Ergebnis %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>first number %1</source>
-        <translation>erste Zahl %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>divided by %1</source>
-        <translation>geteilt durch %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>second number %1</source>
-        <translation>zweite Zahl %1</translation>
-    </message>
-</context>
-<context>
     <name>FactState</name>
     <message>
         <location filename="../src/progress/FactStateLook.cpp" line="+31"/>
@@ -298,149 +134,10 @@
     </message>
 </context>
 <context>
-    <name>FactsView</name>
-    <message>
-        <location filename="../src/progress/FactsView.cpp" line="+54"/>
-        <source>Addition</source>
-        <translation>Addition</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Subtraction</source>
-        <translation>Subtraktion</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Multiplication</source>
-        <translation>Multiplikation</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Division: the quotient down, the divisor across</source>
-        <translation>Division: das Ergebnis nach unten, der Teiler nach rechts</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 known, %2 getting there, %3 need practice, %4 not yet seen</source>
-        <translation>%1 sicher, %2 auf gutem Weg, %3 brauchen Übung, %4 noch nicht gestellt</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Facts of %1</source>
-        <translation>Rechnungen: %1</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>not asked</source>
-        <translation>nicht gestellt</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 of %2 right (%3)</source>
-        <translation>%1 von %2 richtig (%3)</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>&lt;b&gt;Keeps going wrong&lt;/b&gt; (worst first)</source>
-        <translation>&lt;b&gt;Geht immer wieder schief&lt;/b&gt; (die schwierigsten zuerst)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Facts that keep going wrong</source>
-        <translation>Rechnungen, die immer wieder schiefgehen</translation>
-    </message>
-    <message>
-        <location line="+45"/>
-        <location line="+61"/>
-        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
-    </message>
-    <message>
-        <location line="-55"/>
-        <source>%1 (%2): %3</source>
-        <translation>%1 (%2): %3</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>What the marks mean</source>
-        <translation>Was die Zeichen bedeuten</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Working out the facts… %1 %</source>
-        <translation>Die Rechnungen werden ausgewertet … %1 %</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Facts of %1, %2.</source>
-        <translation>Rechnungen von %1, %2.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Left out, as their questions cannot be read: %1</source>
-        <translation>Weggelassen, weil ihre Aufgaben nicht gelesen werden können: %1</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>%1 more facts asked are not in this grid: beyond its numbers, or a division with a remainder</source>
-        <translation>%1 weitere gestellte Rechnungen stehen nicht in dieser Tafel: außerhalb ihrer Zahlen oder eine Division mit Rest</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>No facts were asked in these sessions.</source>
-        <translation>In diesen Runden wurden keine Rechnungen gestellt.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Fact</source>
-        <translation>Rechnung</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Now</source>
-        <translation>Jetzt</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Missed</source>
-        <translation>Falsch</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Last four weeks</source>
-        <translation>Letzte vier Wochen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Before</source>
-        <translation>Davor</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Right at the first pick in the last four weeks</source>
-        <translation>Beim ersten Versuch richtig in den letzten vier Wochen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Right at the first pick before the last four weeks</source>
-        <translation>Beim ersten Versuch richtig vor den letzten vier Wochen</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>No fact was missed twice or more and is not known yet.</source>
-        <translation>Keine Rechnung war zweimal oder öfter falsch und ist noch nicht sicher.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The last four weeks end %1.</source>
-        <translation>Die letzten vier Wochen enden am %1.</translation>
-    </message>
-</context>
-<context>
     <name>Operation</name>
     <message>
-        <location filename="../src/progress/FactTexts.cpp" line="-81"/>
-        <location filename="../src/progress/logic/TrendReading.cpp" line="+59"/>
+        <location line="-81"/>
+        <location filename="../src/progress/logic/TrendReading.cpp" line="+58"/>
         <source>addition</source>
         <translation>Addition</translation>
     </message>
@@ -542,509 +239,7 @@
     </message>
 </context>
 <context>
-    <name>ProgressReport</name>
-    <message>
-        <location filename="../src/progress/ProgressReport.cpp" line="+43"/>
-        <source>finished</source>
-        <translation>beendet</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>left</source>
-        <translation>abgebrochen</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>unfinished</source>
-        <translation>nicht beendet</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location line="+169"/>
-        <source>No questions were answered in these sessions.</source>
-        <translation>In diesen Runden wurden keine Aufgaben beantwortet.</translation>
-    </message>
-    <message>
-        <location line="-167"/>
-        <source>By operation</source>
-        <translation>Nach Rechenart</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Operation</source>
-        <translation>Rechenart</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Questions answered</source>
-        <translation>Beantwortete Aufgaben</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+88"/>
-        <source>Right at the first pick</source>
-        <translation>Beim ersten Versuch richtig</translation>
-    </message>
-    <message>
-        <location line="-88"/>
-        <source>Time to the first pick</source>
-        <translation>Zeit bis zur ersten Antwort</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Getting better?</source>
-        <translation>Wird es besser?</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>%1 %2 (%3)</source>
-        <translation>%1 %2 (%3)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Facts that need practice, worst first</source>
-        <translation>Rechnungen, die Übung brauchen, die schwierigsten zuerst</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>None: every fact asked is known or getting there.</source>
-        <translation>Keine: Jede gestellte Rechnung ist sicher oder auf gutem Weg.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>No session answered a question from %1 to %2.</source>
-        <translation>Vom %1 bis %2 wurde in keiner Runde eine Aufgabe beantwortet.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>nothing to compare with in the %1 days before</source>
-        <translation>nichts zum Vergleichen in den %1 Tagen davor</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>+%1 points against the %2 days before</source>
-        <translation>+%1 Punkte gegenüber den %2 Tagen davor</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 points against the %2 days before</source>
-        <translation>%1 Punkte gegenüber den %2 Tagen davor</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>From %1 to %2: %3 sessions, %4 questions answered, %5 right at the first pick (%6), %7 practised.</source>
-        <translation>Vom %1 bis %2: Runden: %3, beantwortete Aufgaben: %4, beim ersten Versuch richtig: %5 (%6), Übungszeit: %7.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <location line="+93"/>
-        <source>The class together</source>
-        <translation>Die ganze Klasse</translation>
-    </message>
-    <message>
-        <location line="-81"/>
-        <source>Child</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+16"/>
-        <source>Sessions</source>
-        <translation>Runden</translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <location line="+18"/>
-        <source>Questions</source>
-        <translation>Aufgaben</translation>
-    </message>
-    <message>
-        <location line="-17"/>
-        <source>Change (points)</source>
-        <translation>Veränderung (Punkte)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Time practised</source>
-        <translation>Übungszeit</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Needs practice most</source>
-        <translation>Braucht am meisten Übung</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Started</source>
-        <translation>Begonnen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Operations</source>
-        <translation>Rechenarten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Right first time</source>
-        <translation>Gleich richtig</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Grade</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Outcome</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Quorbel progress report</source>
-        <translation>Quorbel-Lernbericht</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Made with the filter: %1.</source>
-        <translation>Erstellt mit dem Filter: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Printed %1. %2.</source>
-        <translation>Gedruckt am %1. %2.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Left out, as their questions cannot be read: %1</source>
-        <translation>Weggelassen, weil ihre Aufgaben nicht gelesen werden können: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The facts could not be worked out.</source>
-        <translation>Die Rechnungen konnten nicht ausgewertet werden.</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindow</name>
-    <message>
-        <location filename="../src/progress/ProgressWindow.cpp" line="+114"/>
-        <source>Reading files… %p%</source>
-        <translation>Dateien werden gelesen … %p%</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <source>Sessions</source>
-        <translation>Runden</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Questions of the chosen session</source>
-        <translation>Aufgaben der gewählten Runde</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+423"/>
-        <source>Choose a session above to see its questions.</source>
-        <translation>Wählen Sie oben eine Runde, um ihre Aufgaben zu sehen.</translation>
-    </message>
-    <message>
-        <location line="-414"/>
-        <source>Session</source>
-        <translation>Runde</translation>
-    </message>
-    <message>
-        <location line="+44"/>
-        <source>Name contains</source>
-        <translation>Name enthält</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>From</source>
-        <translation>Von</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Sessions from</source>
-        <translation>Runden vom</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>to</source>
-        <translation>bis</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Sessions to</source>
-        <translation>Runden bis</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>All operations</source>
-        <translation>Alle Rechenarten</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <location line="+505"/>
-        <source>All children</source>
-        <translation>Alle Kinder</translation>
-    </message>
-    <message>
-        <location line="-504"/>
-        <source>C&amp;hild:</source>
-        <translation>&amp;Kind:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Name:</source>
-        <translation>&amp;Name:</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Facts</source>
-        <translation>Rechnungen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Class</source>
-        <translation>Klasse</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Progress</source>
-        <translation>Fortschritt</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Which facts need practice</source>
-        <translation>Welche Rechnungen Übung brauchen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Who needs help with what</source>
-        <translation>Wer bei was Hilfe braucht</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Whether each operation is getting better</source>
-        <translation>Ob jede Rechenart besser wird</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>Actions</source>
-        <translation>Aktionen</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Open class files…</source>
-        <translation>Klassendateien öffnen …</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Open class folder…</source>
-        <translation>Klassenordner öffnen …</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Export CSV…</source>
-        <translation>Als CSV exportieren …</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Print report…</source>
-        <translation>Bericht drucken …</translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>Reading the files</source>
-        <translation>Die Dateien werden gelesen</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Stop reading the files; nothing of them is added</source>
-        <translation>Das Lesen der Dateien abbrechen; nichts davon wird hinzugefügt</translation>
-    </message>
-    <message>
-        <location line="+80"/>
-        <source>The files cannot be read now: %1</source>
-        <translation>Die Dateien können jetzt nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Cancelling…</source>
-        <translation>Wird abgebrochen …</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>%1: there is not enough memory to add it</source>
-        <translation>%1: Es ist nicht genug Speicher frei, um sie hinzuzufügen</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>The history cannot be read:</source>
-        <translation>Der Verlauf kann nicht gelesen werden:</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>These files could not be added:</source>
-        <translation>Diese Dateien konnten nicht hinzugefügt werden:</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Some sessions could not be shown:</source>
-        <translation>Einige Runden konnten nicht angezeigt werden:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Not everything in the folder was read:</source>
-        <translation>Nicht alles im Ordner wurde gelesen:</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+86"/>
-        <source>%1 of %2 sessions from %n history</source>
-        <translation>
-            <numerusform>%1 von %2 Runden aus %n Verlauf</numerusform>
-            <numerusform>%1 von %2 Runden aus %n Verläufen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%1 of %2 sessions from %n histories</source>
-        <translation>
-            <numerusform>%1 von %2 Runden aus %n Verlauf</numerusform>
-            <numerusform>%1 von %2 Runden aus %n Verläufen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+58"/>
-        <source>The questions of this session cannot be read: %1</source>
-        <translation>Die Aufgaben dieser Runde können nicht gelesen werden: %1</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>no name</source>
-        <translation>ohne Namen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Session of %1 (%2): %3 questions, %4 not right at the first pick</source>
-        <translation>Runde vom %1 (%2): Aufgaben: %3, davon beim ersten Versuch nicht richtig: %4</translation>
-    </message>
-    <message>
-        <location line="+119"/>
-        <source>all %1 children together</source>
-        <translation>alle %1 Kinder zusammen</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1 to %2</source>
-        <translation>%1 bis %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the sessions from %1 to %2</source>
-        <translation>die Runden vom %1 bis %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the sessions from %1 on</source>
-        <translation>die Runden ab %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the sessions up to %1</source>
-        <translation>die Runden bis %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>every session</source>
-        <translation>alle Runden</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 only</source>
-        <translation>nur %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>all operations</source>
-        <translation>alle Rechenarten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <location line="+69"/>
-        <source>The CSV files could not be written into %1: %2.</source>
-        <translation>Die CSV-Dateien konnten nicht in %1 geschrieben werden: %2.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+5"/>
-        <source>%n sessions were exported:
-%1
-%2</source>
-        <translation>
-            <numerusform>%n Runde wurde exportiert:
-%1
-%2</numerusform>
-            <numerusform>%n Runden wurden exportiert:
-%1
-%2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>%1; %2</source>
-        <translation>%1; %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1; names containing &quot;%2&quot;</source>
-        <translation>%1; Namen mit „%2“</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>%1, so the report has been saved as a PDF file:
-%2</source>
-        <translation>%1, deshalb wurde der Bericht als PDF-Datei gespeichert:
-%2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The report could not be printed.
-%1</source>
-        <translation>Der Bericht konnte nicht gedruckt werden.
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>QtProgressDialogs</name>
+    <name>ProgressDialogs</name>
     <message>
         <location filename="../src/progress/QtProgressDialogs.cpp" line="+41"/>
         <source>Open history files</source>
@@ -1068,6 +263,214 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <location filename="../src/progress/ProgressReport.cpp" line="+43"/>
+        <source>finished</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unfinished</source>
+        <translation>nicht beendet</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+182"/>
+        <source>No questions were answered in these sessions.</source>
+        <translation>In diesen Runden wurden keine Aufgaben beantwortet.</translation>
+    </message>
+    <message>
+        <location line="-180"/>
+        <source>By operation</source>
+        <translation>Nach Rechenart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation</source>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions answered</source>
+        <translation>Beantwortete Aufgaben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+96"/>
+        <source>Right at the first pick</source>
+        <translation>Beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <source>Time to the first pick</source>
+        <translation>Zeit bis zur ersten Antwort</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Getting better?</source>
+        <translation>Wird es besser?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Facts that need practice, worst first</source>
+        <translation>Rechnungen, die Übung brauchen, die schwierigsten zuerst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None: every fact asked is known or getting there.</source>
+        <translation>Keine: Jede gestellte Rechnung ist sicher oder auf gutem Weg.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No session answered a question from %1 to %2.</source>
+        <translation>Vom %1 bis %2 wurde in keiner Runde eine Aufgabe beantwortet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>nothing to compare with in the %1 days before</source>
+        <translation>nichts zum Vergleichen in den %1 Tagen davor</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>+%1 points against the %2 days before</source>
+        <translation>+%1 Punkte gegenüber den %2 Tagen davor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 points against the %2 days before</source>
+        <translation>%1 Punkte gegenüber den %2 Tagen davor</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>From %1 to %2: %3 sessions, %4 questions answered, %5 right at the first pick (%6), %7 practised.</source>
+        <translation>Vom %1 bis %2: Runden: %3, beantwortete Aufgaben: %4, beim ersten Versuch richtig: %5 (%6), Übungszeit: %7.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+99"/>
+        <source>The class together</source>
+        <translation>Die ganze Klasse</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Sessions</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <location line="+21"/>
+        <source>Questions</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Change (points)</source>
+        <translation>Veränderung (Punkte)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time practised</source>
+        <translation>Übungszeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Needs practice most</source>
+        <translation>Braucht am meisten Übung</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operations</source>
+        <translation>Rechenarten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right first time</source>
+        <translation>Gleich richtig</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outcome</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Quorbel progress report</source>
+        <translation>Quorbel-Lernbericht</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Made with the filter: %1.</source>
+        <translation>Erstellt mit dem Filter: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printed %1. %2.</source>
+        <translation>Gedruckt am %1. %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Left out, as their questions cannot be read: %1</source>
+        <translation>Weggelassen, weil ihre Aufgaben nicht gelesen werden können: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The facts could not be worked out.</source>
+        <translation>Die Rechnungen konnten nicht ausgewertet werden.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionTableModel</name>
     <message>
         <location filename="../src/progress/ProgressLanguage.cpp" line="+59"/>
@@ -1075,292 +478,14 @@
         <extracomment>Seconds with one decimal, as a question&apos;s picks and the time to the next question show them.</extracomment>
         <translation>%1 s</translation>
     </message>
-    <message>
-        <location filename="../src/progress/QuestionTableModel.cpp" line="+40"/>
-        <source>%1 %2 %3 after %4</source>
-        <extracomment>A pick: its letter, its answer, a mark for right or wrong, and the time it took.</extracomment>
-        <translation>%1 %2 %3 nach %4</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>passed</source>
-        <translation>übersprungen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>no pick</source>
-        <translation>keine Antwort</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>right</source>
-        <translation>richtig</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>wrong first</source>
-        <translation>zuerst falsch</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>#</source>
-        <extracomment>The column of the questions&apos; numbers.</extracomment>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Result</source>
-        <translation>Ergebnis</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Question</source>
-        <translation>Aufgabe</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Operation</source>
-        <translation>Rechenart</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Right answer</source>
-        <translation>Richtige Antwort</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Offered</source>
-        <translation>Angeboten</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Picks</source>
-        <translation>Antworten</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Next after</source>
-        <translation>Weiter nach</translation>
-    </message>
 </context>
 <context>
     <name>SessionTableModel</name>
     <message>
-        <location filename="../src/progress/ProgressLanguage.cpp" line="-17"/>
+        <location line="-17"/>
         <source>%1%</source>
         <extracomment>A session&apos;s percentage right at the first pick, two decimals: &quot;66.67%&quot;.</extracomment>
         <translation>%1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/progress/SessionTableModel.cpp" line="+46"/>
-        <source>finished</source>
-        <translation>beendet</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>left early</source>
-        <translation>vorzeitig beendet</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>unfinished</source>
-        <translation>nicht beendet</translation>
-    </message>
-    <message>
-        <location line="+259"/>
-        <source>%1 questions answered before the session ended; one still on the screen then is no answer, right or wrong, and counts in no percentage</source>
-        <translation>%1 Aufgaben vor dem Ende der Runde beantwortet; eine, die dann noch auf dem Bildschirm stand, ist keine Antwort, weder richtig noch falsch, und zählt in keinem Prozentwert</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>%1 to %2</source>
-        <translation>%1 bis %2</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Started</source>
-        <translation>Begonnen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Child</source>
-        <translation>Kind</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Operations</source>
-        <translation>Rechenarten</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Numbers</source>
-        <translation>Zahlen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Questions</source>
-        <translation>Aufgaben</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Right first time</source>
-        <translation>Gleich richtig</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Percentage</source>
-        <translation>Prozent</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Grade</source>
-        <translation>Note</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Time</source>
-        <translation>Zeit</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Outcome</source>
-        <translation>Ende</translation>
-    </message>
-</context>
-<context>
-    <name>TrendCharts</name>
-    <message>
-        <location filename="../src/progress/TrendCharts.cpp" line="+22"/>
-        <source>by session</source>
-        <translation>nach Runden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>by day</source>
-        <translation>nach Tagen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>by week</source>
-        <translation>nach Wochen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>by month</source>
-        <translation>nach Monaten</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Points of the charts</source>
-        <translation>Punkte der Diagramme</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Chosen from the days</source>
-        <translation>Nach dem Zeitraum</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Points:</source>
-        <translation>&amp;Punkte:</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Right at the first pick over time</source>
-        <translation>Beim ersten Versuch richtig im Lauf der Zeit</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Seconds to the first pick over time</source>
-        <translation>Sekunden bis zur ersten Antwort im Lauf der Zeit</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Working out the charts… %1 %</source>
-        <translation>Die Diagramme werden berechnet … %1 %</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Chosen from the days (%1)</source>
-        <translation>Nach dem Zeitraum (%1)</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1, %2, %3.</source>
-        <translation>%1, %2, %3.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No questions were answered in these sessions.</source>
-        <translation>In diesen Runden wurden keine Aufgaben beantwortet.</translation>
-    </message>
-</context>
-<context>
-    <name>TrendPlot</name>
-    <message>
-        <location filename="../src/progress/TrendPlot.cpp" line="+59"/>
-        <source>the session of %1 %2</source>
-        <translation>die Runde vom %1, %2</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the week of %1</source>
-        <translation>die Woche ab %1</translation>
-    </message>
-    <message>
-        <location line="+72"/>
-        <source>Addition</source>
-        <translation>Addition</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Subtraction</source>
-        <translation>Subtraktion</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Multiplication</source>
-        <translation>Multiplikation</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Division</source>
-        <translation>Division</translation>
-    </message>
-    <message>
-        <location line="+135"/>
-        <source>%1, %2: %3 right at the first pick of %4 questions answered (the line: %5)</source>
-        <translation>%1, %2: %3 beim ersten Versuch richtig von %4 beantworteten Aufgaben (die Linie: %5)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1, %2: %3 s to the first pick, on average</source>
-        <translation>%1, %2: im Schnitt %3 s bis zur ersten Antwort</translation>
-    </message>
-    <message>
-        <location line="+57"/>
-        <source>Right at the first pick</source>
-        <translation>Beim 1. Versuch richtig</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Seconds to the first pick</source>
-        <translation>Sekunden bis zur 1. Antwort</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>No questions answered in these sessions</source>
-        <translation>In diesen Runden keine Aufgaben beantwortet</translation>
     </message>
 </context>
 <context>
@@ -1579,7 +704,7 @@
         <translation>%1: %2 → %3 beim ersten Versuch richtig %4, etwa gleich</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1: too little to tell yet (%n question answered)</source>
         <translation>
             <numerusform>%1: noch zu wenig, um etwas zu sagen (%n Aufgabe beantwortet)</numerusform>
@@ -1593,6 +718,892 @@
             <numerusform>%1: noch zu wenig, um etwas zu sagen (%n Aufgabe beantwortet)</numerusform>
             <numerusform>%1: noch zu wenig, um etwas zu sagen (%n Aufgaben beantwortet)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::ClassTableModel</name>
+    <message>
+        <location filename="../src/progress/ClassTableModel.cpp" line="+17"/>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (one child)</source>
+        <translation>%1 (ein Kind)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (%2 children)</source>
+        <translation>%1 (%2 Kinder)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>%1 in these days against %2 in the %3 days before</source>
+        <translation>%1 in diesen Tagen gegenüber %2 in den %3 Tagen davor</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The class together</source>
+        <translation>Die ganze Klasse</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>same</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>+%1 points</source>
+        <translation>+%1 Punkte</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sessions in these days that answered a question</source>
+        <translation>Runden in diesen Tagen, in denen mindestens eine Aufgabe beantwortet wurde</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sessions</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions answered in these days</source>
+        <translation>In diesen Tagen beantwortete Aufgaben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Questions</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The share of the questions answered right at the first pick</source>
+        <translation>Der Anteil der Aufgaben, die beim ersten Versuch richtig beantwortet wurden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right at the first pick</source>
+        <translation>Beim 1. Versuch richtig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Against the days of the same length just before, in percentage points</source>
+        <translation>Gegenüber einem gleich langen Zeitraum direkt davor, in Prozentpunkten</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation>Veränderung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time practised</source>
+        <translation>Übungszeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The facts that need practice most: missed most often, then most recently</source>
+        <translation>Die Rechnungen, die am meisten Übung brauchen: am häufigsten falsch, dann am kürzesten her</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Needs practice most</source>
+        <translation>Braucht am meisten Übung</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::ClassTableView</name>
+    <message>
+        <location filename="../src/progress/ClassTableView.cpp" line="+28"/>
+        <source>The class: who needs help with what</source>
+        <translation>Die Klasse: wer bei was Hilfe braucht</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Working out the class table… %1 %</source>
+        <translation>Die Klassenübersicht wird berechnet … %1 %</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, against the %2 days before. Open a child&apos;s row to see that child&apos;s facts.</source>
+        <translation>%1, verglichen mit den %2 Tagen davor. Öffnen Sie die Zeile eines Kindes, um seine Rechnungen zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::FactGridModel</name>
+    <message>
+        <location filename="../src/progress/FactGridModel.cpp" line="+36"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>quotient %1</source>
+        <translation>Ergebnis %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first number %1</source>
+        <translation>erste Zahl %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>divided by %1</source>
+        <translation>geteilt durch %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second number %1</source>
+        <translation>zweite Zahl %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::FactsView</name>
+    <message>
+        <location filename="../src/progress/FactsView.cpp" line="+54"/>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Division: the quotient down, the divisor across</source>
+        <translation>Division: das Ergebnis nach unten, der Teiler nach rechts</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 known, %2 getting there, %3 need practice, %4 not yet seen</source>
+        <translation>%1 sicher, %2 auf gutem Weg, %3 brauchen Übung, %4 noch nicht gestellt</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Facts of %1</source>
+        <translation>Rechnungen: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>not asked</source>
+        <translation>nicht gestellt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 right (%3)</source>
+        <translation>%1 von %2 richtig (%3)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>&lt;b&gt;Keeps going wrong&lt;/b&gt; (worst first)</source>
+        <translation>&lt;b&gt;Geht immer wieder schief&lt;/b&gt; (die schwierigsten zuerst)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Facts that keep going wrong</source>
+        <translation>Rechnungen, die immer wieder schiefgehen</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <location line="+61"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>What the marks mean</source>
+        <translation>Was die Zeichen bedeuten</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Working out the facts… %1 %</source>
+        <translation>Die Rechnungen werden ausgewertet … %1 %</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Facts of %1, %2.</source>
+        <translation>Rechnungen von %1, %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Left out, as their questions cannot be read: %1</source>
+        <translation>Weggelassen, weil ihre Aufgaben nicht gelesen werden können: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 more facts asked are not in this grid: beyond its numbers, or a division with a remainder</source>
+        <translation>%1 weitere gestellte Rechnungen stehen nicht in dieser Tafel: außerhalb ihrer Zahlen oder eine Division mit Rest</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No facts were asked in these sessions.</source>
+        <translation>In diesen Runden wurden keine Rechnungen gestellt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fact</source>
+        <translation>Rechnung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Now</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Missed</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last four weeks</source>
+        <translation>Letzte vier Wochen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Before</source>
+        <translation>Davor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right at the first pick in the last four weeks</source>
+        <translation>Beim ersten Versuch richtig in den letzten vier Wochen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right at the first pick before the last four weeks</source>
+        <translation>Beim ersten Versuch richtig vor den letzten vier Wochen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No fact was missed twice or more and is not known yet.</source>
+        <translation>Keine Rechnung war zweimal oder öfter falsch und ist noch nicht sicher.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The last four weeks end %1.</source>
+        <translation>Die letzten vier Wochen enden am %1.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::ProgressWindow</name>
+    <message>
+        <location filename="../src/progress/ProgressWindow.cpp" line="+114"/>
+        <source>Reading files… %p%</source>
+        <translation>Dateien werden gelesen … %p%</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Sessions</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Questions of the chosen session</source>
+        <translation>Aufgaben der gewählten Runde</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+424"/>
+        <source>Choose a session above to see its questions.</source>
+        <translation>Wählen Sie oben eine Runde, um ihre Aufgaben zu sehen.</translation>
+    </message>
+    <message>
+        <location line="-415"/>
+        <source>Session</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Name contains</source>
+        <translation>Name enthält</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sessions from</source>
+        <translation>Runden vom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sessions to</source>
+        <translation>Runden bis</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>All operations</source>
+        <translation>Alle Rechenarten</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+505"/>
+        <source>All children</source>
+        <translation>Alle Kinder</translation>
+    </message>
+    <message>
+        <location line="-504"/>
+        <source>C&amp;hild:</source>
+        <translation>&amp;Kind:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Facts</source>
+        <translation>Rechnungen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Which facts need practice</source>
+        <translation>Welche Rechnungen Übung brauchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Who needs help with what</source>
+        <translation>Wer bei was Hilfe braucht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whether each operation is getting better</source>
+        <translation>Ob jede Rechenart besser wird</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Actions</source>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Open class files…</source>
+        <translation>Klassendateien öffnen …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open class folder…</source>
+        <translation>Klassenordner öffnen …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export CSV…</source>
+        <translation>Als CSV exportieren …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print report…</source>
+        <translation>Bericht drucken …</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Reading the files</source>
+        <translation>Die Dateien werden gelesen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop reading the files; nothing of them is added</source>
+        <translation>Das Lesen der Dateien abbrechen; nichts davon wird hinzugefügt</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>The files cannot be read now: %1</source>
+        <translation>Die Dateien können jetzt nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cancelling…</source>
+        <translation>Wird abgebrochen …</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>%1: there is not enough memory to add it</source>
+        <translation>%1: Es ist nicht genug Speicher frei, um sie hinzuzufügen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The history cannot be read:</source>
+        <translation>Der Verlauf kann nicht gelesen werden:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>These files could not be added:</source>
+        <translation>Diese Dateien konnten nicht hinzugefügt werden:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Some sessions could not be shown:</source>
+        <translation>Einige Runden konnten nicht angezeigt werden:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not everything in the folder was read:</source>
+        <translation>Nicht alles im Ordner wurde gelesen:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+86"/>
+        <source>%1 of %2 sessions from %n history</source>
+        <translation>
+            <numerusform>%1 von %2 Runden aus %n Verlauf</numerusform>
+            <numerusform>%1 von %2 Runden aus %n Verläufen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %2 sessions from %n histories</source>
+        <translation>
+            <numerusform>%1 von %2 Runden aus %n Verlauf</numerusform>
+            <numerusform>%1 von %2 Runden aus %n Verläufen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>The questions of this session cannot be read: %1</source>
+        <translation>Die Aufgaben dieser Runde können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no name</source>
+        <translation>ohne Namen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session of %1 (%2): %3 questions, %4 not right at the first pick</source>
+        <translation>Runde vom %1 (%2): Aufgaben: %3, davon beim ersten Versuch nicht richtig: %4</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <source>all %1 children together</source>
+        <translation>alle %1 Kinder zusammen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sessions from %1 to %2</source>
+        <translation>die Runden vom %1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the sessions from %1 on</source>
+        <translation>die Runden ab %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sessions up to %1</source>
+        <translation>die Runden bis %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>every session</source>
+        <translation>alle Runden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 only</source>
+        <translation>nur %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>all operations</source>
+        <translation>alle Rechenarten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>The CSV files could not be written into %1: %2.</source>
+        <translation>Die CSV-Dateien konnten nicht in %1 geschrieben werden: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n sessions were exported:
+%1
+%2</source>
+        <translation>
+            <numerusform>%n Runde wurde exportiert:
+%1
+%2</numerusform>
+            <numerusform>%n Runden wurden exportiert:
+%1
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; names containing &quot;%2&quot;</source>
+        <translation>%1; Namen mit „%2“</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1, so the report has been saved as a PDF file:
+%2</source>
+        <translation>%1, deshalb wurde der Bericht als PDF-Datei gespeichert:
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The report could not be printed.
+%1</source>
+        <translation>Der Bericht konnte nicht gedruckt werden.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::QuestionTableModel</name>
+    <message>
+        <location filename="../src/progress/QuestionTableModel.cpp" line="+40"/>
+        <source>%1 %2 %3 after %4</source>
+        <extracomment>A pick: its letter, its answer, a mark for right or wrong, and the time it took.</extracomment>
+        <translation>%1 %2 %3 nach %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>passed</source>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no pick</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>right</source>
+        <translation>richtig</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>wrong first</source>
+        <translation>zuerst falsch</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>#</source>
+        <extracomment>The column of the questions&apos; numbers.</extracomment>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Question</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operation</source>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Right answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Offered</source>
+        <translation>Angeboten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Picks</source>
+        <translation>Antworten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Next after</source>
+        <translation>Weiter nach</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::SessionTableModel</name>
+    <message>
+        <location filename="../src/progress/SessionTableModel.cpp" line="+46"/>
+        <source>finished</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left early</source>
+        <translation>vorzeitig beendet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unfinished</source>
+        <translation>nicht beendet</translation>
+    </message>
+    <message>
+        <location line="+259"/>
+        <source>%1 questions answered before the session ended; one still on the screen then is no answer, right or wrong, and counts in no percentage</source>
+        <translation>%1 Aufgaben vor dem Ende der Runde beantwortet; eine, die dann noch auf dem Bildschirm stand, ist keine Antwort, weder richtig noch falsch, und zählt in keinem Prozentwert</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Child</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operations</source>
+        <translation>Rechenarten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numbers</source>
+        <translation>Zahlen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Right first time</source>
+        <translation>Gleich richtig</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Percentage</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outcome</source>
+        <translation>Ende</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::TrendCharts</name>
+    <message>
+        <location filename="../src/progress/TrendCharts.cpp" line="+22"/>
+        <source>by session</source>
+        <translation>nach Runden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>by day</source>
+        <translation>nach Tagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>by week</source>
+        <translation>nach Wochen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>by month</source>
+        <translation>nach Monaten</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Points of the charts</source>
+        <translation>Punkte der Diagramme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chosen from the days</source>
+        <translation>Nach dem Zeitraum</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Points:</source>
+        <translation>&amp;Punkte:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Right at the first pick over time</source>
+        <translation>Beim ersten Versuch richtig im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Seconds to the first pick over time</source>
+        <translation>Sekunden bis zur ersten Antwort im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Working out the charts… %1 %</source>
+        <translation>Die Diagramme werden berechnet … %1 %</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chosen from the days (%1)</source>
+        <translation>Nach dem Zeitraum (%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1, %2, %3.</source>
+        <translation>%1, %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No questions were answered in these sessions.</source>
+        <translation>In diesen Runden wurden keine Aufgaben beantwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::TrendPlot</name>
+    <message>
+        <location filename="../src/progress/TrendPlot.cpp" line="+59"/>
+        <source>the session of %1 %2</source>
+        <translation>die Runde vom %1, %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the week of %1</source>
+        <translation>die Woche ab %1</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <location line="+135"/>
+        <source>%1, %2: %3 right at the first pick of %4 questions answered (the line: %5)</source>
+        <translation>%1, %2: %3 beim ersten Versuch richtig von %4 beantworteten Aufgaben (die Linie: %5)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, %2: %3 s to the first pick, on average</source>
+        <translation>%1, %2: im Schnitt %3 s bis zur ersten Antwort</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Right at the first pick</source>
+        <translation>Beim 1. Versuch richtig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seconds to the first pick</source>
+        <translation>Sekunden bis zur 1. Antwort</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>No questions answered in these sessions</source>
+        <translation>In diesen Runden keine Aufgaben beantwortet</translation>
     </message>
 </context>
 </TS>

@@ -2,170 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>ClassTableModel</name>
-    <message>
-        <location filename="../src/progress/ClassTableModel.cpp" line="+17"/>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 h %2 min</source>
-        <translation>%1 h %2 min</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 (one child)</source>
-        <translation>%1 (un niño)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 (%2 children)</source>
-        <translation>%1 (%2 niños)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <location line="+81"/>
-        <source>%1 in these days against %2 in the %3 days before</source>
-        <translation>%1 en estos días frente a %2 en los %3 días anteriores</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>The class together</source>
-        <translation>Toda la clase</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>same</source>
-        <translation>igual</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>+%1 points</source>
-        <translation>+%1 puntos</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 points</source>
-        <translation>%1 puntos</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Child</source>
-        <translation>Niño</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sessions in these days that answered a question</source>
-        <translation>Rondas de estos días en las que se respondió al menos una pregunta</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sessions</source>
-        <translation>Rondas</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Questions answered in these days</source>
-        <translation>Preguntas respondidas en estos días</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Questions</source>
-        <translation>Preguntas</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The share of the questions answered right at the first pick</source>
-        <translation>La parte de las preguntas acertadas al primer intento</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Right at the first pick</source>
-        <translation>Bien al 1.er intento</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Against the days of the same length just before, in percentage points</source>
-        <translation>Frente al periodo de la misma duración justo anterior, en puntos porcentuales</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Change</source>
-        <translation>Cambio</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Time practised</source>
-        <translation>Tiempo de práctica</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The facts that need practice most: missed most often, then most recently</source>
-        <translation>Los cálculos que más práctica necesitan: los más fallados y, después, los más recientes</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Needs practice most</source>
-        <translation>Necesita más práctica</translation>
-    </message>
-</context>
-<context>
-    <name>ClassTableView</name>
-    <message>
-        <location filename="../src/progress/ClassTableView.cpp" line="+28"/>
-        <source>The class: who needs help with what</source>
-        <translation>La clase: quién necesita ayuda y con qué</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>Working out the class table… %1 %</source>
-        <translation>Calculando la tabla de la clase… %1 %</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1, against the %2 days before. Open a child&apos;s row to see that child&apos;s facts.</source>
-        <translation>%1, frente a los %2 días anteriores. Abra la fila de un niño para ver sus cálculos.</translation>
-    </message>
-</context>
-<context>
-    <name>FactGridModel</name>
-    <message>
-        <location filename="../src/progress/FactGridModel.cpp" line="+36"/>
-        <source>; </source>
-        <translation>; </translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>quotient %1</source>
-        <translation>cociente %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>first number %1</source>
-        <translation>primer número %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>divided by %1</source>
-        <translation>dividido entre %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>second number %1</source>
-        <translation>segundo número %1</translation>
-    </message>
-</context>
-<context>
     <name>FactState</name>
     <message>
         <location filename="../src/progress/FactStateLook.cpp" line="+31"/>
@@ -244,7 +80,7 @@
     <message>
         <location line="+5"/>
         <source>missed %1 of %2</source>
-        <translation>%1 fallos de %2</translation>
+        <translation>falló %1 de %2</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -298,149 +134,10 @@
     </message>
 </context>
 <context>
-    <name>FactsView</name>
-    <message>
-        <location filename="../src/progress/FactsView.cpp" line="+54"/>
-        <source>Addition</source>
-        <translation>Suma</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Subtraction</source>
-        <translation>Resta</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Multiplication</source>
-        <translation>Multiplicación</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Division: the quotient down, the divisor across</source>
-        <translation>División: el cociente hacia abajo, el divisor a lo ancho</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 known, %2 getting there, %3 need practice, %4 not yet seen</source>
-        <translation>%1 dominados, %2 van por buen camino, %3 necesitan práctica, %4 aún no vistos</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Facts of %1</source>
-        <translation>Cálculos: %1</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>not asked</source>
-        <translation>no preguntado</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 of %2 right (%3)</source>
-        <translation>%1 de %2 bien (%3)</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>&lt;b&gt;Keeps going wrong&lt;/b&gt; (worst first)</source>
-        <translation>&lt;b&gt;Se sigue fallando&lt;/b&gt; (los peores primero)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Facts that keep going wrong</source>
-        <translation>Cálculos que se siguen fallando</translation>
-    </message>
-    <message>
-        <location line="+45"/>
-        <location line="+61"/>
-        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
-    </message>
-    <message>
-        <location line="-55"/>
-        <source>%1 (%2): %3</source>
-        <translation>%1 (%2): %3</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>What the marks mean</source>
-        <translation>Qué significan las marcas</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Working out the facts… %1 %</source>
-        <translation>Analizando los cálculos… %1 %</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Facts of %1, %2.</source>
-        <translation>Cálculos de %1, %2.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Left out, as their questions cannot be read: %1</source>
-        <translation>Omitidas, porque sus preguntas no se pueden leer: %1</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>%1 more facts asked are not in this grid: beyond its numbers, or a division with a remainder</source>
-        <translation>%1 cálculos preguntados más no están en esta tabla: fuera de sus números, o una división con resto</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>No facts were asked in these sessions.</source>
-        <translation>En estas rondas no se preguntó ningún cálculo.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Fact</source>
-        <translation>Cálculo</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Now</source>
-        <translation>Ahora</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Missed</source>
-        <translation>Fallado</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Last four weeks</source>
-        <translation>Últimas cuatro semanas</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Before</source>
-        <translation>Antes</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Right at the first pick in the last four weeks</source>
-        <translation>Bien al primer intento en las últimas cuatro semanas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Right at the first pick before the last four weeks</source>
-        <translation>Bien al primer intento antes de las últimas cuatro semanas</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>No fact was missed twice or more and is not known yet.</source>
-        <translation>Ningún cálculo se ha fallado dos veces o más sin estar aún dominado.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The last four weeks end %1.</source>
-        <translation>Las últimas cuatro semanas terminan el %1.</translation>
-    </message>
-</context>
-<context>
     <name>Operation</name>
     <message>
-        <location filename="../src/progress/FactTexts.cpp" line="-81"/>
-        <location filename="../src/progress/logic/TrendReading.cpp" line="+59"/>
+        <location line="-81"/>
+        <location filename="../src/progress/logic/TrendReading.cpp" line="+58"/>
         <source>addition</source>
         <translation>suma</translation>
     </message>
@@ -542,509 +239,7 @@
     </message>
 </context>
 <context>
-    <name>ProgressReport</name>
-    <message>
-        <location filename="../src/progress/ProgressReport.cpp" line="+43"/>
-        <source>finished</source>
-        <translation>terminada</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>left</source>
-        <translation>abandonada</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>unfinished</source>
-        <translation>sin terminar</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <location line="+169"/>
-        <source>No questions were answered in these sessions.</source>
-        <translation>En estas rondas no se respondió ninguna pregunta.</translation>
-    </message>
-    <message>
-        <location line="-167"/>
-        <source>By operation</source>
-        <translation>Por operación</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Operation</source>
-        <translation>Operación</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Questions answered</source>
-        <translation>Preguntas respondidas</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+88"/>
-        <source>Right at the first pick</source>
-        <translation>Bien al primer intento</translation>
-    </message>
-    <message>
-        <location line="-88"/>
-        <source>Time to the first pick</source>
-        <translation>Tiempo hasta la primera respuesta</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Getting better?</source>
-        <translation>¿Va mejorando?</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>%1 %2 (%3)</source>
-        <translation>%1 %2 (%3)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Facts that need practice, worst first</source>
-        <translation>Cálculos que necesitan práctica, los peores primero</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>None: every fact asked is known or getting there.</source>
-        <translation>Ninguno: cada cálculo preguntado está dominado o va por buen camino.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>No session answered a question from %1 to %2.</source>
-        <translation>Del %1 al %2 no se respondió ninguna pregunta en ninguna ronda.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>nothing to compare with in the %1 days before</source>
-        <translation>nada con qué comparar en los %1 días anteriores</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>+%1 points against the %2 days before</source>
-        <translation>+%1 puntos frente a los %2 días anteriores</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 points against the %2 days before</source>
-        <translation>%1 puntos frente a los %2 días anteriores</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>From %1 to %2: %3 sessions, %4 questions answered, %5 right at the first pick (%6), %7 practised.</source>
-        <translation>Del %1 al %2: rondas: %3; preguntas respondidas: %4; bien al primer intento: %5 (%6); tiempo de práctica: %7.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>none</source>
-        <translation>ninguna</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <location line="+93"/>
-        <source>The class together</source>
-        <translation>Toda la clase</translation>
-    </message>
-    <message>
-        <location line="-81"/>
-        <source>Child</source>
-        <translation>Niño</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <location line="+16"/>
-        <source>Sessions</source>
-        <translation>Rondas</translation>
-    </message>
-    <message>
-        <location line="-16"/>
-        <location line="+18"/>
-        <source>Questions</source>
-        <translation>Preguntas</translation>
-    </message>
-    <message>
-        <location line="-17"/>
-        <source>Change (points)</source>
-        <translation>Cambio (puntos)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Time practised</source>
-        <translation>Tiempo de práctica</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Needs practice most</source>
-        <translation>Necesita más práctica</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Started</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Operations</source>
-        <translation>Operaciones</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Right first time</source>
-        <translation>Bien a la primera</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Grade</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Outcome</source>
-        <translation>Final</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Quorbel progress report</source>
-        <translation>Informe de progreso de Quorbel</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Made with the filter: %1.</source>
-        <translation>Hecho con el filtro: %1.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Printed %1. %2.</source>
-        <translation>Impreso el %1. %2.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Left out, as their questions cannot be read: %1</source>
-        <translation>Omitidas, porque sus preguntas no se pueden leer: %1</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The facts could not be worked out.</source>
-        <translation>No se pudieron analizar los cálculos.</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindow</name>
-    <message>
-        <location filename="../src/progress/ProgressWindow.cpp" line="+114"/>
-        <source>Reading files… %p%</source>
-        <translation>Leyendo archivos… %p%</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <source>Sessions</source>
-        <translation>Rondas</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>Questions of the chosen session</source>
-        <translation>Preguntas de la ronda elegida</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <location line="+423"/>
-        <source>Choose a session above to see its questions.</source>
-        <translation>Elija una ronda arriba para ver sus preguntas.</translation>
-    </message>
-    <message>
-        <location line="-414"/>
-        <source>Session</source>
-        <translation>Ronda</translation>
-    </message>
-    <message>
-        <location line="+44"/>
-        <source>Name contains</source>
-        <translation>El nombre contiene</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>From</source>
-        <translation>Desde</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Sessions from</source>
-        <translation>Rondas desde</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>to</source>
-        <translation>hasta</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Sessions to</source>
-        <translation>Rondas hasta</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>All operations</source>
-        <translation>Todas las operaciones</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <location line="+505"/>
-        <source>All children</source>
-        <translation>Todos los niños</translation>
-    </message>
-    <message>
-        <location line="-504"/>
-        <source>C&amp;hild:</source>
-        <translation>N&amp;iño:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Name:</source>
-        <translation>&amp;Nombre:</translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>Facts</source>
-        <translation>Cálculos</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Class</source>
-        <translation>Clase</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Progress</source>
-        <translation>Progreso</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Which facts need practice</source>
-        <translation>Qué cálculos necesitan práctica</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Who needs help with what</source>
-        <translation>Quién necesita ayuda y con qué</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Whether each operation is getting better</source>
-        <translation>Si cada operación va mejorando</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>Actions</source>
-        <translation>Acciones</translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Open class files…</source>
-        <translation>Abrir archivos de la clase…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Open class folder…</source>
-        <translation>Abrir carpeta de la clase…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Export CSV…</source>
-        <translation>Exportar a CSV…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Print report…</source>
-        <translation>Imprimir informe…</translation>
-    </message>
-    <message>
-        <location line="+49"/>
-        <source>Reading the files</source>
-        <translation>Leyendo los archivos</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Stop reading the files; nothing of them is added</source>
-        <translation>Dejar de leer los archivos; no se añade nada de ellos</translation>
-    </message>
-    <message>
-        <location line="+80"/>
-        <source>The files cannot be read now: %1</source>
-        <translation>Los archivos no se pueden leer ahora: %1</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Cancelling…</source>
-        <translation>Cancelando…</translation>
-    </message>
-    <message>
-        <location line="+38"/>
-        <source>%1: there is not enough memory to add it</source>
-        <translation>%1: no hay memoria suficiente para añadirlo</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>The history cannot be read:</source>
-        <translation>El historial no se puede leer:</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>These files could not be added:</source>
-        <translation>Estos archivos no se pudieron añadir:</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Some sessions could not be shown:</source>
-        <translation>Algunas rondas no se pudieron mostrar:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Not everything in the folder was read:</source>
-        <translation>No se leyó todo lo que hay en la carpeta:</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+86"/>
-        <source>%1 of %2 sessions from %n history</source>
-        <translation>
-            <numerusform>%1 de %2 rondas de %n historial</numerusform>
-            <numerusform>%1 de %2 rondas de %n historiales</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%1 of %2 sessions from %n histories</source>
-        <translation>
-            <numerusform>%1 de %2 rondas de %n historial</numerusform>
-            <numerusform>%1 de %2 rondas de %n historiales</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+58"/>
-        <source>The questions of this session cannot be read: %1</source>
-        <translation>Las preguntas de esta ronda no se pueden leer: %1</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>no name</source>
-        <translation>sin nombre</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Session of %1 (%2): %3 questions, %4 not right at the first pick</source>
-        <translation>Ronda del %1 (%2): preguntas: %3; no acertadas al primer intento: %4</translation>
-    </message>
-    <message>
-        <location line="+119"/>
-        <source>all %1 children together</source>
-        <translation>los %1 niños juntos</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1 to %2</source>
-        <translation>del %1 al %2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the sessions from %1 to %2</source>
-        <translation>las rondas del %1 al %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the sessions from %1 on</source>
-        <translation>las rondas desde el %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>the sessions up to %1</source>
-        <translation>las rondas hasta el %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>every session</source>
-        <translation>todas las rondas</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 only</source>
-        <translation>solo %1</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>all operations</source>
-        <translation>todas las operaciones</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <location line="+69"/>
-        <source>The CSV files could not be written into %1: %2.</source>
-        <translation>Los archivos CSV no se pudieron escribir en %1: %2.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+5"/>
-        <source>%n sessions were exported:
-%1
-%2</source>
-        <translation>
-            <numerusform>Se exportó %n ronda:
-%1
-%2</numerusform>
-            <numerusform>Se exportaron %n rondas:
-%1
-%2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>%1; %2</source>
-        <translation>%1; %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1; names containing &quot;%2&quot;</source>
-        <translation>%1; nombres que contienen «%2»</translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>%1, so the report has been saved as a PDF file:
-%2</source>
-        <translation>%1, así que el informe se ha guardado como archivo PDF:
-%2</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The report could not be printed.
-%1</source>
-        <translation>El informe no se pudo imprimir.
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>QtProgressDialogs</name>
+    <name>ProgressDialogs</name>
     <message>
         <location filename="../src/progress/QtProgressDialogs.cpp" line="+41"/>
         <source>Open history files</source>
@@ -1068,6 +263,214 @@
     </message>
 </context>
 <context>
+    <name>ProgressReport</name>
+    <message>
+        <location filename="../src/progress/ProgressReport.cpp" line="+43"/>
+        <source>finished</source>
+        <translation>terminada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left</source>
+        <translation>abandonada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unfinished</source>
+        <translation>sin terminar</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+182"/>
+        <source>No questions were answered in these sessions.</source>
+        <translation>En estas rondas no se respondió ninguna pregunta.</translation>
+    </message>
+    <message>
+        <location line="-180"/>
+        <source>By operation</source>
+        <translation>Por operación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions answered</source>
+        <translation>Preguntas respondidas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+96"/>
+        <source>Right at the first pick</source>
+        <translation>Bien al primer intento</translation>
+    </message>
+    <message>
+        <location line="-96"/>
+        <source>Time to the first pick</source>
+        <translation>Tiempo hasta la primera respuesta</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Getting better?</source>
+        <translation>¿Va mejorando?</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Facts that need practice, worst first</source>
+        <translation>Cálculos que necesitan práctica, los peores primero</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None: every fact asked is known or getting there.</source>
+        <translation>Ninguno: cada cálculo preguntado está dominado o va por buen camino.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No session answered a question from %1 to %2.</source>
+        <translation>Del %1 al %2 no se respondió ninguna pregunta en ninguna ronda.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>nothing to compare with in the %1 days before</source>
+        <translation>nada con qué comparar en los %1 días anteriores</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>+%1 points against the %2 days before</source>
+        <translation>+%1 puntos frente a los %2 días anteriores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 points against the %2 days before</source>
+        <translation>%1 puntos frente a los %2 días anteriores</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>From %1 to %2: %3 sessions, %4 questions answered, %5 right at the first pick (%6), %7 practised.</source>
+        <translation>Del %1 al %2: rondas: %3; preguntas respondidas: %4; bien al primer intento: %5 (%6); tiempo de práctica: %7.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+99"/>
+        <source>The class together</source>
+        <translation>Toda la clase</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>Child</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+18"/>
+        <source>Sessions</source>
+        <translation>Rondas</translation>
+    </message>
+    <message>
+        <location line="-18"/>
+        <location line="+21"/>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Change (points)</source>
+        <translation>Cambio (puntos)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time practised</source>
+        <translation>Tiempo de práctica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Needs practice most</source>
+        <translation>Necesita más práctica</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Started</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right first time</source>
+        <translation>Bien a la primera</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Grade</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outcome</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Quorbel progress report</source>
+        <translation>Informe de progreso de Quorbel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Made with the filter: %1.</source>
+        <translation>Hecho con el filtro: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Printed %1. %2.</source>
+        <translation>Impreso el %1. %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Left out, as their questions cannot be read: %1</source>
+        <translation>Omitidas, porque sus preguntas no se pueden leer: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The facts could not be worked out.</source>
+        <translation>No se pudieron analizar los cálculos.</translation>
+    </message>
+</context>
+<context>
     <name>QuestionTableModel</name>
     <message>
         <location filename="../src/progress/ProgressLanguage.cpp" line="+59"/>
@@ -1075,292 +478,14 @@
         <extracomment>Seconds with one decimal, as a question&apos;s picks and the time to the next question show them.</extracomment>
         <translation>%1 s</translation>
     </message>
-    <message>
-        <location filename="../src/progress/QuestionTableModel.cpp" line="+40"/>
-        <source>%1 %2 %3 after %4</source>
-        <extracomment>A pick: its letter, its answer, a mark for right or wrong, and the time it took.</extracomment>
-        <translation>%1 %2 %3 a los %4</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>passed</source>
-        <translation>saltada</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>no pick</source>
-        <translation>sin respuesta</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>right</source>
-        <translation>bien</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>wrong first</source>
-        <translation>mal al principio</translation>
-    </message>
-    <message>
-        <location line="+63"/>
-        <source>#</source>
-        <extracomment>The column of the questions&apos; numbers.</extracomment>
-        <translation>N.º</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Result</source>
-        <translation>Resultado</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Question</source>
-        <translation>Pregunta</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Operation</source>
-        <translation>Operación</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Right answer</source>
-        <translation>Respuesta correcta</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Offered</source>
-        <translation>Ofrecidas</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Picks</source>
-        <translation>Respuestas</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Next after</source>
-        <translation>Siguiente tras</translation>
-    </message>
 </context>
 <context>
     <name>SessionTableModel</name>
     <message>
-        <location filename="../src/progress/ProgressLanguage.cpp" line="-17"/>
+        <location line="-17"/>
         <source>%1%</source>
         <extracomment>A session&apos;s percentage right at the first pick, two decimals: &quot;66.67%&quot;.</extracomment>
         <translation>%1 %</translation>
-    </message>
-    <message>
-        <location filename="../src/progress/SessionTableModel.cpp" line="+46"/>
-        <source>finished</source>
-        <translation>terminada</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>left early</source>
-        <translation>abandonada antes</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>unfinished</source>
-        <translation>sin terminar</translation>
-    </message>
-    <message>
-        <location line="+259"/>
-        <source>%1 questions answered before the session ended; one still on the screen then is no answer, right or wrong, and counts in no percentage</source>
-        <translation>%1 preguntas respondidas antes de que terminara la ronda; la que seguía en pantalla entonces no es una respuesta, ni buena ni mala, y no cuenta en ningún porcentaje</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>%1 to %2</source>
-        <translation>%1 a %2</translation>
-    </message>
-    <message>
-        <location line="+30"/>
-        <source>Started</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Child</source>
-        <translation>Niño</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Name</source>
-        <translation>Nombre</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Operations</source>
-        <translation>Operaciones</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Numbers</source>
-        <translation>Números</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Questions</source>
-        <translation>Preguntas</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Right first time</source>
-        <translation>Bien a la primera</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Percentage</source>
-        <translation>Porcentaje</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Grade</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Time</source>
-        <translation>Tiempo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Outcome</source>
-        <translation>Final</translation>
-    </message>
-</context>
-<context>
-    <name>TrendCharts</name>
-    <message>
-        <location filename="../src/progress/TrendCharts.cpp" line="+22"/>
-        <source>by session</source>
-        <translation>por ronda</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>by day</source>
-        <translation>por día</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>by week</source>
-        <translation>por semana</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>by month</source>
-        <translation>por mes</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Points of the charts</source>
-        <translation>Puntos de los gráficos</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Chosen from the days</source>
-        <translation>Según el periodo</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Points:</source>
-        <translation>&amp;Puntos:</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Right at the first pick over time</source>
-        <translation>Bien al primer intento a lo largo del tiempo</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Seconds to the first pick over time</source>
-        <translation>Segundos hasta la primera respuesta a lo largo del tiempo</translation>
-    </message>
-    <message>
-        <location line="+20"/>
-        <source>Working out the charts… %1 %</source>
-        <translation>Calculando los gráficos… %1 %</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>Chosen from the days (%1)</source>
-        <translation>Según el periodo (%1)</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1, %2, %3.</source>
-        <translation>%1, %2, %3.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>No questions were answered in these sessions.</source>
-        <translation>En estas rondas no se respondió ninguna pregunta.</translation>
-    </message>
-</context>
-<context>
-    <name>TrendPlot</name>
-    <message>
-        <location filename="../src/progress/TrendPlot.cpp" line="+59"/>
-        <source>the session of %1 %2</source>
-        <translation>la ronda del %1 a las %2</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>the week of %1</source>
-        <translation>la semana del %1</translation>
-    </message>
-    <message>
-        <location line="+72"/>
-        <source>Addition</source>
-        <translation>Suma</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Subtraction</source>
-        <translation>Resta</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Multiplication</source>
-        <translation>Multiplicación</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Division</source>
-        <translation>División</translation>
-    </message>
-    <message>
-        <location line="+135"/>
-        <source>%1, %2: %3 right at the first pick of %4 questions answered (the line: %5)</source>
-        <translation>%1, %2: %3 bien al primer intento de %4 preguntas respondidas (la línea: %5)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>%1, %2: %3 s to the first pick, on average</source>
-        <translation>%1, %2: %3 s hasta la primera respuesta, de media</translation>
-    </message>
-    <message>
-        <location line="+57"/>
-        <source>Right at the first pick</source>
-        <translation>Bien al 1.er intento</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Seconds to the first pick</source>
-        <translation>Segundos hasta la 1.ª respuesta</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>No questions answered in these sessions</source>
-        <translation>Ninguna pregunta respondida en estas rondas</translation>
     </message>
 </context>
 <context>
@@ -1579,7 +704,7 @@
         <translation>%1: %2 → %3 de aciertos al primer intento %4, más o menos igual</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+29"/>
         <source>%1: too little to tell yet (%n question answered)</source>
         <translation>
             <numerusform>%1: aún es pronto para saberlo (%n pregunta respondida)</numerusform>
@@ -1593,6 +718,892 @@
             <numerusform>%1: aún es pronto para saberlo (%n pregunta respondida)</numerusform>
             <numerusform>%1: aún es pronto para saberlo (%n preguntas respondidas)</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::ClassTableModel</name>
+    <message>
+        <location filename="../src/progress/ClassTableModel.cpp" line="+17"/>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (one child)</source>
+        <translation>%1 (un niño)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (%2 children)</source>
+        <translation>%1 (%2 niños)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>%1 in these days against %2 in the %3 days before</source>
+        <translation>%1 en estos días frente a %2 en los %3 días anteriores</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The class together</source>
+        <translation>Toda la clase</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>same</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>+%1 points</source>
+        <translation>+%1 puntos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 points</source>
+        <translation>%1 puntos</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Child</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sessions in these days that answered a question</source>
+        <translation>Rondas de estos días en las que se respondió al menos una pregunta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sessions</source>
+        <translation>Rondas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions answered in these days</source>
+        <translation>Preguntas respondidas en estos días</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The share of the questions answered right at the first pick</source>
+        <translation>La parte de las preguntas acertadas al primer intento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right at the first pick</source>
+        <translation>Bien al 1.er intento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Against the days of the same length just before, in percentage points</source>
+        <translation>Frente al periodo de la misma duración justo anterior, en puntos porcentuales</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time practised</source>
+        <translation>Tiempo de práctica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The facts that need practice most: missed most often, then most recently</source>
+        <translation>Los cálculos que más práctica necesitan: los más fallados y, después, los más recientes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Needs practice most</source>
+        <translation>Necesita más práctica</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::ClassTableView</name>
+    <message>
+        <location filename="../src/progress/ClassTableView.cpp" line="+28"/>
+        <source>The class: who needs help with what</source>
+        <translation>La clase: quién necesita ayuda y con qué</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Working out the class table… %1 %</source>
+        <translation>Calculando la tabla de la clase… %1 %</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, against the %2 days before. Open a child&apos;s row to see that child&apos;s facts.</source>
+        <translation>%1, frente a los %2 días anteriores. Abra la fila de un niño para ver sus cálculos.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::FactGridModel</name>
+    <message>
+        <location filename="../src/progress/FactGridModel.cpp" line="+36"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>quotient %1</source>
+        <translation>cociente %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first number %1</source>
+        <translation>primer número %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>divided by %1</source>
+        <translation>dividido entre %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second number %1</source>
+        <translation>segundo número %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::FactsView</name>
+    <message>
+        <location filename="../src/progress/FactsView.cpp" line="+54"/>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Division: the quotient down, the divisor across</source>
+        <translation>División: el cociente hacia abajo, el divisor a lo ancho</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 known, %2 getting there, %3 need practice, %4 not yet seen</source>
+        <translation>%1 dominados, %2 van por buen camino, %3 necesitan práctica, %4 aún no vistos</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Facts of %1</source>
+        <translation>Cálculos: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>not asked</source>
+        <translation>no preguntado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 right (%3)</source>
+        <translation>%1 de %2 bien (%3)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>&lt;b&gt;Keeps going wrong&lt;/b&gt; (worst first)</source>
+        <translation>&lt;b&gt;Se sigue fallando&lt;/b&gt; (los peores primero)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Facts that keep going wrong</source>
+        <translation>Cálculos que se siguen fallando</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <location line="+61"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;: %2</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>What the marks mean</source>
+        <translation>Qué significan las marcas</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Working out the facts… %1 %</source>
+        <translation>Analizando los cálculos… %1 %</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Facts of %1, %2.</source>
+        <translation>Cálculos de %1, %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Left out, as their questions cannot be read: %1</source>
+        <translation>Omitidas, porque sus preguntas no se pueden leer: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 more facts asked are not in this grid: beyond its numbers, or a division with a remainder</source>
+        <translation>%1 cálculos preguntados más no están en esta tabla: fuera de sus números, o una división con resto</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No facts were asked in these sessions.</source>
+        <translation>En estas rondas no se preguntó ningún cálculo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fact</source>
+        <translation>Cálculo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Now</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Missed</source>
+        <translation>Fallado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last four weeks</source>
+        <translation>Últimas cuatro semanas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right at the first pick in the last four weeks</source>
+        <translation>Bien al primer intento en las últimas cuatro semanas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right at the first pick before the last four weeks</source>
+        <translation>Bien al primer intento antes de las últimas cuatro semanas</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No fact was missed twice or more and is not known yet.</source>
+        <translation>Ningún cálculo se ha fallado dos veces o más sin estar aún dominado.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The last four weeks end %1.</source>
+        <translation>Las últimas cuatro semanas terminan el %1.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::ProgressWindow</name>
+    <message>
+        <location filename="../src/progress/ProgressWindow.cpp" line="+114"/>
+        <source>Reading files… %p%</source>
+        <translation>Leyendo archivos… %p%</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Sessions</source>
+        <translation>Rondas</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Questions of the chosen session</source>
+        <translation>Preguntas de la ronda elegida</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+424"/>
+        <source>Choose a session above to see its questions.</source>
+        <translation>Elija una ronda arriba para ver sus preguntas.</translation>
+    </message>
+    <message>
+        <location line="-415"/>
+        <source>Session</source>
+        <translation>Ronda</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Name contains</source>
+        <translation>El nombre contiene</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sessions from</source>
+        <translation>Rondas desde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>to</source>
+        <translation>hasta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sessions to</source>
+        <translation>Rondas hasta</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>All operations</source>
+        <translation>Todas las operaciones</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+505"/>
+        <source>All children</source>
+        <translation>Todos los niños</translation>
+    </message>
+    <message>
+        <location line="-504"/>
+        <source>C&amp;hild:</source>
+        <translation>N&amp;iño:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Facts</source>
+        <translation>Cálculos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Which facts need practice</source>
+        <translation>Qué cálculos necesitan práctica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Who needs help with what</source>
+        <translation>Quién necesita ayuda y con qué</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Whether each operation is getting better</source>
+        <translation>Si cada operación va mejorando</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Actions</source>
+        <translation>Acciones</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Open class files…</source>
+        <translation>Abrir archivos de la clase…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open class folder…</source>
+        <translation>Abrir carpeta de la clase…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export CSV…</source>
+        <translation>Exportar a CSV…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print report…</source>
+        <translation>Imprimir informe…</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Reading the files</source>
+        <translation>Leyendo los archivos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop reading the files; nothing of them is added</source>
+        <translation>Dejar de leer los archivos; no se añade nada de ellos</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>The files cannot be read now: %1</source>
+        <translation>Los archivos no se pueden leer ahora: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cancelling…</source>
+        <translation>Cancelando…</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>%1: there is not enough memory to add it</source>
+        <translation>%1: no hay memoria suficiente para añadirlo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The history cannot be read:</source>
+        <translation>El historial no se puede leer:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>These files could not be added:</source>
+        <translation>Estos archivos no se pudieron añadir:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Some sessions could not be shown:</source>
+        <translation>Algunas rondas no se pudieron mostrar:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not everything in the folder was read:</source>
+        <translation>No se leyó todo lo que hay en la carpeta:</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+86"/>
+        <source>%1 of %2 sessions from %n history</source>
+        <translation>
+            <numerusform>%1 de %2 rondas de %n historial</numerusform>
+            <numerusform>%1 de %2 rondas de %n historiales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1 of %2 sessions from %n histories</source>
+        <translation>
+            <numerusform>%1 de %2 rondas de %n historial</numerusform>
+            <numerusform>%1 de %2 rondas de %n historiales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>The questions of this session cannot be read: %1</source>
+        <translation>Las preguntas de esta ronda no se pueden leer: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>no name</source>
+        <translation>sin nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session of %1 (%2): %3 questions, %4 not right at the first pick</source>
+        <translation>Ronda del %1 (%2): preguntas: %3; no acertadas al primer intento: %4</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <source>all %1 children together</source>
+        <translation>los %1 niños juntos</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 to %2</source>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sessions from %1 to %2</source>
+        <translation>las rondas del %1 al %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the sessions from %1 on</source>
+        <translation>las rondas desde el %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the sessions up to %1</source>
+        <translation>las rondas hasta el %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>every session</source>
+        <translation>todas las rondas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 only</source>
+        <translation>solo %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>all operations</source>
+        <translation>todas las operaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>The CSV files could not be written into %1: %2.</source>
+        <translation>Los archivos CSV no se pudieron escribir en %1: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n sessions were exported:
+%1
+%2</source>
+        <translation>
+            <numerusform>Se exportó %n ronda:
+%1
+%2</numerusform>
+            <numerusform>Se exportaron %n rondas:
+%1
+%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1; names containing &quot;%2&quot;</source>
+        <translation>%1; nombres que contienen «%2»</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>%1, so the report has been saved as a PDF file:
+%2</source>
+        <translation>%1, así que el informe se ha guardado como archivo PDF:
+%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The report could not be printed.
+%1</source>
+        <translation>El informe no se pudo imprimir.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::QuestionTableModel</name>
+    <message>
+        <location filename="../src/progress/QuestionTableModel.cpp" line="+40"/>
+        <source>%1 %2 %3 after %4</source>
+        <extracomment>A pick: its letter, its answer, a mark for right or wrong, and the time it took.</extracomment>
+        <translation>%1 %2 %3 a los %4</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>passed</source>
+        <translation>saltada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no pick</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>right</source>
+        <translation>bien</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>wrong first</source>
+        <translation>mal al principio</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>#</source>
+        <extracomment>The column of the questions&apos; numbers.</extracomment>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Right answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Offered</source>
+        <translation>Ofrecidas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Picks</source>
+        <translation>Respuestas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Next after</source>
+        <translation>Siguiente tras</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::SessionTableModel</name>
+    <message>
+        <location filename="../src/progress/SessionTableModel.cpp" line="+46"/>
+        <source>finished</source>
+        <translation>terminada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>left early</source>
+        <translation>abandonada antes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unfinished</source>
+        <translation>sin terminar</translation>
+    </message>
+    <message>
+        <location line="+259"/>
+        <source>%1 questions answered before the session ended; one still on the screen then is no answer, right or wrong, and counts in no percentage</source>
+        <translation>%1 preguntas respondidas antes de que terminara la ronda; la que seguía en pantalla entonces no es una respuesta, ni buena ni mala, y no cuenta en ningún porcentaje</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Started</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Child</source>
+        <translation>Niño</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Numbers</source>
+        <translation>Números</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Right first time</source>
+        <translation>Bien a la primera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Percentage</source>
+        <translation>Porcentaje</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Grade</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Outcome</source>
+        <translation>Final</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::TrendCharts</name>
+    <message>
+        <location filename="../src/progress/TrendCharts.cpp" line="+22"/>
+        <source>by session</source>
+        <translation>por ronda</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>by day</source>
+        <translation>por día</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>by week</source>
+        <translation>por semana</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>by month</source>
+        <translation>por mes</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Points of the charts</source>
+        <translation>Puntos de los gráficos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Chosen from the days</source>
+        <translation>Según el periodo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Points:</source>
+        <translation>&amp;Puntos:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Right at the first pick over time</source>
+        <translation>Bien al primer intento a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Seconds to the first pick over time</source>
+        <translation>Segundos hasta la primera respuesta a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Working out the charts… %1 %</source>
+        <translation>Calculando los gráficos… %1 %</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Chosen from the days (%1)</source>
+        <translation>Según el periodo (%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1, %2, %3.</source>
+        <translation>%1, %2, %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No questions were answered in these sessions.</source>
+        <translation>En estas rondas no se respondió ninguna pregunta.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::TrendPlot</name>
+    <message>
+        <location filename="../src/progress/TrendPlot.cpp" line="+59"/>
+        <source>the session of %1 %2</source>
+        <translation>la ronda del %1 a las %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the week of %1</source>
+        <translation>la semana del %1</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Addition</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Subtraction</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Multiplication</source>
+        <translation>Multiplicación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Division</source>
+        <translation>División</translation>
+    </message>
+    <message>
+        <location line="+135"/>
+        <source>%1, %2: %3 right at the first pick of %4 questions answered (the line: %5)</source>
+        <translation>%1, %2: %3 bien al primer intento de %4 preguntas respondidas (la línea: %5)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1, %2: %3 s to the first pick, on average</source>
+        <translation>%1, %2: %3 s hasta la primera respuesta, de media</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Right at the first pick</source>
+        <translation>Bien al 1.er intento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Seconds to the first pick</source>
+        <translation>Segundos hasta la 1.ª respuesta</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>No questions answered in these sessions</source>
+        <translation>Ninguna pregunta respondida en estas rondas</translation>
     </message>
 </context>
 </TS>

@@ -2,170 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>ClassTableModel</name>
-    <message>
-        <location filename="../src/progress/ClassTableModel.cpp" line="+17"/>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 h %2 min</source>
-        <translation>%1 h&#xa0;%2 min</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 (one child)</source>
-        <translation>%1 (un enfant)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 (%2 children)</source>
-        <translation>%1 (%2 enfants)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>, </source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <location line="+81"/>
-        <source>%1 in these days against %2 in the %3 days before</source>
-        <translation>%1 pendant ces jours contre&#xa0;%2 pendant les&#xa0;%3 jours précédents</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>The class together</source>
-        <translation>Toute la classe</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>same</source>
-        <translation>stable</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>+%1 points</source>
-        <translation>+%1 points</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 points</source>
-        <translation>%1 points</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Child</source>
-        <translation>Enfant</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Sessions in these days that answered a question</source>
-        <translation>Parties de ces jours où au moins une question a reçu une réponse</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sessions</source>
-        <translation>Parties</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Questions answered in these days</source>
-        <translation>Questions répondues pendant ces jours</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Questions</source>
-        <translation>Questions</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The share of the questions answered right at the first pick</source>
-        <translation>La part des questions réussies du premier coup</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Right at the first pick</source>
-        <translation>Juste du 1er coup</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Against the days of the same length just before, in percentage points</source>
-        <translation>Par rapport à la période de même durée juste avant, en points de pourcentage</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Change</source>
-        <translation>Évolution</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Time practised</source>
-        <translation>Temps d&apos;entraînement</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The facts that need practice most: missed most often, then most recently</source>
-        <translation>Les calculs à travailler en priorité&#xa0;: les plus souvent manqués, puis les plus récents</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Needs practice most</source>
-        <translation>À travailler en priorité</translation>
-    </message>
-</context>
-<context>
-    <name>ClassTableView</name>
-    <message>
-        <location filename="../src/progress/ClassTableView.cpp" line="+28"/>
-        <source>The class: who needs help with what</source>
-        <translation>La classe&#xa0;: qui a besoin d&apos;aide, et pour quoi</translation>
-    </message>
-    <message>
-        <location line="+27"/>
-        <source>Working out the class table… %1 %</source>
-        <translation>Calcul du tableau de la classe…&#xa0;%1&#xa0;%</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1, against the %2 days before. Open a child&apos;s row to see that child&apos;s facts.</source>
-        <translation>%1, par rapport aux&#xa0;%2 jours précédents. Ouvrez la ligne d&apos;un enfant pour voir ses calculs.</translation>
-    </message>
-</context>
-<context>
-    <name>FactGridModel</name>
-    <message>
-        <location filename="../src/progress/FactGridModel.cpp" line="+36"/>
-        <source>; </source>
-        <translation>&#xa0;; </translation>
-    </message>
-    <message>
-        <location line="+23"/>
-        <source>quotient %1</source>
-        <translation>quotient&#xa0;%1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>first number %1</source>
-        <translation>premier nombre&#xa0;%1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>divided by %1</source>
-        <translation>divisé par&#xa0;%1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>second number %1</source>
-        <translation>second nombre&#xa0;%1</translation>
-    </message>
-</context>
-<context>
     <name>FactState</name>
     <message>
         <location filename="../src/progress/FactStateLook.cpp" line="+31"/>
@@ -244,7 +80,7 @@
     <message>
         <location line="+5"/>
         <source>missed %1 of %2</source>
-        <translation>%1 manqués sur&#xa0;%2</translation>
+        <translation>manqué %1 fois sur %2</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -254,12 +90,12 @@
     <message>
         <location line="+2"/>
         <source>%1 of %2 right at the first pick (%3)</source>
-        <translation>%1 sur&#xa0;%2 justes du premier coup (%3)</translation>
+        <translation>%1 sur %2 justes du premier coup (%3)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1: %2</source>
-        <translation>%1&#xa0;:&#xa0;%2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -269,22 +105,22 @@
     <message>
         <location line="+3"/>
         <source>asked: %1</source>
-        <translation>posé&#xa0;:&#xa0;%1</translation>
+        <translation>posé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>right at the first pick: %1</source>
-        <translation>juste du premier coup&#xa0;:&#xa0;%1</translation>
+        <translation>juste du premier coup&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>median time to the first pick: %1 s</source>
-        <translation>temps médian jusqu&apos;à la première réponse&#xa0;:&#xa0;%1 s</translation>
+        <translation>temps médian jusqu&apos;à la première réponse&#xa0;: %1 s</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>last askings, oldest first: %1</source>
-        <translation>dernières fois, la plus ancienne d&apos;abord&#xa0;:&#xa0;%1</translation>
+        <translation>dernières fois, la plus ancienne d&apos;abord&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -294,153 +130,14 @@
     <message>
         <location line="+2"/>
         <source>last asked: %1</source>
-        <translation>dernière fois posé&#xa0;:&#xa0;%1</translation>
-    </message>
-</context>
-<context>
-    <name>FactsView</name>
-    <message>
-        <location filename="../src/progress/FactsView.cpp" line="+54"/>
-        <source>Addition</source>
-        <translation>Addition</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Subtraction</source>
-        <translation>Soustraction</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Multiplication</source>
-        <translation>Multiplication</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Division: the quotient down, the divisor across</source>
-        <translation>Division&#xa0;: le quotient vers le bas, le diviseur en travers</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>%1 known, %2 getting there, %3 need practice, %4 not yet seen</source>
-        <translation>%1 acquis,&#xa0;%2 en bonne voie,&#xa0;%3 à travailler,&#xa0;%4 pas encore vus</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Facts of %1</source>
-        <translation>Calculs&#xa0;:&#xa0;%1</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>not asked</source>
-        <translation>pas posé</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 of %2 right (%3)</source>
-        <translation>%1 sur&#xa0;%2 justes (%3)</translation>
-    </message>
-    <message>
-        <location line="+36"/>
-        <source>&lt;b&gt;Keeps going wrong&lt;/b&gt; (worst first)</source>
-        <translation>&lt;b&gt;Toujours manqués&lt;/b&gt; (les pires d&apos;abord)</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Facts that keep going wrong</source>
-        <translation>Calculs toujours manqués</translation>
-    </message>
-    <message>
-        <location line="+45"/>
-        <location line="+61"/>
-        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
-        <translation>&lt;b&gt;%1&lt;/b&gt;&#xa0;:&#xa0;%2</translation>
-    </message>
-    <message>
-        <location line="-55"/>
-        <source>%1 (%2): %3</source>
-        <translation>%1 (%2)&#xa0;:&#xa0;%3</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>What the marks mean</source>
-        <translation>Ce que signifient les signes</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Working out the facts… %1 %</source>
-        <translation>Calcul des résultats par calcul…&#xa0;%1&#xa0;%</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Facts of %1, %2.</source>
-        <translation>Calculs de&#xa0;%1,&#xa0;%2.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Left out, as their questions cannot be read: %1</source>
-        <translation>Laissées de côté, car leurs questions ne peuvent pas être lues&#xa0;:&#xa0;%1</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>%1 more facts asked are not in this grid: beyond its numbers, or a division with a remainder</source>
-        <translation>%1 autres calculs posés ne figurent pas dans cette grille&#xa0;: hors de ses nombres, ou une division avec reste</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>No facts were asked in these sessions.</source>
-        <translation>Aucun calcul n&apos;a été posé dans ces parties.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Fact</source>
-        <translation>Calcul</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Now</source>
-        <translation>Maintenant</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Missed</source>
-        <translation>Manqué</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Last four weeks</source>
-        <translation>Quatre dernières semaines</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Before</source>
-        <translation>Avant</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Right at the first pick in the last four weeks</source>
-        <translation>Juste du premier coup ces quatre dernières semaines</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Right at the first pick before the last four weeks</source>
-        <translation>Juste du premier coup avant les quatre dernières semaines</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>No fact was missed twice or more and is not known yet.</source>
-        <translation>Aucun calcul n&apos;a été manqué deux fois ou plus sans être encore acquis.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The last four weeks end %1.</source>
-        <translation>Les quatre dernières semaines se terminent le&#xa0;%1.</translation>
+        <translation>dernière fois posé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>Operation</name>
     <message>
-        <location filename="../src/progress/FactTexts.cpp" line="-81"/>
-        <location filename="../src/progress/logic/TrendReading.cpp" line="+59"/>
+        <location line="-81"/>
+        <location filename="../src/progress/logic/TrendReading.cpp" line="+58"/>
         <source>addition</source>
         <translation>addition</translation>
     </message>
@@ -542,6 +239,30 @@
     </message>
 </context>
 <context>
+    <name>ProgressDialogs</name>
+    <message>
+        <location filename="../src/progress/QtProgressDialogs.cpp" line="+41"/>
+        <source>Open history files</source>
+        <translation>Ouvrir des fichiers d&apos;historique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quorbel histories (history.sqlite* *.sqlite *sessions*.csv);;Quorbel history files (*.sqlite*);;Quorbel CSV exports (*sessions*.csv);;All files (*)</source>
+        <extracomment>The file kinds the dialog offers, parted by &quot;;;&quot;: each one&apos;s name, then its file name patterns in brackets, which stay as they are.</extracomment>
+        <translation>Historiques Quorbel (history.sqlite* *.sqlite *sessions*.csv);;Fichiers d&apos;historique Quorbel (*.sqlite*);;Exports CSV de Quorbel (*sessions*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Open a class&apos;s folder</source>
+        <translation>Ouvrir le dossier d&apos;une classe</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Export CSV files into</source>
+        <translation>Exporter les fichiers CSV dans</translation>
+    </message>
+</context>
+<context>
     <name>ProgressReport</name>
     <message>
         <location filename="../src/progress/ProgressReport.cpp" line="+43"/>
@@ -565,12 +286,12 @@
     </message>
     <message>
         <location line="+9"/>
-        <location line="+169"/>
+        <location line="+182"/>
         <source>No questions were answered in these sessions.</source>
         <translation>Aucune question n&apos;a reçu de réponse dans ces parties.</translation>
     </message>
     <message>
-        <location line="-167"/>
+        <location line="-180"/>
         <source>By operation</source>
         <translation>Par opération</translation>
     </message>
@@ -580,38 +301,43 @@
         <translation>Opération</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Questions answered</source>
         <translation>Questions répondues</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+88"/>
+        <location line="+96"/>
         <source>Right at the first pick</source>
         <translation>Justes du premier coup</translation>
     </message>
     <message>
-        <location line="-88"/>
+        <location line="-96"/>
         <source>Time to the first pick</source>
         <translation>Temps jusqu&apos;à la première réponse</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Getting better?</source>
         <translation>Des progrès&#xa0;?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 %2 (%3)</source>
-        <translation>%1&#xa0;%2 (%3)</translation>
+        <translation>%1 %2 (%3)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Facts that need practice, worst first</source>
         <translation>Calculs à travailler, les pires d&apos;abord</translation>
     </message>
@@ -623,58 +349,58 @@
     <message>
         <location line="+9"/>
         <source>No session answered a question from %1 to %2.</source>
-        <translation>Du&#xa0;%1 au&#xa0;%2, aucune partie n&apos;a répondu à une question.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>nothing to compare with in the %1 days before</source>
-        <translation>rien à comparer dans les&#xa0;%1 jours précédents</translation>
+        <translation>Du %1 au %2, aucune partie n&apos;a répondu à une question.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>+%1 points against the %2 days before</source>
-        <translation>+%1 points par rapport aux&#xa0;%2 jours précédents</translation>
+        <source>nothing to compare with in the %1 days before</source>
+        <translation>rien à comparer dans les %1 jours précédents</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+3"/>
+        <source>+%1 points against the %2 days before</source>
+        <translation>+%1 points par rapport aux %2 jours précédents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>%1 points against the %2 days before</source>
-        <translation>%1 points par rapport aux&#xa0;%2 jours précédents</translation>
+        <translation>%1 points par rapport aux %2 jours précédents</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>From %1 to %2: %3 sessions, %4 questions answered, %5 right at the first pick (%6), %7 practised.</source>
-        <translation>Du&#xa0;%1 au&#xa0;%2&#xa0;: parties&#xa0;:&#xa0;%3, questions répondues&#xa0;:&#xa0;%4, justes du premier coup&#xa0;:&#xa0;%5 (%6), temps d&apos;entraînement&#xa0;:&#xa0;%7.</translation>
+        <translation>Du %1 au %2&#xa0;: parties&#xa0;: %3, questions répondues&#xa0;: %4, justes du premier coup&#xa0;: %5 (%6), temps d&apos;entraînement&#xa0;: %7.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>none</source>
         <translation>aucune</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+93"/>
+        <location line="+10"/>
+        <location line="+99"/>
         <source>The class together</source>
         <translation>Toute la classe</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-87"/>
         <source>Child</source>
         <translation>Enfant</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Sessions</source>
         <translation>Parties</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+18"/>
+        <location line="-18"/>
+        <location line="+21"/>
         <source>Questions</source>
         <translation>Questions</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>Change (points)</source>
         <translation>Évolution (points)</translation>
     </message>
@@ -689,17 +415,17 @@
         <translation>À travailler en priorité</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Started</source>
         <translation>Début</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Operations</source>
         <translation>Opérations</translation>
     </message>
@@ -714,42 +440,595 @@
         <translation>Note</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Outcome</source>
         <translation>Fin</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Quorbel progress report</source>
         <translation>Bilan de progrès Quorbel</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Made with the filter: %1.</source>
-        <translation>Établi avec le filtre&#xa0;:&#xa0;%1.</translation>
+        <translation>Établi avec le filtre&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printed %1. %2.</source>
-        <translation>Imprimé le&#xa0;%1.&#xa0;%2.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Left out, as their questions cannot be read: %1</source>
-        <translation>Laissées de côté, car leurs questions ne peuvent pas être lues&#xa0;:&#xa0;%1</translation>
+        <translation>Imprimé le %1. %2.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>Left out, as their questions cannot be read: %1</source>
+        <translation>Laissées de côté, car leurs questions ne peuvent pas être lues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The facts could not be worked out.</source>
         <translation>Les calculs n&apos;ont pas pu être analysés.</translation>
     </message>
 </context>
 <context>
-    <name>ProgressWindow</name>
+    <name>QuestionTableModel</name>
+    <message>
+        <location filename="../src/progress/ProgressLanguage.cpp" line="+59"/>
+        <source>%1 s</source>
+        <extracomment>Seconds with one decimal, as a question&apos;s picks and the time to the next question show them.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>SessionTableModel</name>
+    <message>
+        <location line="-17"/>
+        <source>%1%</source>
+        <extracomment>A session&apos;s percentage right at the first pick, two decimals: &quot;66.67%&quot;.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>TrendReading</name>
+    <message>
+        <location filename="../src/progress/logic/TrendReading.cpp" line="+7"/>
+        <source>no</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>one</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>seven</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>eight</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>nine</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ten</source>
+        <translation>dix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>eleven</source>
+        <translation>onze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>twelve</source>
+        <translation>douze</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>over the last %1 session</source>
+        <translation>
+            <numerusform>sur %1 partie</numerusform>
+            <numerusform>sur les %1 dernières parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over the last %1 sessions</source>
+        <translation>
+            <numerusform>sur %1 partie</numerusform>
+            <numerusform>sur les %1 dernières parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>over %1 session</source>
+        <translation>
+            <numerusform>sur %1 partie</numerusform>
+            <numerusform>sur %1 parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over %1 sessions</source>
+        <translation>
+            <numerusform>sur %1 partie</numerusform>
+            <numerusform>sur %1 parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>over the last %1 day</source>
+        <translation>
+            <numerusform>sur %1 jour</numerusform>
+            <numerusform>sur les %1 derniers jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over the last %1 days</source>
+        <translation>
+            <numerusform>sur %1 jour</numerusform>
+            <numerusform>sur les %1 derniers jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>over %1 day</source>
+        <translation>
+            <numerusform>sur %1 jour</numerusform>
+            <numerusform>sur %1 jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over %1 days</source>
+        <translation>
+            <numerusform>sur %1 jour</numerusform>
+            <numerusform>sur %1 jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>over the last %1 week</source>
+        <translation>
+            <numerusform>sur %1 semaine</numerusform>
+            <numerusform>sur les %1 dernières semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over the last %1 weeks</source>
+        <translation>
+            <numerusform>sur %1 semaine</numerusform>
+            <numerusform>sur les %1 dernières semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>over %1 week</source>
+        <translation>
+            <numerusform>sur %1 semaine</numerusform>
+            <numerusform>sur %1 semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over %1 weeks</source>
+        <translation>
+            <numerusform>sur %1 semaine</numerusform>
+            <numerusform>sur %1 semaines</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>over the last %1 month</source>
+        <translation>
+            <numerusform>sur %1 mois</numerusform>
+            <numerusform>sur les %1 derniers mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over the last %1 months</source>
+        <translation>
+            <numerusform>sur %1 mois</numerusform>
+            <numerusform>sur les %1 derniers mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>over %1 month</source>
+        <translation>
+            <numerusform>sur %1 mois</numerusform>
+            <numerusform>sur %1 mois</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over %1 months</source>
+        <translation>
+            <numerusform>sur %1 mois</numerusform>
+            <numerusform>sur %1 mois</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1: %2 → %3 right at the first pick %4, getting better</source>
+        <translation>%1&#xa0;: %2 → %3 de réussite du premier coup %4, en progrès</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2 → %3 right at the first pick %4, getting worse</source>
+        <translation>%1&#xa0;: %2 → %3 de réussite du premier coup %4, en recul</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: %2 → %3 right at the first pick %4, about the same</source>
+        <translation>%1&#xa0;: %2 → %3 de réussite du premier coup %4, à peu près stable</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+29"/>
+        <source>%1: too little to tell yet (%n question answered)</source>
+        <translation>
+            <numerusform>%1&#xa0;: trop peu pour le dire encore (%n question répondue)</numerusform>
+            <numerusform>%1&#xa0;: trop peu pour le dire encore (%n questions répondues)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%1: too little to tell yet (%n questions answered)</source>
+        <translation>
+            <numerusform>%1&#xa0;: trop peu pour le dire encore (%n question répondue)</numerusform>
+            <numerusform>%1&#xa0;: trop peu pour le dire encore (%n questions répondues)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::ClassTableModel</name>
+    <message>
+        <location filename="../src/progress/ClassTableModel.cpp" line="+17"/>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (one child)</source>
+        <translation>%1 (un enfant)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (%2 children)</source>
+        <translation>%1 (%2 enfants)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>%1 in these days against %2 in the %3 days before</source>
+        <translation>%1 pendant ces jours contre %2 pendant les %3 jours précédents</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The class together</source>
+        <translation>Toute la classe</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>same</source>
+        <translation>stable</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>+%1 points</source>
+        <translation>+%1 points</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 points</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Child</source>
+        <translation>Enfant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sessions in these days that answered a question</source>
+        <translation>Parties de ces jours où au moins une question a reçu une réponse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sessions</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions answered in these days</source>
+        <translation>Questions répondues pendant ces jours</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The share of the questions answered right at the first pick</source>
+        <translation>La part des questions réussies du premier coup</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Right at the first pick</source>
+        <translation>Juste du 1er coup</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Against the days of the same length just before, in percentage points</source>
+        <translation>Par rapport à la période de même durée juste avant, en points de pourcentage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change</source>
+        <translation>Évolution</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time practised</source>
+        <translation>Temps d&apos;entraînement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The facts that need practice most: missed most often, then most recently</source>
+        <translation>Les calculs à travailler en priorité&#xa0;: les plus souvent manqués, puis les plus récents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Needs practice most</source>
+        <translation>À travailler en priorité</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::ClassTableView</name>
+    <message>
+        <location filename="../src/progress/ClassTableView.cpp" line="+28"/>
+        <source>The class: who needs help with what</source>
+        <translation>La classe&#xa0;: qui a besoin d&apos;aide, et pour quoi</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Working out the class table… %1 %</source>
+        <translation>Calcul du tableau de la classe… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, against the %2 days before. Open a child&apos;s row to see that child&apos;s facts.</source>
+        <translation>%1, par rapport aux %2 jours précédents. Ouvrez la ligne d&apos;un enfant pour voir ses calculs.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::FactGridModel</name>
+    <message>
+        <location filename="../src/progress/FactGridModel.cpp" line="+36"/>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>quotient %1</source>
+        <translation>quotient %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>first number %1</source>
+        <translation>premier nombre %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>divided by %1</source>
+        <translation>divisé par %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second number %1</source>
+        <translation>second nombre %1</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::FactsView</name>
+    <message>
+        <location filename="../src/progress/FactsView.cpp" line="+54"/>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Subtraction</source>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Multiplication</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Division: the quotient down, the divisor across</source>
+        <translation>Division&#xa0;: le quotient vers le bas, le diviseur en travers</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 known, %2 getting there, %3 need practice, %4 not yet seen</source>
+        <translation>%1 acquis, %2 en bonne voie, %3 à travailler, %4 pas encore vus</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Facts of %1</source>
+        <translation>Calculs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>not asked</source>
+        <translation>pas posé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 of %2 right (%3)</source>
+        <translation>%1 sur %2 justes (%3)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>&lt;b&gt;Keeps going wrong&lt;/b&gt; (worst first)</source>
+        <translation>&lt;b&gt;Toujours manqués&lt;/b&gt; (les pires d&apos;abord)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Facts that keep going wrong</source>
+        <translation>Calculs toujours manqués</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <location line="+61"/>
+        <source>&lt;b&gt;%1&lt;/b&gt;: %2</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2)&#xa0;: %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>What the marks mean</source>
+        <translation>Ce que signifient les signes</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Working out the facts… %1 %</source>
+        <translation>Calcul des résultats par calcul… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Facts of %1, %2.</source>
+        <translation>Calculs de %1, %2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Left out, as their questions cannot be read: %1</source>
+        <translation>Laissées de côté, car leurs questions ne peuvent pas être lues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 more facts asked are not in this grid: beyond its numbers, or a division with a remainder</source>
+        <translation>%1 autres calculs posés ne figurent pas dans cette grille&#xa0;: hors de ses nombres, ou une division avec reste</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No facts were asked in these sessions.</source>
+        <translation>Aucun calcul n&apos;a été posé dans ces parties.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fact</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Now</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Missed</source>
+        <translation>Manqué</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last four weeks</source>
+        <translation>Quatre dernières semaines</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right at the first pick in the last four weeks</source>
+        <translation>Juste du premier coup ces quatre dernières semaines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right at the first pick before the last four weeks</source>
+        <translation>Juste du premier coup avant les quatre dernières semaines</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No fact was missed twice or more and is not known yet.</source>
+        <translation>Aucun calcul n&apos;a été manqué deux fois ou plus sans être encore acquis.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The last four weeks end %1.</source>
+        <translation>Les quatre dernières semaines se terminent le %1.</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::ProgressWindow</name>
     <message>
         <location filename="../src/progress/ProgressWindow.cpp" line="+114"/>
         <source>Reading files… %p%</source>
-        <translation>Lecture des fichiers…&#xa0;%p%</translation>
+        <translation>Lecture des fichiers… %p%</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -757,18 +1036,18 @@
         <translation>Parties</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Questions of the chosen session</source>
         <translation>Questions de la partie choisie</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+423"/>
+        <location line="+424"/>
         <source>Choose a session above to see its questions.</source>
         <translation>Choisissez une partie ci-dessus pour voir ses questions.</translation>
     </message>
     <message>
-        <location line="-414"/>
+        <location line="-415"/>
         <source>Session</source>
         <translation>Partie</translation>
     </message>
@@ -889,9 +1168,9 @@
         <translation>Arrêter la lecture des fichiers&#xa0;; rien n&apos;en est ajouté</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+81"/>
         <source>The files cannot be read now: %1</source>
-        <translation>Les fichiers ne peuvent pas être lus maintenant&#xa0;:&#xa0;%1</translation>
+        <translation>Les fichiers ne peuvent pas être lus maintenant&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -927,22 +1206,22 @@
         <location line="+86"/>
         <source>%1 of %2 sessions from %n history</source>
         <translation>
-            <numerusform>%1 parties sur&#xa0;%2, de&#xa0;%n historique</numerusform>
-            <numerusform>%1 parties sur&#xa0;%2, de&#xa0;%n historiques</numerusform>
+            <numerusform>%1 parties sur %2, de %n historique</numerusform>
+            <numerusform>%1 parties sur %2, de %n historiques</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%1 of %2 sessions from %n histories</source>
         <translation>
-            <numerusform>%1 parties sur&#xa0;%2, de&#xa0;%n historique</numerusform>
-            <numerusform>%1 parties sur&#xa0;%2, de&#xa0;%n historiques</numerusform>
+            <numerusform>%1 parties sur %2, de %n historique</numerusform>
+            <numerusform>%1 parties sur %2, de %n historiques</numerusform>
         </translation>
     </message>
     <message>
         <location line="+58"/>
         <source>The questions of this session cannot be read: %1</source>
-        <translation>Les questions de cette partie ne peuvent pas être lues&#xa0;:&#xa0;%1</translation>
+        <translation>Les questions de cette partie ne peuvent pas être lues&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -950,34 +1229,34 @@
         <translation>sans nom</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Session of %1 (%2): %3 questions, %4 not right at the first pick</source>
-        <translation>Partie du&#xa0;%1 (%2)&#xa0;: questions&#xa0;:&#xa0;%3, dont pas justes du premier coup&#xa0;:&#xa0;%4</translation>
+        <translation>Partie du %1 (%2)&#xa0;: questions&#xa0;: %3, dont pas justes du premier coup&#xa0;: %4</translation>
     </message>
     <message>
         <location line="+119"/>
         <source>all %1 children together</source>
-        <translation>les&#xa0;%1 enfants ensemble</translation>
+        <translation>les %1 enfants ensemble</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 to %2</source>
-        <translation>du&#xa0;%1 au&#xa0;%2</translation>
+        <translation>du %1 au %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the sessions from %1 to %2</source>
-        <translation>les parties du&#xa0;%1 au&#xa0;%2</translation>
+        <translation>les parties du %1 au %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the sessions from %1 on</source>
-        <translation>les parties à partir du&#xa0;%1</translation>
+        <translation>les parties à partir du %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the sessions up to %1</source>
-        <translation>les parties jusqu&apos;au&#xa0;%1</translation>
+        <translation>les parties jusqu&apos;au %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -997,12 +1276,12 @@
     <message>
         <location line="+1"/>
         <source>%1, %2</source>
-        <translation>%1,&#xa0;%2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>The CSV files could not be written into %1: %2.</source>
-        <translation>Les fichiers CSV n&apos;ont pas pu être écrits dans&#xa0;%1&#xa0;:&#xa0;%2.</translation>
+        <translation>Les fichiers CSV n&apos;ont pas pu être écrits dans %1&#xa0;: %2.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
@@ -1021,7 +1300,7 @@
     <message>
         <location line="+23"/>
         <source>%1; %2</source>
-        <translation>%1&#xa0;;&#xa0;%2</translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1044,42 +1323,12 @@
     </message>
 </context>
 <context>
-    <name>QtProgressDialogs</name>
-    <message>
-        <location filename="../src/progress/QtProgressDialogs.cpp" line="+41"/>
-        <source>Open history files</source>
-        <translation>Ouvrir des fichiers d&apos;historique</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Quorbel histories (history.sqlite* *.sqlite *sessions*.csv);;Quorbel history files (*.sqlite*);;Quorbel CSV exports (*sessions*.csv);;All files (*)</source>
-        <extracomment>The file kinds the dialog offers, parted by &quot;;;&quot;: each one&apos;s name, then its file name patterns in brackets, which stay as they are.</extracomment>
-        <translation>Historiques Quorbel (history.sqlite* *.sqlite *sessions*.csv);;Fichiers d&apos;historique Quorbel (*.sqlite*);;Exports CSV de Quorbel (*sessions*.csv);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Open a class&apos;s folder</source>
-        <translation>Ouvrir le dossier d&apos;une classe</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Export CSV files into</source>
-        <translation>Exporter les fichiers CSV dans</translation>
-    </message>
-</context>
-<context>
-    <name>QuestionTableModel</name>
-    <message>
-        <location filename="../src/progress/ProgressLanguage.cpp" line="+59"/>
-        <source>%1 s</source>
-        <extracomment>Seconds with one decimal, as a question&apos;s picks and the time to the next question show them.</extracomment>
-        <translation>%1 s</translation>
-    </message>
+    <name>quorbel::progress::QuestionTableModel</name>
     <message>
         <location filename="../src/progress/QuestionTableModel.cpp" line="+40"/>
         <source>%1 %2 %3 after %4</source>
         <extracomment>A pick: its letter, its answer, a mark for right or wrong, and the time it took.</extracomment>
-        <translation>%1&#xa0;%2&#xa0;%3 après&#xa0;%4</translation>
+        <translation>%1 %2 %3 après %4</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1149,13 +1398,7 @@
     </message>
 </context>
 <context>
-    <name>SessionTableModel</name>
-    <message>
-        <location filename="../src/progress/ProgressLanguage.cpp" line="-17"/>
-        <source>%1%</source>
-        <extracomment>A session&apos;s percentage right at the first pick, two decimals: &quot;66.67%&quot;.</extracomment>
-        <translation>%1&#xa0;%</translation>
-    </message>
+    <name>quorbel::progress::SessionTableModel</name>
     <message>
         <location filename="../src/progress/SessionTableModel.cpp" line="+46"/>
         <source>finished</source>
@@ -1179,7 +1422,7 @@
     <message>
         <location line="+36"/>
         <source>%1 to %2</source>
-        <translation>%1 à&#xa0;%2</translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1238,7 +1481,7 @@
     </message>
 </context>
 <context>
-    <name>TrendCharts</name>
+    <name>quorbel::progress::TrendCharts</name>
     <message>
         <location filename="../src/progress/TrendCharts.cpp" line="+22"/>
         <source>by session</source>
@@ -1287,7 +1530,7 @@
     <message>
         <location line="+20"/>
         <source>Working out the charts… %1 %</source>
-        <translation>Calcul des graphiques…&#xa0;%1&#xa0;%</translation>
+        <translation>Calcul des graphiques… %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1297,7 +1540,7 @@
     <message>
         <location line="+8"/>
         <source>%1, %2, %3.</source>
-        <translation>%1,&#xa0;%2,&#xa0;%3.</translation>
+        <translation>%1, %2, %3.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1306,16 +1549,16 @@
     </message>
 </context>
 <context>
-    <name>TrendPlot</name>
+    <name>quorbel::progress::TrendPlot</name>
     <message>
         <location filename="../src/progress/TrendPlot.cpp" line="+59"/>
         <source>the session of %1 %2</source>
-        <translation>la partie du&#xa0;%1 à&#xa0;%2</translation>
+        <translation>la partie du %1 à %2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the week of %1</source>
-        <translation>la semaine du&#xa0;%1</translation>
+        <translation>la semaine du %1</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -1340,12 +1583,12 @@
     <message>
         <location line="+135"/>
         <source>%1, %2: %3 right at the first pick of %4 questions answered (the line: %5)</source>
-        <translation>%1,&#xa0;%2&#xa0;:&#xa0;%3 justes du premier coup sur&#xa0;%4 questions répondues (la courbe&#xa0;:&#xa0;%5)</translation>
+        <translation>%1, %2&#xa0;: %3 justes du premier coup sur %4 questions répondues (la courbe&#xa0;: %5)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1, %2: %3 s to the first pick, on average</source>
-        <translation>%1,&#xa0;%2&#xa0;:&#xa0;%3 s jusqu&apos;à la première réponse, en moyenne</translation>
+        <translation>%1, %2&#xa0;: %3 s jusqu&apos;à la première réponse, en moyenne</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -1361,238 +1604,6 @@
         <location line="+27"/>
         <source>No questions answered in these sessions</source>
         <translation>Aucune réponse dans ces parties</translation>
-    </message>
-</context>
-<context>
-    <name>TrendReading</name>
-    <message>
-        <location filename="../src/progress/logic/TrendReading.cpp" line="+7"/>
-        <source>no</source>
-        <translation>aucun</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>one</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>two</source>
-        <translation>deux</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>three</source>
-        <translation>trois</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>four</source>
-        <translation>quatre</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>five</source>
-        <translation>cinq</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>six</source>
-        <translation>six</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>seven</source>
-        <translation>sept</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>eight</source>
-        <translation>huit</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>nine</source>
-        <translation>neuf</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ten</source>
-        <translation>dix</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>eleven</source>
-        <translation>onze</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>twelve</source>
-        <translation>douze</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+12"/>
-        <source>over the last %1 session</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 partie</numerusform>
-            <numerusform>sur les&#xa0;%1 dernières parties</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>over the last %1 sessions</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 partie</numerusform>
-            <numerusform>sur les&#xa0;%1 dernières parties</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>over %1 session</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 partie</numerusform>
-            <numerusform>sur&#xa0;%1 parties</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>over %1 sessions</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 partie</numerusform>
-            <numerusform>sur&#xa0;%1 parties</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+3"/>
-        <source>over the last %1 day</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 jour</numerusform>
-            <numerusform>sur les&#xa0;%1 derniers jours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>over the last %1 days</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 jour</numerusform>
-            <numerusform>sur les&#xa0;%1 derniers jours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>over %1 day</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 jour</numerusform>
-            <numerusform>sur&#xa0;%1 jours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>over %1 days</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 jour</numerusform>
-            <numerusform>sur&#xa0;%1 jours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+3"/>
-        <source>over the last %1 week</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 semaine</numerusform>
-            <numerusform>sur les&#xa0;%1 dernières semaines</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>over the last %1 weeks</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 semaine</numerusform>
-            <numerusform>sur les&#xa0;%1 dernières semaines</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>over %1 week</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 semaine</numerusform>
-            <numerusform>sur&#xa0;%1 semaines</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>over %1 weeks</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 semaine</numerusform>
-            <numerusform>sur&#xa0;%1 semaines</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+5"/>
-        <source>over the last %1 month</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 mois</numerusform>
-            <numerusform>sur les&#xa0;%1 derniers mois</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>over the last %1 months</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 mois</numerusform>
-            <numerusform>sur les&#xa0;%1 derniers mois</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>over %1 month</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 mois</numerusform>
-            <numerusform>sur&#xa0;%1 mois</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>over %1 months</source>
-        <translation>
-            <numerusform>sur&#xa0;%1 mois</numerusform>
-            <numerusform>sur&#xa0;%1 mois</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 %</source>
-        <translation>%1&#xa0;%</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>%1: %2 → %3 right at the first pick %4, getting better</source>
-        <translation>%1&#xa0;:&#xa0;%2 →&#xa0;%3 de réussite du premier coup&#xa0;%4, en progrès</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1: %2 → %3 right at the first pick %4, getting worse</source>
-        <translation>%1&#xa0;:&#xa0;%2 →&#xa0;%3 de réussite du premier coup&#xa0;%4, en recul</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1: %2 → %3 right at the first pick %4, about the same</source>
-        <translation>%1&#xa0;:&#xa0;%2 →&#xa0;%3 de réussite du premier coup&#xa0;%4, à peu près stable</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+28"/>
-        <source>%1: too little to tell yet (%n question answered)</source>
-        <translation>
-            <numerusform>%1&#xa0;: trop peu pour le dire encore (%n question répondue)</numerusform>
-            <numerusform>%1&#xa0;: trop peu pour le dire encore (%n questions répondues)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%1: too little to tell yet (%n questions answered)</source>
-        <translation>
-            <numerusform>%1&#xa0;: trop peu pour le dire encore (%n question répondue)</numerusform>
-            <numerusform>%1&#xa0;: trop peu pour le dire encore (%n questions répondues)</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -135,8 +135,9 @@ QString needingPractice(const facts::FactTable& table, const facts::FactQuery& q
                          .arg(lookOf(summary.state).mark, factName(summary.fact).toHtmlEscaped(),
                               missedText(summary.misses(), summary.asked));
         }
-        items +=
-            u"<li><b>"_s + operationLabel(operation) + u"</b>: "_s + facts.join(ReportTexts::tr(", ")) + u"</li>"_s;
+        items += u"<li>"_s +
+                 ReportTexts::tr("<b>%1</b>: %2").arg(operationLabel(operation), facts.join(ReportTexts::tr(", "))) +
+                 u"</li>"_s;
     }
     const QString heading = u"<h3>"_s + ReportTexts::tr("Facts that need practice, worst first") + u"</h3>"_s;
     if (items.isEmpty()) {

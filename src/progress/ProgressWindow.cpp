@@ -157,8 +157,10 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
     sessionsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sessionsView_->horizontalHeader()->setStretchLastSection(true);
     const std::array<int, SessionTableModel::ColumnCount> widths{140, 110, 150, 100, 90, 90, 120, 100, 60, 80, 100};
+    // Each at least as wide as its heading asks, whatever the language.
     for (int column = 0; column < SessionTableModel::ColumnCount; ++column) {
-        sessionsView_->setColumnWidth(column, widths.at(static_cast<std::size_t>(column)));
+        sessionsView_->setColumnWidth(column, std::max(widths.at(static_cast<std::size_t>(column)),
+                                                       sessionsView_->horizontalHeader()->sectionSizeHint(column)));
     }
 
     questionsView_ = newTable(u"questionsTable"_s);

@@ -10,7 +10,9 @@
 #include <QTextDocument>
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -290,7 +292,9 @@ inline std::vector<history::HistoryEvent> sessionOf(const std::string& uuid, his
         events.push_back(SessionAbandoned{uuid, start + 60000});
     } else {
         char percentage[16];
-        std::snprintf(percentage, sizeof percentage, "%.2f%%", 100.0 * right / count);
+        // In digits of its own: snprintf's %f writes the decimal mark of the locale a test may run in.
+        const int hundredths = static_cast<int>(std::lround(10000.0 * right / count));
+        std::snprintf(percentage, sizeof percentage, "%d.%02d%%", hundredths / 100 % 1000, hundredths % 100);
         events.push_back(
             ResultsShown{uuid, start + 60000, count, right, percentage, right == count ? "A" : "F", 59000});
         events.push_back(NameGiven{uuid, name});
