@@ -960,7 +960,7 @@
     <message>
         <location line="+9"/>
         <source>Facts of %1, %2.</source>
-        <translation>Rechnungen von %1, %2.</translation>
+        <translation>Rechnungen: %1, %2.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1041,7 +1041,7 @@
         <translation>Aufgaben der gewählten Runde</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+424"/>
         <source>Choose a session above to see its questions.</source>
         <translation>Wählen Sie oben eine Runde, um ihre Aufgaben zu sehen.</translation>

@@ -1041,7 +1041,7 @@
         <translation>Preguntas de la ronda elegida</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+424"/>
         <source>Choose a session above to see its questions.</source>
         <translation>Elija una ronda arriba para ver sus preguntas.</translation>

@@ -960,7 +960,7 @@
     <message>
         <location line="+9"/>
         <source>Facts of %1, %2.</source>
-        <translation>Calculs de %1, %2.</translation>
+        <translation>Calculs&#xa0;: %1, %2.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1041,7 +1041,7 @@
         <translation>Questions de la partie choisie</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+424"/>
         <source>Choose a session above to see its questions.</source>
         <translation>Choisissez une partie ci-dessus pour voir ses questions.</translation>

@@ -169,7 +169,8 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
     questionsView_->horizontalHeader()->setStretchLastSection(true);
     const std::array<int, QuestionTableModel::ColumnCount> questionWidths{40, 110, 380, 110, 100, 190, 260, 80};
     for (int column = 0; column < QuestionTableModel::ColumnCount; ++column) {
-        questionsView_->setColumnWidth(column, questionWidths.at(static_cast<std::size_t>(column)));
+        questionsView_->setColumnWidth(column, std::max(questionWidths.at(static_cast<std::size_t>(column)),
+                                                        questionsView_->horizontalHeader()->sectionSizeHint(column)));
     }
     sessionLabel_ = new QLabel(tr("Choose a session above to see its questions."));
     sessionLabel_->setObjectName(u"sessionLabel"_s);

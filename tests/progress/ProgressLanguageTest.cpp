@@ -258,13 +258,15 @@ void ProgressLanguageTest::everyControlTabAndHeadingIsWhole()
             cut << bar->tabText(tab);
         }
     }
-    // Every column heading of the sessions at its width as the window opens.
-    QHeaderView* header = rig.window->sessionsTable()->horizontalHeader();
-    for (int column = 0; column < header->count(); ++column) {
-        if (header->sectionSize(column) < header->sectionSizeHint(column)) {
-            cut << u"%1 %2 of %3"_s.arg(header->model()->headerData(column, Qt::Horizontal).toString())
-                       .arg(header->sectionSize(column))
-                       .arg(header->sectionSizeHint(column));
+    // Every column heading of the sessions and of a session's questions at its width as the window opens.
+    for (QTableView* table : {rig.window->sessionsTable(), rig.window->questionsTable()}) {
+        QHeaderView* header = table->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->sectionSize(column) < header->sectionSizeHint(column)) {
+                cut << u"%1 %2 of %3"_s.arg(header->model()->headerData(column, Qt::Horizontal).toString())
+                           .arg(header->sectionSize(column))
+                           .arg(header->sectionSizeHint(column));
+            }
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
