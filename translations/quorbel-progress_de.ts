@@ -1135,17 +1135,17 @@
     <message>
         <location line="+13"/>
         <source>Open class files…</source>
-        <translation>Klassendateien öffnen …</translation>
+        <translation>Dateien öffnen …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open class folder…</source>
-        <translation>Klassenordner öffnen …</translation>
+        <translation>Ordner öffnen …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export CSV…</source>
-        <translation>Als CSV exportieren …</translation>
+        <translation>CSV exportieren …</translation>
     </message>
     <message>
         <location line="+2"/>

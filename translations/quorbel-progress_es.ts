@@ -1135,12 +1135,12 @@
     <message>
         <location line="+13"/>
         <source>Open class files…</source>
-        <translation>Abrir archivos de la clase…</translation>
+        <translation>Abrir archivos…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open class folder…</source>
-        <translation>Abrir carpeta de la clase…</translation>
+        <translation>Abrir carpeta…</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -1135,12 +1135,12 @@
     <message>
         <location line="+13"/>
         <source>Open class files…</source>
-        <translation>Ouvrir des fichiers de classe…</translation>
+        <translation>Ouvrir…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open class folder…</source>
-        <translation>Ouvrir un dossier de classe…</translation>
+        <translation>Ouvrir un dossier…</translation>
     </message>
     <message>
         <location line="+2"/>
