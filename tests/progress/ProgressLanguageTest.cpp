@@ -232,15 +232,7 @@ void ProgressLanguageTest::everyControlTabAndHeadingIsWhole()
     QVERIFY(rig.read);
     QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
     QCoreApplication::processEvents();
-    QStringList cut;
-    for (QWidget* part : rig.window->findChildren<QWidget*>()) {
-        const QSize needed = part->minimumSizeHint();
-        const bool ours = !part->objectName().isEmpty() && !part->objectName().startsWith(u"qt_"_s);
-        if (ours && part->isVisibleTo(rig.window.get()) && needed.isValid() &&
-            (part->width() < needed.width() || part->height() < needed.height())) {
-            cut << u"%1 %2 of %3"_s.arg(part->objectName()).arg(part->width()).arg(needed.width());
-        }
-    }
+    QStringList cut = testing::partsCutIn(*rig.window);
     auto* toolBar = rig.window->findChild<QToolBar*>(u"actions"_s);
     for (QAction* action : toolBar->actions()) {
         if (!toolBar->widgetForAction(action)->isVisible()) {

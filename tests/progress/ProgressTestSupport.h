@@ -241,6 +241,26 @@ private:
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
 
+// The window's own parts (named, not Qt's) that are shown smaller than they ask to be: "name 80x20 of 92x20".
+inline QStringList partsCutIn(QWidget& window)
+{
+    QStringList cut;
+    for (QWidget* part : window.findChildren<QWidget*>()) {
+        const QSize needed = part->minimumSizeHint();
+        const bool ours = !part->objectName().isEmpty() && !part->objectName().startsWith(QStringLiteral("qt_"));
+        if (ours && part->isVisibleTo(&window) && needed.isValid() &&
+            (part->width() < needed.width() || part->height() < needed.height())) {
+            cut.append(QStringLiteral("%1 %2x%3 of %4x%5")
+                           .arg(part->objectName())
+                           .arg(part->width())
+                           .arg(part->height())
+                           .arg(needed.width())
+                           .arg(needed.height()));
+        }
+    }
+    return cut;
+}
+
 // Until the window has worked out the facts of what it shows; false if that takes longer than a generous bound.
 inline bool waitForFacts(ProgressWindow& window)
 {
