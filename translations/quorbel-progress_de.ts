@@ -830,7 +830,7 @@
     <message>
         <location line="+2"/>
         <source>The facts that need practice most: missed most often, then most recently</source>
-        <translation>Die Rechnungen, die am meisten Übung brauchen: am häufigsten falsch, dann am kürzesten her</translation>
+        <translation>Die Rechnungen, die am meisten Übung brauchen: die am häufigsten falschen, dann die zuletzt falschen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -904,7 +904,7 @@
     <message>
         <location line="+2"/>
         <source>Division: the quotient down, the divisor across</source>
-        <translation>Division: das Ergebnis nach unten, der Teiler nach rechts</translation>
+        <translation>Division: das Ergebnis in den Zeilen, der Teiler in den Spalten</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1583,7 +1583,7 @@
     <message>
         <location line="+135"/>
         <source>%1, %2: %3 right at the first pick of %4 questions answered (the line: %5)</source>
-        <translation>%1, %2: %3 beim ersten Versuch richtig von %4 beantworteten Aufgaben (die Linie: %5)</translation>
+        <translation>%1, %2: %3 von %4 beantworteten Aufgaben beim ersten Versuch richtig (die Linie: %5)</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -904,7 +904,7 @@
     <message>
         <location line="+2"/>
         <source>Division: the quotient down, the divisor across</source>
-        <translation>División: el cociente hacia abajo, el divisor a lo ancho</translation>
+        <translation>División: el cociente en las filas, el divisor en las columnas</translation>
     </message>
     <message>
         <location line="+11"/>

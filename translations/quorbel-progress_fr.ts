@@ -349,7 +349,7 @@
     <message>
         <location line="+9"/>
         <source>No session answered a question from %1 to %2.</source>
-        <translation>Du %1 au %2, aucune partie n&apos;a répondu à une question.</translation>
+        <translation>Du %1 au %2, aucune question n&apos;a reçu de réponse.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -904,7 +904,7 @@
     <message>
         <location line="+2"/>
         <source>Division: the quotient down, the divisor across</source>
-        <translation>Division&#xa0;: le quotient vers le bas, le diviseur en travers</translation>
+        <translation>Division&#xa0;: le quotient en lignes, le diviseur en colonnes</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -955,7 +955,7 @@
     <message>
         <location line="+24"/>
         <source>Working out the facts… %1 %</source>
-        <translation>Calcul des résultats par calcul… %1&#xa0;%</translation>
+        <translation>Analyse des calculs… %1&#xa0;%</translation>
     </message>
     <message>
         <location line="+9"/>
