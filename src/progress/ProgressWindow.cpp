@@ -960,7 +960,10 @@ void ProgressWindow::printReport()
             input.covering =
                 tr("%1; names containing \"%2\"").arg(input.covering, QString::fromStdString(filter().nameContains));
         }
-        input.printed = services_.today();
+        // Today as the program has always written it in English, as the language writes a day in another.
+        input.printed = inProgramLanguage() ? QLocale().toString(QDate::fromString(services_.today(), Qt::ISODate),
+                                                                 QLocale::ShortFormat)
+                                            : services_.today();
         input.shown = countLabel_->text();
         for (const CollectedSession* session : shownSessions()) {
             input.sessions.push_back(&session->record);

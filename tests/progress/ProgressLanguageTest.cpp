@@ -53,6 +53,7 @@ struct Expected {
     QString reportTitle;
     QString reportHeading;
     QString reportReading;
+    QString reportPrinted;
 };
 
 const std::map<std::string, Expected>& expectations()
@@ -71,7 +72,8 @@ const std::map<std::string, Expected>& expectations()
           u"Division"_s,
           u"Quorbel-Lernbericht"_s,
           u"Nach Rechenart"_s,
-          u"Addition: noch zu wenig, um etwas zu sagen (4 Aufgaben beantwortet)"_s}},
+          u"Addition: noch zu wenig, um etwas zu sagen (4 Aufgaben beantwortet)"_s,
+          u"Gedruckt am 24.12.26."_s}},
         {"fr",
          {{u"Ouvrir…"_s, u"Ouvrir un dossier…"_s, u"Exporter en CSV…"_s, u"Imprimer le bilan…"_s},
           {u"Partie"_s, u"Calculs"_s, u"Classe"_s, u"Progrès"_s},
@@ -85,7 +87,8 @@ const std::map<std::string, Expected>& expectations()
           u"Division"_s,
           u"Bilan de progrès Quorbel"_s,
           u"Par opération"_s,
-          u"addition : trop peu pour le dire encore (4 questions répondues)"_s}},
+          u"addition : trop peu pour le dire encore (4 questions répondues)"_s,
+          u"Imprimé le 24/12/2026."_s}},
         {"es",
          {{u"Abrir archivos…"_s, u"Abrir carpeta…"_s, u"Exportar a CSV…"_s, u"Imprimir informe…"_s},
           {u"Ronda"_s, u"Cálculos"_s, u"Clase"_s, u"Progreso"_s},
@@ -99,7 +102,8 @@ const std::map<std::string, Expected>& expectations()
           u"División"_s,
           u"Informe de progreso de Quorbel"_s,
           u"Por operación"_s,
-          u"suma: aún es pronto para saberlo (4 preguntas respondidas)"_s}},
+          u"suma: aún es pronto para saberlo (4 preguntas respondidas)"_s,
+          u"Impreso el 24/12/26."_s}},
     };
     return expected;
 }
@@ -221,6 +225,7 @@ void ProgressLanguageTest::theReportSpeaksTheLanguage()
     QVERIFY2(report.startsWith(expected_->reportTitle), qPrintable(report));
     QVERIFY2(report.contains(expected_->reportHeading), qPrintable(report));
     QVERIFY2(report.contains(expected_->reportReading), qPrintable(report));
+    QVERIFY2(report.contains(expected_->reportPrinted), qPrintable(report));
     // (A report's text has its no-break spaces as spaces.)
     QVERIFY2(report.contains(QString(expected_->count).replace(u'\u00a0', u' ')), qPrintable(report));
     QVERIFY2(report.contains(QString(expected_->percentages.back()).replace(u'\u00a0', u' ')), qPrintable(report));
