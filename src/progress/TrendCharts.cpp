@@ -43,6 +43,8 @@ TrendCharts::TrendCharts(QWidget* parent) : QWidget(parent)
     step_ = new QComboBox;
     step_->setObjectName(u"trendStep"_s);
     step_->setAccessibleName(tr("Points of the charts"));
+    // As wide as its first entry once that names the step the days chose ("Chosen from the days (by week)").
+    step_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     step_->addItem(tr("Chosen from the days"), -1);
     for (const TrendStep step : {TrendStep::Session, TrendStep::Day, TrendStep::Week, TrendStep::Month}) {
         step_->addItem(stepWord(step), static_cast<int>(step));

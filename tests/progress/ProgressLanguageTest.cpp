@@ -17,6 +17,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -163,6 +165,7 @@ private Q_SLOTS:
     void numbersDatesAndTimesAreTheLocales();
     void theReportSpeaksTheLanguage();
     void everyControlTabAndHeadingIsWhole();
+    void theChartsChoiceOfPointsIsWhole();
 
 private:
     std::string language_;
@@ -264,6 +267,29 @@ void ProgressLanguageTest::everyControlTabAndHeadingIsWhole()
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
+}
+
+// The charts' choice of points names the step the days chose in its first entry once the facts are worked out: shown
+// while they still were, it grows to show the whole of it.
+void ProgressLanguageTest::theChartsChoiceOfPointsIsWhole()
+{
+    Rig rig;
+    QVERIFY(rig.read);
+    rig.window->showTab(ProgressWindow::ChartsTab);
+    QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
+    auto* step = rig.window->findChild<QComboBox*>(u"trendStep"_s);
+    QVERIFY(step);
+    const QString before = step->currentText();
+    QVERIFY(testing::waitForFacts(*rig.window));
+    rig.window->showTab(ProgressWindow::ChartsTab);
+    QCoreApplication::processEvents();
+    QVERIFY2(step->currentText() != before, qPrintable(before));
+    QStyleOptionComboBox box;
+    box.initFrom(step);
+    const int room =
+        step->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, step).width();
+    const int written = step->fontMetrics().horizontalAdvance(step->currentText());
+    QVERIFY2(room >= written, qPrintable(u"%1: %2 of %3"_s.arg(step->currentText()).arg(room).arg(written)));
 }
 
 } // namespace quorbel::progress
