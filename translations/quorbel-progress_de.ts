@@ -161,66 +161,6 @@
     </message>
 </context>
 <context>
-    <name>Practice</name>
-    <message>
-        <location filename="../src/facts/PracticePlan.cpp" line="+183"/>
-        <source>Practice mixes the facts that need practice into each session: up to the share set of its 50 problems (a quarter is 12, half 25, all 50), the rest drawn at random as always. The facts missed most often in their last five askings come first, then those missed most recently, each up to three times; a fact that is getting there comes once, or twice when there is room; and one problem in ten goes to a known fact, the one asked longest ago, for review. Only facts that the session&apos;s operations and numbers can give are used, and no fact is put in two problems side by side. The session asks its problems in random order as always, so a session of fewer than 50 problems asks about its share of them.</source>
-        <translation>Beim Üben kommen die Rechnungen, die Übung brauchen, in jede Runde: bis zum eingestellten Anteil ihrer 50 Aufgaben (ein Viertel sind 12, die Hälfte 25, alle 50), der Rest wie immer zufällig. Zuerst kommen die Rechnungen, die bei den letzten fünf Malen am häufigsten falsch waren, dann die zuletzt falschen, jede bis zu dreimal; eine Rechnung auf gutem Weg kommt einmal, oder zweimal, wenn Platz ist; und jede zehnte Aufgabe geht zur Wiederholung an eine sichere Rechnung, die am längsten nicht gestellt wurde. Es kommen nur Rechnungen vor, die die Rechenarten und Zahlen der Runde ergeben können, und keine Rechnung steht in zwei Aufgaben direkt hintereinander. Die Runde stellt ihre Aufgaben wie immer in zufälliger Reihenfolge, eine Runde mit weniger als 50 Aufgaben stellt also etwa ihren Anteil davon.</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>next session: practice is off, every problem is drawn at random</source>
-        <translation>nächste Runde: Üben ist ausgeschaltet, jede Aufgabe wird zufällig gewählt</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>next session: no fact needs practice within its operations and numbers, every problem is drawn at random</source>
-        <translation>nächste Runde: keine Rechnung ihrer Rechenarten und Zahlen braucht Übung, jede Aufgabe wird zufällig gewählt</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>about %1</source>
-        <translation>etwa %1</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n problem</source>
-        <translation>
-            <numerusform>%n Aufgabe</numerusform>
-            <numerusform>%n Aufgaben</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%n problems</source>
-        <translation>
-            <numerusform>%n Aufgabe</numerusform>
-            <numerusform>%n Aufgaben</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n fact that needs practice</source>
-        <translation>
-            <numerusform>%n Rechnung, die Übung braucht</numerusform>
-            <numerusform>%n Rechnungen, die Übung brauchen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%n facts that need practice</source>
-        <translation>
-            <numerusform>%n Rechnung, die Übung braucht</numerusform>
-            <numerusform>%n Rechnungen, die Übung brauchen</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>next session: %1 of %2 from %3: %4</source>
-        <translation>nächste Runde: %1 von %2 aus %3: %4</translation>
-    </message>
-</context>
-<context>
     <name>Printing</name>
     <message>
         <location filename="../src/printing/DocumentPrinter.cpp" line="+56"/>
@@ -1368,7 +1308,7 @@
         <translation>%1; Namen mit „%2“</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>%1, so the report has been saved as a PDF file:
 %2</source>
         <translation>%1, deshalb wurde der Bericht als PDF-Datei gespeichert:

@@ -161,66 +161,6 @@
     </message>
 </context>
 <context>
-    <name>Practice</name>
-    <message>
-        <location filename="../src/facts/PracticePlan.cpp" line="+183"/>
-        <source>Practice mixes the facts that need practice into each session: up to the share set of its 50 problems (a quarter is 12, half 25, all 50), the rest drawn at random as always. The facts missed most often in their last five askings come first, then those missed most recently, each up to three times; a fact that is getting there comes once, or twice when there is room; and one problem in ten goes to a known fact, the one asked longest ago, for review. Only facts that the session&apos;s operations and numbers can give are used, and no fact is put in two problems side by side. The session asks its problems in random order as always, so a session of fewer than 50 problems asks about its share of them.</source>
-        <translation>La práctica mezcla en cada ronda los cálculos que necesitan práctica: hasta la parte elegida de sus 50 problemas (un cuarto son 12, la mitad 25, todos 50); el resto se elige al azar como siempre. Primero van los cálculos más fallados en sus cinco últimas veces, después los fallados más recientemente, cada uno hasta tres veces; un cálculo que va por buen camino sale una vez, o dos si hay sitio; y uno de cada diez problemas es para un cálculo dominado, el que hace más tiempo que no sale, para repasarlo. Solo se usan cálculos que pueden salir con las operaciones y los números de la ronda, y ningún cálculo va en dos problemas seguidos. La ronda hace sus preguntas en orden aleatorio como siempre, así que una ronda de menos de 50 problemas trae más o menos su parte de ellos.</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>next session: practice is off, every problem is drawn at random</source>
-        <translation>próxima ronda: la práctica está desactivada, todos los problemas se eligen al azar</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>next session: no fact needs practice within its operations and numbers, every problem is drawn at random</source>
-        <translation>próxima ronda: ningún cálculo de sus operaciones y números necesita práctica, todos los problemas se eligen al azar</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>about %1</source>
-        <translation>unos %1</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n problem</source>
-        <translation>
-            <numerusform>%n problema</numerusform>
-            <numerusform>%n problemas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%n problems</source>
-        <translation>
-            <numerusform>%n problema</numerusform>
-            <numerusform>%n problemas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n fact that needs practice</source>
-        <translation>
-            <numerusform>%n cálculo que necesita práctica</numerusform>
-            <numerusform>%n cálculos que necesitan práctica</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%n facts that need practice</source>
-        <translation>
-            <numerusform>%n cálculo que necesita práctica</numerusform>
-            <numerusform>%n cálculos que necesitan práctica</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>next session: %1 of %2 from %3: %4</source>
-        <translation>próxima ronda: %1 de %2 salen de %3: %4</translation>
-    </message>
-</context>
-<context>
     <name>Printing</name>
     <message>
         <location filename="../src/printing/DocumentPrinter.cpp" line="+56"/>
@@ -1368,7 +1308,7 @@
         <translation>%1; nombres que contienen «%2»</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>%1, so the report has been saved as a PDF file:
 %2</source>
         <translation>%1, así que el informe se ha guardado como archivo PDF:

@@ -161,66 +161,6 @@
     </message>
 </context>
 <context>
-    <name>Practice</name>
-    <message>
-        <location filename="../src/facts/PracticePlan.cpp" line="+183"/>
-        <source>Practice mixes the facts that need practice into each session: up to the share set of its 50 problems (a quarter is 12, half 25, all 50), the rest drawn at random as always. The facts missed most often in their last five askings come first, then those missed most recently, each up to three times; a fact that is getting there comes once, or twice when there is room; and one problem in ten goes to a known fact, the one asked longest ago, for review. Only facts that the session&apos;s operations and numbers can give are used, and no fact is put in two problems side by side. The session asks its problems in random order as always, so a session of fewer than 50 problems asks about its share of them.</source>
-        <translation>L&apos;entraînement glisse dans chaque partie les calculs à travailler&#xa0;: jusqu&apos;à la part réglée de ses 50 problèmes (un quart fait 12, la moitié 25, tous 50), le reste tiré au hasard comme toujours. Les calculs les plus souvent manqués lors de leurs cinq dernières fois viennent d&apos;abord, puis ceux manqués le plus récemment, chacun jusqu&apos;à trois fois&#xa0;; un calcul en bonne voie vient une fois, ou deux s&apos;il y a de la place&#xa0;; et un problème sur dix va à un calcul acquis, celui posé il y a le plus longtemps, pour le réviser. Seuls les calculs que les opérations et les nombres de la partie peuvent donner sont utilisés, et aucun calcul n&apos;est mis dans deux problèmes qui se suivent. La partie pose ses problèmes dans un ordre aléatoire comme toujours&#xa0;; une partie de moins de 50 problèmes pose donc à peu près sa part de ces calculs.</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>next session: practice is off, every problem is drawn at random</source>
-        <translation>prochaine partie&#xa0;: l&apos;entraînement est désactivé, chaque problème est tiré au hasard</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>next session: no fact needs practice within its operations and numbers, every problem is drawn at random</source>
-        <translation>prochaine partie&#xa0;: aucun calcul de ses opérations et de ses nombres n&apos;est à travailler, chaque problème est tiré au hasard</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>about %1</source>
-        <translation>environ %1</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n problem</source>
-        <translation>
-            <numerusform>%n problème</numerusform>
-            <numerusform>%n problèmes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%n problems</source>
-        <translation>
-            <numerusform>%n problème</numerusform>
-            <numerusform>%n problèmes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n fact that needs practice</source>
-        <translation>
-            <numerusform>%n calcul à travailler</numerusform>
-            <numerusform>%n calculs à travailler</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
-        <source>%n facts that need practice</source>
-        <translation>
-            <numerusform>%n calcul à travailler</numerusform>
-            <numerusform>%n calculs à travailler</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>next session: %1 of %2 from %3: %4</source>
-        <translation>prochaine partie&#xa0;: %1 sur %2 tirés de %3&#xa0;: %4</translation>
-    </message>
-</context>
-<context>
     <name>Printing</name>
     <message>
         <location filename="../src/printing/DocumentPrinter.cpp" line="+56"/>
@@ -1368,7 +1308,7 @@
         <translation>%1&#xa0;; noms contenant «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+23"/>
         <source>%1, so the report has been saved as a PDF file:
 %2</source>
         <translation>%1&#xa0;: le bilan a donc été enregistré en fichier PDF&#xa0;:

@@ -178,63 +178,41 @@ PracticePlan planPractice(const std::vector<PracticeCandidate>& candidates, cons
     return plan;
 }
 
-TextSource practiceRuleText()
-{
-    return QUORBEL_TEXT(
-        "Practice",
-        "Practice mixes the facts that need practice into each session: up to the share set of its 50 problems "
-        "(a quarter is 12, half 25, all 50), the rest drawn at random as always. The facts missed most often in "
-        "their last five askings come first, then those missed most recently, each up to three times; a fact "
-        "that is getting there comes once, or twice when there is room; and one problem in ten goes to a known "
-        "fact, the one asked longest ago, for review. Only facts that the session's operations and numbers can "
-        "give are used, and no fact is put in two problems side by side. The session asks its problems in "
-        "random order as always, so a session of fewer than 50 problems asks about its share of them.");
-}
-
 std::string_view practiceRule()
 {
-    return practiceRuleText().source;
-}
-
-UserText nextSessionWords(const PracticePlan& plan)
-{
-    if (!plan.setting.on) {
-        return QUORBEL_TEXT("Practice", "next session: practice is off, every problem is drawn at random");
-    }
-    if (plan.empty()) {
-        return QUORBEL_TEXT("Practice", "next session: no fact needs practice within its operations and numbers, "
-                                        "every problem is drawn at random");
-    }
-    const int asked = questionsInSession(plan.bounds.settings.problemsPerSession);
-    const int rows = static_cast<int>(plan.rows.size());
-    const int facts = static_cast<int>(plan.facts.size());
-    UserText practised = asked == poolRowCount
-                             ? UserText::number(rows)
-                             : UserText(QUORBEL_TEXT("Practice", "about %1"))
-                                   .arg(UserText::number((rows * asked + poolRowCount / 2) / poolRowCount));
-    UserText problems = UserText(asked == 1 ? QUORBEL_COUNTED_TEXT("Practice", "%n problem")
-                                            : QUORBEL_COUNTED_TEXT("Practice", "%n problems"))
-                            .counting(asked);
-    UserText needing = UserText(facts == 1 ? QUORBEL_COUNTED_TEXT("Practice", "%n fact that needs practice")
-                                           : QUORBEL_COUNTED_TEXT("Practice", "%n facts that need practice"))
-                           .counting(facts);
-    std::string named;
-    for (std::size_t i = 0; i < plan.facts.size() && i < factsNamed; ++i) {
-        named += (i > 0 ? ", " : "") + factText(plan.facts[i].fact);
-    }
-    if (plan.facts.size() > factsNamed) {
-        named += ", \u2026";
-    }
-    return UserText(QUORBEL_TEXT("Practice", "next session: %1 of %2 from %3: %4"))
-        .arg(std::move(practised))
-        .arg(std::move(problems))
-        .arg(std::move(needing))
-        .arg(std::move(named));
+    return "Practice mixes the facts that need practice into each session: up to the share set of its 50 problems "
+           "(a quarter is 12, half 25, all 50), the rest drawn at random as always. The facts missed most often in "
+           "their last five askings come first, then those missed most recently, each up to three times; a fact "
+           "that is getting there comes once, or twice when there is room; and one problem in ten goes to a known "
+           "fact, the one asked longest ago, for review. Only facts that the session's operations and numbers can "
+           "give are used, and no fact is put in two problems side by side. The session asks its problems in "
+           "random order as always, so a session of fewer than 50 problems asks about its share of them.";
 }
 
 std::string nextSessionText(const PracticePlan& plan)
 {
-    return english(nextSessionWords(plan));
+    if (!plan.setting.on) {
+        return "next session: practice is off, every problem is drawn at random";
+    }
+    if (plan.empty()) {
+        return "next session: no fact needs practice within its operations and numbers, every problem is drawn at "
+               "random";
+    }
+    const int asked = questionsInSession(plan.bounds.settings.problemsPerSession);
+    const int rows = static_cast<int>(plan.rows.size());
+    const std::string practised = asked == poolRowCount
+                                      ? std::to_string(rows)
+                                      : "about " + std::to_string((rows * asked + poolRowCount / 2) / poolRowCount);
+    std::string text = "next session: " + practised + " of " + std::to_string(asked) +
+                       (asked == 1 ? " problem from " : " problems from ") + std::to_string(plan.facts.size()) +
+                       (plan.facts.size() == 1 ? " fact that needs practice: " : " facts that need practice: ");
+    for (std::size_t i = 0; i < plan.facts.size() && i < factsNamed; ++i) {
+        text += (i > 0 ? ", " : "") + factText(plan.facts[i].fact);
+    }
+    if (plan.facts.size() > factsNamed) {
+        text += ", \u2026";
+    }
+    return text;
 }
 
 } // namespace quorbel::facts

@@ -55,14 +55,11 @@ struct PracticePlan {
 PracticePlan planPractice(const std::vector<PracticeCandidate>& candidates, const PracticeSetting& setting,
                           const PracticeBounds& bounds);
 
-// The rule in words, for the window and the README: practiceRuleText to translate, practiceRule its English.
-TextSource practiceRuleText();
+// The rule in words, for the window and the README.
 std::string_view practiceRule();
 
 // What the next session will hold: "next session: 25 of 50 problems from 14 facts that need practice: 7 × 8,
 // 6 × 7, …"; "about 10 of 20" when the session asks fewer than its 50 problems, which are asked in random order.
-// nextSessionWords to write in the program's language, nextSessionText its English.
-UserText nextSessionWords(const PracticePlan& plan);
 std::string nextSessionText(const PracticePlan& plan);
 
 } // namespace quorbel::facts
