@@ -1,7 +1,8 @@
 // The progress window in the language of the system's settings (run once each with LC_ALL set to de_DE.UTF-8,
-// fr_FR.UTF-8 and es_ES.UTF-8), offscreen, on a history the test makes: its toolbar, tabs, headers, filter and status
-// line in that language, a session's start, percentage and seconds as its locale writes them, the report's words, and
-// every control, tab and column heading whole at the window's size.
+// fr_FR.UTF-8 and es_ES.UTF-8, and under settings that ask for English, where nothing changes), offscreen, on a history
+// the test makes: its toolbar, tabs, headers, filter and status line in that language, a session's start, percentage
+// and seconds as its locale writes them, the report's words, and every control, tab and column heading whole at the
+// window's size.
 #include "progress/ProgressLanguage.h"
 #include "progress/ProgressWindow.h"
 #include "progress/QuestionTableModel.h"
@@ -56,11 +57,29 @@ struct Expected {
     QString reportHeading;
     QString reportReading;
     QString reportPrinted;
+    QString dateFormat; // the date boxes'
 };
 
 const std::map<std::string, Expected>& expectations()
 {
     static const std::map<std::string, Expected> expected{
+        // English, whatever else the settings name: every text as it has always been.
+        {"en",
+         {{u"Open class files…"_s, u"Open class folder…"_s, u"Export CSV…"_s, u"Print report…"_s},
+          {u"Session"_s, u"Facts"_s, u"Class"_s, u"Progress"_s},
+          u"Started"_s,
+          u"From"_s,
+          {u"2026-03-05 10:00"_s, u"2026-03-02 10:00"_s, u"2026-03-01 10:00"_s},
+          {u"33.33%"_s, u"100.00%"_s, u"75.00%"_s},
+          {u"finished"_s, u"left early"_s, u"finished"_s},
+          u"3 of 3 sessions from 1 history"_s,
+          u"C 6 ✗ after 4.0 s"_s,
+          u"Division"_s,
+          u"Quorbel progress report"_s,
+          u"By operation"_s,
+          u"addition: too little to tell yet (4 questions answered)"_s,
+          u"Printed 2026-12-24."_s,
+          u"yyyy-MM-dd"_s}},
         {"de",
          {{u"Dateien öffnen …"_s, u"Ordner öffnen …"_s, u"CSV exportieren …"_s, u"Bericht drucken …"_s},
           {u"Runde"_s, u"Rechnungen"_s, u"Klasse"_s, u"Fortschritt"_s},
@@ -75,7 +94,8 @@ const std::map<std::string, Expected>& expectations()
           u"Quorbel-Lernbericht"_s,
           u"Nach Rechenart"_s,
           u"Addition: noch zu wenig, um etwas zu sagen (4 Aufgaben beantwortet)"_s,
-          u"Gedruckt am 24.12.26."_s}},
+          u"Gedruckt am 24.12.26."_s,
+          u"dd.MM.yy"_s}},
         {"fr",
          {{u"Ouvrir…"_s, u"Ouvrir un dossier…"_s, u"Exporter en CSV…"_s, u"Imprimer le bilan…"_s},
           {u"Partie"_s, u"Calculs"_s, u"Classe"_s, u"Progrès"_s},
@@ -90,7 +110,8 @@ const std::map<std::string, Expected>& expectations()
           u"Bilan de progrès Quorbel"_s,
           u"Par opération"_s,
           u"addition : trop peu pour le dire encore (4 questions répondues)"_s,
-          u"Imprimé le 24/12/2026."_s}},
+          u"Imprimé le 24/12/2026."_s,
+          u"dd/MM/yyyy"_s}},
         {"es",
          {{u"Abrir archivos…"_s, u"Abrir carpeta…"_s, u"Exportar a CSV…"_s, u"Imprimir informe…"_s},
           {u"Ronda"_s, u"Cálculos"_s, u"Clase"_s, u"Progreso"_s},
@@ -105,7 +126,8 @@ const std::map<std::string, Expected>& expectations()
           u"Informe de progreso de Quorbel"_s,
           u"Por operación"_s,
           u"suma: aún es pronto para saberlo (4 preguntas respondidas)"_s,
-          u"Impreso el 24/12/26."_s}},
+          u"Impreso el 24/12/26."_s,
+          u"d/M/yy"_s}},
     };
     return expected;
 }
@@ -213,8 +235,10 @@ void ProgressLanguageTest::numbersDatesAndTimesAreTheLocales()
     // The date boxes write a day as the locale does.
     auto* from = rig.window->findChild<QDateEdit*>(u"fromDate"_s);
     QVERIFY(from);
-    QCOMPARE(from->displayFormat(), QLocale().dateFormat(QLocale::ShortFormat));
-    QCOMPARE(from->locale().language(), QLocale(QString::fromStdString(language_)).language());
+    QCOMPARE(from->displayFormat(), expected_->dateFormat);
+    if (language_ != "en") {
+        QCOMPARE(from->locale().language(), QLocale(QString::fromStdString(language_)).language());
+    }
 }
 
 void ProgressLanguageTest::theReportSpeaksTheLanguage()
