@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <system_error>
@@ -27,6 +28,9 @@ namespace {
 
 // The most characters a child's name may have, as the history keeps it.
 constexpr int longestName = 200;
+
+// Wide enough for the share's choices beside the switch, narrow enough for a netbook's screen.
+constexpr int dialogWidth = 600;
 
 QLabel* wrappedLabel(const QString& objectName)
 {
@@ -97,6 +101,7 @@ ChildProfileDialog::ChildProfileDialog(Shown shown, ReadOutlook readOutlook, QWi
     setObjectName(u"childProfileDialog"_s);
     setWindowTitle(tr("Child and practice"));
     buildControls(shown);
+    resize(dialogWidth, height());
     settingChanged();
     startReading(std::move(readOutlook));
 }
@@ -174,14 +179,15 @@ void ChildProfileDialog::buildControls(const Shown& shown)
     QFont bold = nextLabel_->font();
     bold.setBold(true);
     nextLabel_->setFont(bold);
-    practiceLayout->addWidget(nextLabel_);
+    layout->addWidget(practice);
+    layout->addWidget(nextLabel_);
     boundsLabel_ = wrappedLabel(u"practiceBounds"_s);
-    practiceLayout->addWidget(boundsLabel_);
+    layout->addWidget(boundsLabel_);
     ruleLabel_ = wrappedLabel(u"practiceRule"_s);
     ruleLabel_->setText(practiceRuleText());
     ruleLabel_->setForegroundRole(QPalette::PlaceholderText);
-    practiceLayout->addWidget(ruleLabel_);
-    layout->addWidget(practice);
+    layout->addWidget(ruleLabel_);
+    layout->addStretch(1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
     saveButton_ = buttons->button(QDialogButtonBox::Save);
@@ -193,7 +199,23 @@ void ChildProfileDialog::buildControls(const Shown& shown)
     connect(nameEdit_, &QLineEdit::textChanged, this, &ChildProfileDialog::settingChanged);
     connect(mixButton_, &QRadioButton::toggled, this, &ChildProfileDialog::settingChanged);
     connect(shareBox_, &QComboBox::currentIndexChanged, this, &ChildProfileDialog::settingChanged);
-    setMinimumWidth(560);
+    setMinimumWidth(dialogWidth);
+}
+
+void ChildProfileDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitTheTexts();
+}
+
+void ChildProfileDialog::fitTheTexts()
+{
+    // A window takes its height from its layout's minimum, not from the height its wrapped texts need at its width.
+    const int needed = layout()->totalHeightForWidth(width());
+    setMinimumHeight(needed);
+    if (height() < needed) {
+        resize(width(), needed);
+    }
 }
 
 QCheckBox* ChildProfileDialog::operationBox(Operation operation) const
@@ -252,6 +274,7 @@ void ChildProfileDialog::showBounds()
 {
     if (!outlook_) {
         boundsLabel_->clear();
+        fitTheTexts();
         return;
     }
     const SessionSettings numbers = outlook_->settings;
@@ -265,6 +288,7 @@ void ChildProfileDialog::showBounds()
                  "%3 problems a session), and as if the operations ticked here were ticked on the operation form: "
                  "practice leaves out those the child does not tick there.");
     boundsLabel_->setText(text.arg(numbers.smallest).arg(numbers.largest).arg(numbers.problemsPerSession));
+    fitTheTexts();
 }
 
 void ChildProfileDialog::startReading(ReadOutlook readOutlook)

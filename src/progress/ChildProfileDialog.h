@@ -76,6 +76,9 @@ Q_SIGNALS:
     // The next session's text has been worked out from the history read.
     void outlookRead();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     using Reading = ThreadHandOver<ChildProfileDialog, ReadOutlook>;
     void buildControls(const Shown& shown);
@@ -83,6 +86,7 @@ private:
     void outlookDone(PracticeOutlook outlook);
     void settingChanged();
     void showBounds();
+    void fitTheTexts();
     static QString operationWord(Operation operation);
 
     QString defaultName_;
