@@ -104,6 +104,9 @@ constexpr QSize frameAllowance(12, 48);
 // The width a window needs for the filter's controls on one line, a child's among them.
 constexpr int roomForOneFilterLine = 900;
 
+// The width a window needs for the actions' icons beside their words; narrower, on a netbook's screen, the words alone.
+constexpr int roomForActionIcons = 760;
+
 // How long the facts wait for the list to be painted before they are worked out anyway.
 constexpr std::chrono::milliseconds listPaintWait(500);
 
@@ -329,7 +332,7 @@ void ProgressWindow::buildActions()
     QToolBar* toolBar = addToolBar(u"Actions"_s);
     toolBar->setObjectName(u"actions"_s);
     toolBar->setMovable(false);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar->setToolButtonStyle(width() < roomForActionIcons ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
     QList<QAction*> actions;
     auto add = [&](const QString& text, const QString& name, QKeySequence keys, QStyle::StandardPixmap icon,
                    void (ProgressWindow::*slot)()) {
