@@ -138,51 +138,6 @@ QStringList ticked(const ChildProfileDialog& dialog)
     return operations;
 }
 
-// The writing held on its worker until the test releases it, then written as the window writes it.
-class HeldWriting {
-public:
-    ProgressWindow::Services withIt(ProgressWindow::Services services) const
-    {
-        services.writeProfile = [shared = shared_, write = services.writeProfile](const ProfileChange& change) {
-            std::unique_lock lock(shared->mutex);
-            shared->started = true;
-            shared->changed.wait(lock, [&] { return shared->released; });
-            lock.unlock();
-            ProfileWriting written = write(change);
-            lock.lock();
-            shared->ended = true;
-            return written;
-        };
-        return services;
-    }
-    bool started() const
-    {
-        const std::lock_guard lock(shared_->mutex);
-        return shared_->started;
-    }
-    bool ended() const
-    {
-        const std::lock_guard lock(shared_->mutex);
-        return shared_->ended;
-    }
-    void release()
-    {
-        const std::lock_guard lock(shared_->mutex);
-        shared_->released = true;
-        shared_->changed.notify_all();
-    }
-
-private:
-    struct Shared {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool started = false;
-        bool released = false;
-        bool ended = false;
-    };
-    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
-};
-
 } // namespace
 
 class ChildProfileTest : public QObject {
@@ -398,7 +353,7 @@ void ChildProfileTest::theWindowClosedWhileTheSaveIsWrittenGoesAfterIt()
 {
     Rig rig;
     rig.writeHistory("Ann Lee", "off");
-    HeldWriting held;
+    testing::HeldProfileWriting held;
     QVERIFY(rig.open(held.withIt(rig.services())));
     QPointer<ChildProfileDialog> dialog = rig.dialog();
     QVERIFY(dialog);
