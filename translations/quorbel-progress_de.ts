@@ -721,6 +721,170 @@
     </message>
 </context>
 <context>
+    <name>quorbel::progress::ChildProfileDialog</name>
+    <message>
+        <location filename="../src/progress/ChildProfileDialog.cpp" line="+50"/>
+        <source>&amp;Addition</source>
+        <translation>&amp;Addition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Subtraction</source>
+        <translation>&amp;Subtraktion</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>M&amp;ultiplication</source>
+        <translation>M&amp;ultiplikation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Division</source>
+        <translation>&amp;Division</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>next session: practice is off, every problem is drawn at random</source>
+        <translation>nächste Runde: Üben ist ausgeschaltet, jede Aufgabe wird zufällig gewählt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>next session: no fact needs practice within its operations and numbers, every problem is drawn at random</source>
+        <translation>nächste Runde: keine Rechnung ihrer Rechenarten und Zahlen braucht Übung, jede Aufgabe wird zufällig gewählt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>about %1</source>
+        <translation>etwa %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 problem</source>
+        <translation>1 Aufgabe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 problems</source>
+        <translation>%1 Aufgaben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 fact that needs practice</source>
+        <translation>1 Rechnung, die Übung braucht</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 facts that need practice</source>
+        <translation>%1 Rechnungen, die Übung brauchen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>next session: %1 of %2 from %3: %4</source>
+        <extracomment>%1 is how many of the session&apos;s problems practice takes (&quot;25&quot;, &quot;about 10&quot;), %2 the session&apos;s problems (&quot;50 problems&quot;), %3 the facts (&quot;14 facts that need practice&quot;), %4 the first of them (&quot;7 × 8, 6 × 7, …&quot;).</extracomment>
+        <translation>nächste Runde: %1 von %2 aus %3: %4</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Practice mixes the facts that need practice into each session: up to the share set of its 50 problems (a quarter is 12, half 25, all 50), the rest drawn at random as always. The facts missed most often in their last five askings come first, then those missed most recently, each up to three times; a fact that is getting there comes once, or twice when there is room; and one problem in ten goes to a known fact, the one asked longest ago, for review. Only facts that the session&apos;s operations and numbers can give are used, and no fact is put in two problems side by side. The session asks its problems in random order as always, so a session of fewer than 50 problems asks about its share of them.</source>
+        <translation>Beim Üben kommen die Rechnungen, die Übung brauchen, in jede Runde: bis zum eingestellten Anteil ihrer 50 Aufgaben (ein Viertel sind 12, die Hälfte 25, alle 50), der Rest wie immer zufällig. Zuerst kommen die Rechnungen, die bei den letzten fünf Malen am häufigsten falsch waren, dann die zuletzt falschen, jede bis zu dreimal; eine Rechnung auf gutem Weg kommt einmal, oder zweimal, wenn Platz ist; und jede zehnte Aufgabe geht zur Wiederholung an eine sichere Rechnung, die am längsten nicht gestellt wurde. Es kommen nur Rechnungen vor, die die Rechenarten und Zahlen der Runde ergeben können, und keine Rechnung steht in zwei Aufgaben direkt hintereinander. Die Runde stellt ihre Aufgaben wie immer in zufälliger Reihenfolge, eine Runde mit weniger als 50 Aufgaben stellt also etwa ihren Anteil davon.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Child and practice</source>
+        <translation>Kind und Üben</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Kept in the history of this account, which goes with it when it is copied:
+%1</source>
+        <translation>Gespeichert im Verlauf dieses Benutzerkontos, der beim Kopieren mitgeht:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No session has been recorded on this account yet: the history is made when you save, at
+%1</source>
+        <translation>Auf diesem Benutzerkonto wurde noch keine Runde aufgezeichnet: Der Verlauf wird beim Speichern angelegt, unter
+%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Child&apos;s &amp;name:</source>
+        <translation>&amp;Name des Kindes:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Left empty, the account&apos;s name is taken: %1</source>
+        <translation>Bleibt es leer, gilt der Name des Benutzerkontos: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Off: every problem is drawn at random, as always</source>
+        <translation>Aus&amp;geschaltet: jede Aufgabe zufällig, wie immer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mix in the facts that need practice:</source>
+        <translation>Zu übende Rechnungen bei&amp;mischen:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Share of the session</source>
+        <translation>Anteil an der Runde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a quarter of the session (12 of 50 problems)</source>
+        <translation>ein Viertel (12 von 50 Aufgaben)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>half of the session (25 of 50 problems)</source>
+        <translation>die Hälfte (25 von 50 Aufgaben)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>all of the session (50 of 50 problems)</source>
+        <translation>alle (50 von 50 Aufgaben)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>From:</source>
+        <translation>Aus:</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Tick at least one operation to practise.</source>
+        <translation>Kreuzen Sie mindestens eine Rechenart zum Üben an.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>next session: working out which facts need practice…</source>
+        <translation>nächste Runde: Es wird ermittelt, welche Rechnungen Übung brauchen …</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What the next session will hold cannot be worked out now: %1</source>
+        <translation>Was die nächste Runde enthält, lässt sich jetzt nicht ermitteln: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Worked out from the history as the quiz reads it, with the numbers the quiz takes when there is no settings file it can use (%1 to %2, %3 problems a session), and as if the operations ticked here were ticked on the operation form: practice leaves out those the child does not tick there.</source>
+        <extracomment>%1 and %2 are the smallest and the largest number, %3 the problems of a session.</extracomment>
+        <translation>Ermittelt aus dem Verlauf, wie das Quiz ihn liest, mit den Zahlen, die das Quiz ohne brauchbare Einstellungsdatei nimmt (%1 bis %2, %3 Aufgaben je Runde), und als wären die hier angekreuzten Rechenarten im Rechenarten-Fenster angekreuzt: Was das Kind dort nicht ankreuzt, lässt das Üben weg.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Worked out from the history as the quiz reads it, with the numbers of the settings file (%1 to %2, %3 problems a session), and as if the operations ticked here were ticked on the operation form: practice leaves out those the child does not tick there.</source>
+        <translation>Ermittelt aus dem Verlauf, wie das Quiz ihn liest, mit den Zahlen der Einstellungsdatei (%1 bis %2, %3 Aufgaben je Runde), und als wären die hier angekreuzten Rechenarten im Rechenarten-Fenster angekreuzt: Was das Kind dort nicht ankreuzt, lässt das Üben weg.</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::progress::ClassTableModel</name>
     <message>
         <location filename="../src/progress/ClassTableModel.cpp" line="+17"/>
@@ -1026,7 +1190,7 @@
 <context>
     <name>quorbel::progress::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/ProgressWindow.cpp" line="+114"/>
+        <location filename="../src/progress/ProgressWindow.cpp" line="+118"/>
         <source>Reading files… %p%</source>
         <translation>Dateien werden gelesen … %p%</translation>
     </message>
@@ -1042,12 +1206,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+424"/>
+        <location line="+427"/>
         <source>Choose a session above to see its questions.</source>
         <translation>Wählen Sie oben eine Runde, um ihre Aufgaben zu sehen.</translation>
     </message>
     <message>
-        <location line="-415"/>
+        <location line="-418"/>
         <source>Session</source>
         <translation>Runde</translation>
     </message>
@@ -1083,12 +1247,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+505"/>
+        <location line="+508"/>
         <source>All children</source>
         <translation>Alle Kinder</translation>
     </message>
     <message>
-        <location line="-504"/>
+        <location line="-507"/>
         <source>C&amp;hild:</source>
         <translation>&amp;Kind:</translation>
     </message>
@@ -1153,7 +1317,17 @@
         <translation>Bericht drucken …</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+2"/>
+        <source>Child and practice…</source>
+        <translation>Kind und Üben …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The child&apos;s name and practice, kept in the history of this account</source>
+        <translation>Name des Kindes und Üben, gespeichert im Verlauf dieses Benutzerkontos</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Reading the files</source>
         <translation>Die Dateien werden gelesen</translation>
     </message>
@@ -1308,7 +1482,7 @@
         <translation>%1; Namen mit „%2“</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>%1, so the report has been saved as a PDF file:
 %2</source>
         <translation>%1, deshalb wurde der Bericht als PDF-Datei gespeichert:
@@ -1320,6 +1494,26 @@
 %1</source>
         <translation>Der Bericht konnte nicht gedruckt werden.
 %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>There is no history of this account to set the child&apos;s name and practice in: there is no home folder to keep it in. The files of a class are only read.</source>
+        <translation>Es gibt keinen Verlauf dieses Benutzerkontos, in dem Name und Üben des Kindes gespeichert werden könnten: Es gibt keinen persönlichen Ordner dafür. Die Dateien einer Klasse werden nur gelesen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The history of this account is still being read: try again in a moment.</source>
+        <translation>Der Verlauf dieses Benutzerkontos wird noch gelesen: Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>the history did not answer within %1 s</source>
+        <translation>der Verlauf hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The child&apos;s name and practice could not be saved: %1.</source>
+        <translation>Name und Üben des Kindes konnten nicht gespeichert werden: %1.</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1702,7 @@
         <translation>Punkte der Diagramme</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Chosen from the days</source>
         <translation>Nach dem Zeitraum</translation>
     </message>

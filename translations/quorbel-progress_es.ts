@@ -721,6 +721,170 @@
     </message>
 </context>
 <context>
+    <name>quorbel::progress::ChildProfileDialog</name>
+    <message>
+        <location filename="../src/progress/ChildProfileDialog.cpp" line="+50"/>
+        <source>&amp;Addition</source>
+        <translation>&amp;Suma</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Subtraction</source>
+        <translation>&amp;Resta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>M&amp;ultiplication</source>
+        <translation>M&amp;ultiplicación</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Division</source>
+        <translation>&amp;División</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>next session: practice is off, every problem is drawn at random</source>
+        <translation>próxima ronda: la práctica está desactivada, todos los problemas se eligen al azar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>next session: no fact needs practice within its operations and numbers, every problem is drawn at random</source>
+        <translation>próxima ronda: ningún cálculo de sus operaciones y números necesita práctica, todos los problemas se eligen al azar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>about %1</source>
+        <translation>unos %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 problem</source>
+        <translation>1 problema</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 problems</source>
+        <translation>%1 problemas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 fact that needs practice</source>
+        <translation>1 cálculo que necesita práctica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 facts that need practice</source>
+        <translation>%1 cálculos que necesitan práctica</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>next session: %1 of %2 from %3: %4</source>
+        <extracomment>%1 is how many of the session&apos;s problems practice takes (&quot;25&quot;, &quot;about 10&quot;), %2 the session&apos;s problems (&quot;50 problems&quot;), %3 the facts (&quot;14 facts that need practice&quot;), %4 the first of them (&quot;7 × 8, 6 × 7, …&quot;).</extracomment>
+        <translation>próxima ronda: %1 de %2 salen de %3: %4</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Practice mixes the facts that need practice into each session: up to the share set of its 50 problems (a quarter is 12, half 25, all 50), the rest drawn at random as always. The facts missed most often in their last five askings come first, then those missed most recently, each up to three times; a fact that is getting there comes once, or twice when there is room; and one problem in ten goes to a known fact, the one asked longest ago, for review. Only facts that the session&apos;s operations and numbers can give are used, and no fact is put in two problems side by side. The session asks its problems in random order as always, so a session of fewer than 50 problems asks about its share of them.</source>
+        <translation>La práctica mezcla en cada ronda los cálculos que necesitan práctica: hasta la parte elegida de sus 50 problemas (un cuarto son 12, la mitad 25, todos 50); el resto se elige al azar como siempre. Primero van los cálculos más fallados en sus cinco últimas veces, después los fallados más recientemente, cada uno hasta tres veces; un cálculo que va por buen camino sale una vez, o dos si hay sitio; y uno de cada diez problemas es para un cálculo dominado, el que hace más tiempo que no sale, para repasarlo. Solo se usan cálculos que pueden salir con las operaciones y los números de la ronda, y ningún cálculo va en dos problemas seguidos. La ronda hace sus preguntas en orden aleatorio como siempre, así que una ronda de menos de 50 problemas trae más o menos su parte de ellos.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Child and practice</source>
+        <translation>Niño y práctica</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Kept in the history of this account, which goes with it when it is copied:
+%1</source>
+        <translation>Se guarda en el historial de esta cuenta, que lo lleva consigo cuando se copia:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No session has been recorded on this account yet: the history is made when you save, at
+%1</source>
+        <translation>Aún no se ha guardado ninguna ronda en esta cuenta: el historial se crea al guardar, en
+%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Child&apos;s &amp;name:</source>
+        <translation>&amp;Nombre del niño:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Left empty, the account&apos;s name is taken: %1</source>
+        <translation>Si se deja vacío, se toma el nombre de la cuenta: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Practice</source>
+        <translation>Práctica</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Off: every problem is drawn at random, as always</source>
+        <translation>Desac&amp;tivada: todos los problemas al azar, como siempre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mix in the facts that need practice:</source>
+        <translation>&amp;Mezclar cálculos por practicar:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Share of the session</source>
+        <translation>Parte de la ronda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a quarter of the session (12 of 50 problems)</source>
+        <translation>un cuarto (12 de 50 problemas)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>half of the session (25 of 50 problems)</source>
+        <translation>la mitad (25 de 50 problemas)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>all of the session (50 of 50 problems)</source>
+        <translation>todos (50 de 50 problemas)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>From:</source>
+        <translation>De:</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Tick at least one operation to practise.</source>
+        <translation>Marque al menos una operación para practicar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>next session: working out which facts need practice…</source>
+        <translation>próxima ronda: buscando qué cálculos necesitan práctica…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What the next session will hold cannot be worked out now: %1</source>
+        <translation>Ahora no se puede saber qué tendrá la próxima ronda: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Worked out from the history as the quiz reads it, with the numbers the quiz takes when there is no settings file it can use (%1 to %2, %3 problems a session), and as if the operations ticked here were ticked on the operation form: practice leaves out those the child does not tick there.</source>
+        <extracomment>%1 and %2 are the smallest and the largest number, %3 the problems of a session.</extracomment>
+        <translation>Calculado a partir del historial tal como lo lee el programa, con los números que toma cuando no hay un archivo de ajustes que pueda usar (%1 a %2, %3 problemas por ronda), y como si las operaciones marcadas aquí estuvieran marcadas en la ventana de operaciones: la práctica deja fuera las que el niño no marque allí.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Worked out from the history as the quiz reads it, with the numbers of the settings file (%1 to %2, %3 problems a session), and as if the operations ticked here were ticked on the operation form: practice leaves out those the child does not tick there.</source>
+        <translation>Calculado a partir del historial tal como lo lee el programa, con los números del archivo de ajustes (%1 a %2, %3 problemas por ronda), y como si las operaciones marcadas aquí estuvieran marcadas en la ventana de operaciones: la práctica deja fuera las que el niño no marque allí.</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::progress::ClassTableModel</name>
     <message>
         <location filename="../src/progress/ClassTableModel.cpp" line="+17"/>
@@ -1026,7 +1190,7 @@
 <context>
     <name>quorbel::progress::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/ProgressWindow.cpp" line="+114"/>
+        <location filename="../src/progress/ProgressWindow.cpp" line="+118"/>
         <source>Reading files… %p%</source>
         <translation>Leyendo archivos… %p%</translation>
     </message>
@@ -1042,12 +1206,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+424"/>
+        <location line="+427"/>
         <source>Choose a session above to see its questions.</source>
         <translation>Elija una ronda arriba para ver sus preguntas.</translation>
     </message>
     <message>
-        <location line="-415"/>
+        <location line="-418"/>
         <source>Session</source>
         <translation>Ronda</translation>
     </message>
@@ -1083,12 +1247,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+505"/>
+        <location line="+508"/>
         <source>All children</source>
         <translation>Todos los niños</translation>
     </message>
     <message>
-        <location line="-504"/>
+        <location line="-507"/>
         <source>C&amp;hild:</source>
         <translation>N&amp;iño:</translation>
     </message>
@@ -1153,7 +1317,17 @@
         <translation>Imprimir informe…</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+2"/>
+        <source>Child and practice…</source>
+        <translation>Niño y práctica…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The child&apos;s name and practice, kept in the history of this account</source>
+        <translation>El nombre del niño y la práctica, guardados en el historial de esta cuenta</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Reading the files</source>
         <translation>Leyendo los archivos</translation>
     </message>
@@ -1308,7 +1482,7 @@
         <translation>%1; nombres que contienen «%2»</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>%1, so the report has been saved as a PDF file:
 %2</source>
         <translation>%1, así que el informe se ha guardado como archivo PDF:
@@ -1320,6 +1494,26 @@
 %1</source>
         <translation>El informe no se pudo imprimir.
 %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>There is no history of this account to set the child&apos;s name and practice in: there is no home folder to keep it in. The files of a class are only read.</source>
+        <translation>Esta cuenta no tiene historial donde guardar el nombre del niño y la práctica: no hay carpeta personal para guardarlo. Los archivos de una clase solo se leen.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The history of this account is still being read: try again in a moment.</source>
+        <translation>El historial de esta cuenta todavía se está leyendo: inténtelo de nuevo dentro de un momento.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>the history did not answer within %1 s</source>
+        <translation>el historial no respondió en %1 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The child&apos;s name and practice could not be saved: %1.</source>
+        <translation>No se pudieron guardar el nombre del niño y la práctica: %1.</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1702,7 @@
         <translation>Puntos de los gráficos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Chosen from the days</source>
         <translation>Según el periodo</translation>
     </message>

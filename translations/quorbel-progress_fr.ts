@@ -721,6 +721,170 @@
     </message>
 </context>
 <context>
+    <name>quorbel::progress::ChildProfileDialog</name>
+    <message>
+        <location filename="../src/progress/ChildProfileDialog.cpp" line="+50"/>
+        <source>&amp;Addition</source>
+        <translation>&amp;Addition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Subtraction</source>
+        <translation>&amp;Soustraction</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>M&amp;ultiplication</source>
+        <translation>M&amp;ultiplication</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Division</source>
+        <translation>&amp;Division</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>next session: practice is off, every problem is drawn at random</source>
+        <translation>prochaine partie&#xa0;: l&apos;entraînement est désactivé, chaque problème est tiré au hasard</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>next session: no fact needs practice within its operations and numbers, every problem is drawn at random</source>
+        <translation>prochaine partie&#xa0;: aucun calcul de ses opérations et de ses nombres n&apos;est à travailler, chaque problème est tiré au hasard</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>about %1</source>
+        <translation>environ %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1 problem</source>
+        <translation>1 problème</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 problems</source>
+        <translation>%1 problèmes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 fact that needs practice</source>
+        <translation>1 calcul à travailler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 facts that need practice</source>
+        <translation>%1 calculs à travailler</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>next session: %1 of %2 from %3: %4</source>
+        <extracomment>%1 is how many of the session&apos;s problems practice takes (&quot;25&quot;, &quot;about 10&quot;), %2 the session&apos;s problems (&quot;50 problems&quot;), %3 the facts (&quot;14 facts that need practice&quot;), %4 the first of them (&quot;7 × 8, 6 × 7, …&quot;).</extracomment>
+        <translation>prochaine partie&#xa0;: %1 sur %2 tirés de %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Practice mixes the facts that need practice into each session: up to the share set of its 50 problems (a quarter is 12, half 25, all 50), the rest drawn at random as always. The facts missed most often in their last five askings come first, then those missed most recently, each up to three times; a fact that is getting there comes once, or twice when there is room; and one problem in ten goes to a known fact, the one asked longest ago, for review. Only facts that the session&apos;s operations and numbers can give are used, and no fact is put in two problems side by side. The session asks its problems in random order as always, so a session of fewer than 50 problems asks about its share of them.</source>
+        <translation>L&apos;entraînement glisse dans chaque partie les calculs à travailler&#xa0;: jusqu&apos;à la part réglée de ses 50 problèmes (un quart fait 12, la moitié 25, tous 50), le reste tiré au hasard comme toujours. Les calculs les plus souvent manqués lors de leurs cinq dernières fois viennent d&apos;abord, puis ceux manqués le plus récemment, chacun jusqu&apos;à trois fois&#xa0;; un calcul en bonne voie vient une fois, ou deux s&apos;il y a de la place&#xa0;; et un problème sur dix va à un calcul acquis, celui posé il y a le plus longtemps, pour le réviser. Seuls les calculs que les opérations et les nombres de la partie peuvent donner sont utilisés, et aucun calcul n&apos;est mis dans deux problèmes qui se suivent. La partie pose ses problèmes dans un ordre aléatoire comme toujours&#xa0;; une partie de moins de 50 problèmes pose donc à peu près sa part de ces calculs.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Child and practice</source>
+        <translation>Enfant et entraînement</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Kept in the history of this account, which goes with it when it is copied:
+%1</source>
+        <translation>Conservé dans l&apos;historique de ce compte, qui le suit quand il est copié&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No session has been recorded on this account yet: the history is made when you save, at
+%1</source>
+        <translation>Aucune partie n&apos;a encore été enregistrée sur ce compte&#xa0;: l&apos;historique est créé à l&apos;enregistrement, ici&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Child&apos;s &amp;name:</source>
+        <translation>&amp;Nom de l&apos;enfant&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Left empty, the account&apos;s name is taken: %1</source>
+        <translation>Laissé vide, le nom du compte est repris&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Practice</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Off: every problem is drawn at random, as always</source>
+        <translation>Désac&amp;tivé&#xa0;: chaque problème est tiré au hasard, comme toujours</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Mix in the facts that need practice:</source>
+        <translation>&amp;Mêler les calculs à travailler&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Share of the session</source>
+        <translation>Part de la partie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a quarter of the session (12 of 50 problems)</source>
+        <translation>un quart de la partie (12 problèmes sur 50)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>half of the session (25 of 50 problems)</source>
+        <translation>la moitié de la partie (25 problèmes sur 50)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>all of the session (50 of 50 problems)</source>
+        <translation>toute la partie (50 problèmes sur 50)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>From:</source>
+        <translation>Parmi&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Tick at least one operation to practise.</source>
+        <translation>Cochez au moins une opération à travailler.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>next session: working out which facts need practice…</source>
+        <translation>prochaine partie&#xa0;: recherche des calculs à travailler…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>What the next session will hold cannot be worked out now: %1</source>
+        <translation>Le contenu de la prochaine partie ne peut pas être établi maintenant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Worked out from the history as the quiz reads it, with the numbers the quiz takes when there is no settings file it can use (%1 to %2, %3 problems a session), and as if the operations ticked here were ticked on the operation form: practice leaves out those the child does not tick there.</source>
+        <extracomment>%1 and %2 are the smallest and the largest number, %3 the problems of a session.</extracomment>
+        <translation>Établi à partir de l&apos;historique tel que le quiz le lit, avec les nombres que le quiz prend faute de fichier de réglages utilisable (%1 à %2, %3 problèmes par partie), et comme si les opérations cochées ici l&apos;étaient dans la fenêtre des opérations&#xa0;: l&apos;entraînement laisse de côté celles que l&apos;enfant n&apos;y coche pas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Worked out from the history as the quiz reads it, with the numbers of the settings file (%1 to %2, %3 problems a session), and as if the operations ticked here were ticked on the operation form: practice leaves out those the child does not tick there.</source>
+        <translation>Établi à partir de l&apos;historique tel que le quiz le lit, avec les nombres du fichier de réglages (%1 à %2, %3 problèmes par partie), et comme si les opérations cochées ici l&apos;étaient dans la fenêtre des opérations&#xa0;: l&apos;entraînement laisse de côté celles que l&apos;enfant n&apos;y coche pas.</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::progress::ClassTableModel</name>
     <message>
         <location filename="../src/progress/ClassTableModel.cpp" line="+17"/>
@@ -1026,7 +1190,7 @@
 <context>
     <name>quorbel::progress::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/ProgressWindow.cpp" line="+114"/>
+        <location filename="../src/progress/ProgressWindow.cpp" line="+118"/>
         <source>Reading files… %p%</source>
         <translation>Lecture des fichiers… %p%</translation>
     </message>
@@ -1042,12 +1206,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+424"/>
+        <location line="+427"/>
         <source>Choose a session above to see its questions.</source>
         <translation>Choisissez une partie ci-dessus pour voir ses questions.</translation>
     </message>
     <message>
-        <location line="-415"/>
+        <location line="-418"/>
         <source>Session</source>
         <translation>Partie</translation>
     </message>
@@ -1083,12 +1247,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+505"/>
+        <location line="+508"/>
         <source>All children</source>
         <translation>Tous les enfants</translation>
     </message>
     <message>
-        <location line="-504"/>
+        <location line="-507"/>
         <source>C&amp;hild:</source>
         <translation>&amp;Enfant&#xa0;:</translation>
     </message>
@@ -1153,7 +1317,17 @@
         <translation>Imprimer le bilan…</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+2"/>
+        <source>Child and practice…</source>
+        <translation>Profil de l&apos;enfant…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The child&apos;s name and practice, kept in the history of this account</source>
+        <translation>Le nom de l&apos;enfant et l&apos;entraînement, conservés dans l&apos;historique de ce compte</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>Reading the files</source>
         <translation>Lecture des fichiers</translation>
     </message>
@@ -1308,7 +1482,7 @@
         <translation>%1&#xa0;; noms contenant «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>%1, so the report has been saved as a PDF file:
 %2</source>
         <translation>%1&#xa0;: le bilan a donc été enregistré en fichier PDF&#xa0;:
@@ -1320,6 +1494,26 @@
 %1</source>
         <translation>Le bilan n&apos;a pas pu être imprimé.
 %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>There is no history of this account to set the child&apos;s name and practice in: there is no home folder to keep it in. The files of a class are only read.</source>
+        <translation>Ce compte n&apos;a pas d&apos;historique où régler le nom de l&apos;enfant et l&apos;entraînement&#xa0;: il n&apos;y a pas de dossier personnel pour le conserver. Les fichiers d&apos;une classe sont seulement lus.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The history of this account is still being read: try again in a moment.</source>
+        <translation>L&apos;historique de ce compte est encore en cours de lecture&#xa0;: réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>the history did not answer within %1 s</source>
+        <translation>l&apos;historique n&apos;a pas répondu en %1 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The child&apos;s name and practice could not be saved: %1.</source>
+        <translation>Le nom de l&apos;enfant et l&apos;entraînement n&apos;ont pas pu être enregistrés&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -1508,7 +1702,7 @@
         <translation>Points des graphiques</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Chosen from the days</source>
         <translation>Selon la période</translation>
     </message>

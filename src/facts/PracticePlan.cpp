@@ -189,6 +189,24 @@ std::string_view practiceRule()
            "random order as always, so a session of fewer than 50 problems asks about its share of them.";
 }
 
+NextSession nextSessionOf(const PracticePlan& plan)
+{
+    NextSession next;
+    next.asked = questionsInSession(plan.bounds.settings.problemsPerSession);
+    if (!plan.setting.on || plan.empty()) {
+        return next;
+    }
+    const int rows = static_cast<int>(plan.rows.size());
+    next.about = next.asked != poolRowCount;
+    next.practised = next.about ? (rows * next.asked + poolRowCount / 2) / poolRowCount : rows;
+    next.facts = plan.facts.size();
+    for (std::size_t i = 0; i < plan.facts.size() && i < factsNamed; ++i) {
+        next.named.push_back(plan.facts[i].fact);
+    }
+    next.moreThanNamed = plan.facts.size() > factsNamed;
+    return next;
+}
+
 std::string nextSessionText(const PracticePlan& plan)
 {
     if (!plan.setting.on) {
@@ -198,18 +216,16 @@ std::string nextSessionText(const PracticePlan& plan)
         return "next session: no fact needs practice within its operations and numbers, every problem is drawn at "
                "random";
     }
-    const int asked = questionsInSession(plan.bounds.settings.problemsPerSession);
-    const int rows = static_cast<int>(plan.rows.size());
-    const std::string practised = asked == poolRowCount
-                                      ? std::to_string(rows)
-                                      : "about " + std::to_string((rows * asked + poolRowCount / 2) / poolRowCount);
-    std::string text = "next session: " + practised + " of " + std::to_string(asked) +
-                       (asked == 1 ? " problem from " : " problems from ") + std::to_string(plan.facts.size()) +
-                       (plan.facts.size() == 1 ? " fact that needs practice: " : " facts that need practice: ");
-    for (std::size_t i = 0; i < plan.facts.size() && i < factsNamed; ++i) {
-        text += (i > 0 ? ", " : "") + factText(plan.facts[i].fact);
+    const NextSession next = nextSessionOf(plan);
+    const std::string practised =
+        next.about ? "about " + std::to_string(next.practised) : std::to_string(next.practised);
+    std::string text = "next session: " + practised + " of " + std::to_string(next.asked) +
+                       (next.asked == 1 ? " problem from " : " problems from ") + std::to_string(next.facts) +
+                       (next.facts == 1 ? " fact that needs practice: " : " facts that need practice: ");
+    for (std::size_t i = 0; i < next.named.size(); ++i) {
+        text += (i > 0 ? ", " : "") + factText(next.named[i]);
     }
-    if (plan.facts.size() > factsNamed) {
+    if (next.moreThanNamed) {
         text += ", \u2026";
     }
     return text;

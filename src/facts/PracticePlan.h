@@ -58,6 +58,19 @@ PracticePlan planPractice(const std::vector<PracticeCandidate>& candidates, cons
 // The rule in words, for the window and the README.
 std::string_view practiceRule();
 
+// What the next session will hold of practice, in numbers, for a text in any language.
+struct NextSession {
+    int practised = 0; // of the problems asked, practice's: on average, when `about`
+    int asked = 0;     // the problems the session asks
+    bool about = false;
+    std::size_t facts = 0;     // the facts practised
+    std::vector<Fact> named{}; // the first of them, worst first, as many as a text names
+    bool moreThanNamed = false;
+};
+
+// Nothing practised when practice is off or the plan is empty.
+NextSession nextSessionOf(const PracticePlan& plan);
+
 // What the next session will hold: "next session: 25 of 50 problems from 14 facts that need practice: 7 × 8,
 // 6 × 7, …"; "about 10 of 20" when the session asks fewer than its 50 problems, which are asked in random order.
 std::string nextSessionText(const PracticePlan& plan);

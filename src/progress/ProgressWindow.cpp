@@ -2,6 +2,7 @@
 
 #include "history/HistoryStore.h"
 #include "history/LocalTime.h"
+#include "progress/ChildProfileDialog.h"
 #include "progress/ClassTableView.h"
 #include "progress/FactTexts.h"
 #include "progress/FactsView.h"
@@ -104,6 +105,9 @@ constexpr QSize frameAllowance(12, 48);
 
 // The width a window needs for the filter's controls on one line, a child's among them.
 constexpr int roomForOneFilterLine = 900;
+
+// The width a window needs for the actions' icons beside their words; narrower, on a netbook's screen, the words alone.
+constexpr int roomForActionIcons = 760;
 
 // How long the facts wait for the list to be painted before they are worked out anyway.
 constexpr std::chrono::milliseconds listPaintWait(500);
@@ -339,7 +343,7 @@ void ProgressWindow::buildActions()
     QToolBar* toolBar = addToolBar(tr("Actions"));
     toolBar->setObjectName(u"actions"_s);
     toolBar->setMovable(false);
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolBar->setToolButtonStyle(width() < roomForActionIcons ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
     QList<QAction*> actions;
     auto add = [&](const QString& text, const QString& name, QKeySequence keys, QStyle::StandardPixmap icon,
                    void (ProgressWindow::*slot)()) {
@@ -357,6 +361,9 @@ void ProgressWindow::buildActions()
         &ProgressWindow::exportCsv);
     add(tr("Print report…"), u"printAction"_s, QKeySequence::Print, QStyle::SP_FileDialogDetailedView,
         &ProgressWindow::printReport);
+    add(tr("Child and practice…"), u"childProfileAction"_s, QKeySequence(u"Ctrl+Shift+P"_s),
+        QStyle::SP_FileDialogContentsView, &ProgressWindow::editChildProfile);
+    actions.back()->setToolTip(tr("The child's name and practice, kept in the history of this account"));
     new WindowShortcuts(*this, actions);
 }
 
@@ -991,6 +998,110 @@ void ProgressWindow::printReport()
                                       tr("The report could not be printed.\n%1").arg(outcome.detail));
         break;
     }
+}
+
+std::optional<std::size_t> ProgressWindow::ownSource() const
+{
+    const std::vector<fs::path> files = collection_.files();
+    for (std::size_t source = 0; source < files.size(); ++source) {
+        std::error_code unknown;
+        if (files[source] == ownHistory_ || fs::equivalent(files[source], ownHistory_, unknown)) {
+            return source;
+        }
+    }
+    return std::nullopt;
+}
+
+void ProgressWindow::editChildProfile()
+{
+    if (ownHistory_.empty()) {
+        services_.dialogs.showMessage(this, IProgressDialogs::Icon::Information,
+                                      tr("There is no history of this account to set the child's name and practice "
+                                         "in: there is no home folder to keep it in. The files of a class are only "
+                                         "read."));
+        return;
+    }
+    if (profileDialog_) {
+        profileDialog_->raise();
+        profileDialog_->activateWindow();
+        return;
+    }
+    const std::optional<std::size_t> own = ownSource();
+    if (!own && reading_) {
+        services_.dialogs.showMessage(this, IProgressDialogs::Icon::Information,
+                                      tr("The history of this account is still being read: try again in a moment."));
+        return;
+    }
+    ChildProfileDialog::Shown shown;
+    shown.historyFile = qtPath(ownHistory_);
+    std::error_code unknown;
+    shown.historyThere = own.has_value() || fs::exists(ownHistory_, unknown);
+    shown.defaultName = services_.accountChildName();
+    if (own) {
+        const history::HistoryProfile& profile = collection_.profileOf(*own);
+        shown.childName = QString::fromStdString(profile.childName.value_or(std::string()));
+        shown.setting = facts::parsePracticeSetting(profile.practiceSetting.value_or(std::string()));
+    }
+    auto* dialog = new ChildProfileDialog(
+        std::move(shown),
+        [history = ownHistory_, settings = services_.settingsFile()] { return readPracticeOutlook(history, settings); },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &ChildProfileDialog::saveAsked, this, &ProgressWindow::saveChildProfile);
+    profileDialog_ = dialog;
+    dialog->open();
+}
+
+ChildProfileDialog* ProgressWindow::childProfileDialog() const
+{
+    return profileDialog_;
+}
+
+void ProgressWindow::saveChildProfile()
+{
+    // As long as another program's lock is waited for (2 s) and a busy disk besides.
+    constexpr std::chrono::seconds writingLimit(10);
+    if (!profileDialog_) {
+        return;
+    }
+    const ProfileChange change = profileDialog_->change();
+    auto written = std::make_shared<ProfileWriting>();
+    bool ended = false;
+    {
+        const WorkScope work(*this);
+        const BusyPointer busy;
+        ended = runWhileServing([written, change, write = services_.writeProfile] { *written = write(change); },
+                                writingLimit);
+        if (work.closedMeanwhile() || !profileDialog_) {
+            return;
+        }
+    }
+    if (!ended || !written->written) {
+        // A worker still writing owns what it writes: only its end is not waited for.
+        const QString why = ended ? QString::fromStdString(written->failure)
+                                  : tr("the history did not answer within %1 s").arg(writingLimit.count());
+        services_.dialogs.showMessage(profileDialog_, IProgressDialogs::Icon::Warning,
+                                      tr("The child's name and practice could not be saved: %1.").arg(why));
+        return;
+    }
+    showOwnProfile(change);
+    profileDialog_->accept();
+}
+
+void ProgressWindow::showOwnProfile(const ProfileChange& change)
+{
+    const std::optional<std::size_t> own = ownSource();
+    if (!own) {
+        // Made by the save: read as it is now.
+        openOwnHistory(ownHistory_);
+        return;
+    }
+    history::HistoryProfile profile = collection_.profileOf(*own);
+    profile.childName = change.childName;
+    profile.practiceSetting = facts::practiceSettingText(change.practice.value_or(facts::PracticeSetting{}));
+    collection_.setProfileOf(*own, std::move(profile), change.childName.value_or(std::string()));
+    showCollection();
 }
 
 ProgressWindow::WorkScope::WorkScope(ProgressWindow& window) : window_(window)

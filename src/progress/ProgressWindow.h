@@ -6,11 +6,13 @@
 #include "progress/logic/ClassFileReading.h"
 #include "progress/logic/HistoryCollection.h"
 #include "progress/logic/HistoryExport.h"
+#include "progress/logic/OwnProfile.h"
 #include "progress/logic/Period.h"
 #include "progress/logic/SessionFilter.h"
 
 #include <QDir>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -36,6 +38,7 @@ class QTimer;
 
 namespace quorbel::progress {
 
+class ChildProfileDialog;
 class ClassTableView;
 class FactsView;
 class IProgressDialogs;
@@ -83,6 +86,17 @@ public:
         // folder to begin in next time.
         std::function<QString()> lastFolder = [] { return QDir::homePath(); };
         std::function<void(const QString&)> keepFolder = [](const QString&) {};
+        // Writes the child's name and the practice setting into the user's own history, on a worker while the window
+        // is served (bounded: a worker still writing past the bound is left to end on its own).
+        std::function<ProfileWriting(const ProfileChange&)> writeProfile = [](const ProfileChange& change) {
+            return writeOwnProfile(change);
+        };
+        // The quiz's settings file, whose numbers bound what the next session will hold (none: the quiz's defaults),
+        // and the account's name, which a history that keeps none is given.
+        std::function<std::filesystem::path()> settingsFile = [] { return std::filesystem::path(); };
+        std::function<QString()> accountChildName = [] {
+            return QString::fromStdString(childNameOfAccount(userAccount()));
+        };
         // What is read as the window is made, so that it is there as the window first shows: the user's own history
         // (as openOwnHistory reads it) and the files named on the command line. Empty: the window begins empty.
         ClassFileRequest firstReading = {};
@@ -129,6 +143,11 @@ public:
     void openFolder();
     void exportCsv();
     void printReport();
+    // The child's name and practice of the user's own history (never of a class's files, which are only read), in a
+    // dialog of their own; saved into the history, and then shown in the list.
+    void editChildProfile();
+    // The dialog while it is open.
+    ChildProfileDialog* childProfileDialog() const;
     // Draws the tab shown now from what the filter takes (also done a moment after each change of the filter).
     void updateViews();
 
@@ -188,6 +207,10 @@ private:
     void factsProgressed(int percent);
     void factsMade();
     void folderUsed(const QString& folder);
+    void saveChildProfile();
+    void showOwnProfile(const ProfileChange& change);
+    // The own history's place among the collection's files; none while it has not been read.
+    std::optional<std::size_t> ownSource() const;
     QString startFolder() const;
 
     // What the views take of the facts: the filter's child (none for every child), days and operations.
@@ -236,6 +259,7 @@ private:
     QPushButton* cancelButton_ = nullptr;
     std::shared_ptr<Reading> reading_;
     std::deque<ClassFileRequest> waiting_;
+    QPointer<ChildProfileDialog> profileDialog_;
 };
 
 } // namespace quorbel::progress

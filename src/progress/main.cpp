@@ -4,6 +4,8 @@
 #include "progress/ProgressWindow.h"
 #include "progress/QtProgressDialogs.h"
 #include "progress/SystemReportPrinter.h"
+#include "settings/ProgramDirectory.h"
+#include "settings/UserFolders.h"
 
 #include <QApplication>
 #include <QDate>
@@ -53,6 +55,13 @@ int main(int argc, char* argv[])
     }
     services.lastFolder = [] { return QSettings().value(QStringLiteral("lastFolder"), QDir::homePath()).toString(); };
     services.keepFolder = [](const QString& folder) { QSettings().setValue(QStringLiteral("lastFolder"), folder); };
+    // The quiz's settings file, where the quiz reads it: the user's own, else the one beside the programs (both are
+    // installed in one folder).
+    services.settingsFile = [] {
+        const std::string programs =
+            programDirectoryOf(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+        return settingsFileLocation(programs, programConfigFolder()).readFrom;
+    };
     ProgressWindow window(std::move(services));
     window.show();
     return QApplication::exec();

@@ -236,11 +236,18 @@ bool isUsableForProblems(const SessionSettings& settings)
     return withinLimit(settings.smallest) && withinLimit(settings.largest);
 }
 
-LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile)
+std::optional<SessionSettings> readSessionSettings(const std::filesystem::path& settingsFile)
 {
-    const auto text = readAtMost(settingsFile.readFrom, mostBytesRead);
+    const auto text = readAtMost(settingsFile, mostBytesRead);
     const auto settings = text ? parseSettingsText(*text) : std::nullopt;
     if (settings && isUsableForProblems(*settings))
+        return settings;
+    return std::nullopt;
+}
+
+LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile)
+{
+    if (const auto settings = readSessionSettings(settingsFile.readFrom))
         return {*settings};
     const SaveOutcome saved = saveSessionSettings(settingsFile.saveTo, defaultSessionSettings);
     if (saved)

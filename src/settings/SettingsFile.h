@@ -43,6 +43,11 @@ struct SaveOutcome {
 // values are used.
 LoadedSettings loadSessionSettings(const SettingsFileLocation& settingsFile);
 
+// The numbers a session would be built on from the file as loadSessionSettings reads it, without ever writing it:
+// the file's values when it can be read and used, otherwise none (the quiz would replace it with 1,9,50). For a
+// program that only looks (Quorbel Progress shows what the next session will hold).
+std::optional<SessionSettings> readSessionSettings(const std::filesystem::path& settingsFile);
+
 // Replaces the whole settings file with the one line "smallest,largest,problems" CR LF, making the folders it
 // lives in when they are missing (the user's configuration folder, at the first save there).
 // The old file is replaced in one step, never left half-written; when it cannot be written the old file stays.

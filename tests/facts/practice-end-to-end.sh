@@ -26,10 +26,6 @@ start_x_desktop 1280x900
 history="$XDG_DATA_HOME/Quorbel/history.sqlite"
 facts=(7x8 6x7 8x9 4x7 3x8)
 
-# The middle of a control of the operation form and of the question form, in pixels of the client area, from its
-# place in twips.
-middle() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
-
 # Starts the program and goes to the operation form; sets operation to its id.
 to_the_operation_form() {
     launch_program SDL_AUDIODRIVER=dummy
@@ -44,40 +40,12 @@ step "a history with five facts missed in each of five sessions, practice on at 
 
 step "a session of 50 multiplications, played by key with the sound off"
 to_the_operation_form
-# Addition off, multiplication on (Check3D1 and Check3D3), then NEXT (Command1).
-# shellcheck disable=SC2046
-click_at "$operation" $(middle 0 540 2295 375)
-# shellcheck disable=SC2046
-click_at "$operation" $(middle 0 1200 2295 315)
-shot operation-form
-# shellcheck disable=SC2046
-click_at "$operation" $(middle 0 1860 2295 375)
-question=$(wait_for_window Form1)
-# The loudspeaker (Picture8): the sound off, so that no melody holds each question up.
-# shellcheck disable=SC2046
-click_at "$question" $(middle 4380 5760 495 555)
-shot sound-off
-for ((number = 1; number <= 50; number++)); do
-    keys "$question" a b c d n
-done
-results=$(wait_for_window Form3 60)
-shot results
+play_multiplications_by_key "$operation" 50
 ask_for_another_session
 keys "$another" Escape
 wait_for_program_end
 
-session=$(sqlite3 -readonly "$history" "SELECT id FROM sessions ORDER BY started_at DESC, id DESC LIMIT 1")
-asked=$(sqlite3 -readonly "$history" "SELECT count(*) FROM questions WHERE session_id = $session")
-[ "$asked" = 50 ] || fail "the session recorded $asked questions"
-[ "$(sqlite3 -readonly "$history" "SELECT outcome FROM sessions WHERE id = $session")" = finished ] ||
-    fail "the session is not finished"
-sqlite3 -readonly "$history" "SELECT operand_a || 'x' || operand_b, count(*) FROM questions WHERE session_id = \
-    $session AND operation = 3 GROUP BY 1 ORDER BY 2 DESC" >"$work/facts"
-for fact in "${facts[@]}"; do
-    times=$(sed -n "s/^$fact|//p" "$work/facts")
-    echo "   $fact: ${times:-0} times"
-    [ "${times:-0}" -ge 3 ] || fail "$fact was asked ${times:-0} times: $(tr '\n' ' ' <"$work/facts")"
-done
+expect_newest_session_asked "$history" 50 3 "${facts[@]}"
 
 step "another program holds the history's write lock: a session starts at once"
 "$probe" hold-lock "$history" 600000 >"$work/holder.log" 2>&1 &

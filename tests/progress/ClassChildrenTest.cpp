@@ -145,6 +145,24 @@ TEST(ClassChildren, AClassOfFilesGivesEachSessionItsChild)
     EXPECT_EQ(collection.profileOf(1).childName, std::nullopt);
 }
 
+// The own history's child renamed in Quorbel Progress: its sessions are the new child's, the other files' as they were,
+// also where another file's copy of one of its sessions was kept.
+TEST(ClassChildren, AHistorysProfileChangedGivesItsSessionsTheNewChild)
+{
+    TemporaryFolder folder;
+    writeHistory(folder / "own.sqlite", "aaaaaaaa", 2, "Ann");
+    writeHistory(folder / "ben.sqlite", "bbbbbbbb", 2, "Ben");
+    HistoryCollection collection = collected(readFiles({folder / "own.sqlite", folder / "ben.sqlite"}));
+    history::HistoryProfile changed = collection.profileOf(0);
+    changed.childName = "Ann Lee";
+    changed.practiceSetting = "mix share=half";
+    collection.setProfileOf(0, changed, "Ann Lee");
+    EXPECT_EQ(childrenByTag(collection),
+              (std::map<std::string, std::string>{{"aaaaaaaa", "Ann Lee"}, {"bbbbbbbb", "Ben"}}));
+    EXPECT_EQ(collection.profileOf(0).practiceSetting, "mix share=half");
+    EXPECT_EQ(collection.profileOf(1).childName, "Ben");
+}
+
 // The export writes each session's child after its other columns, a name a spreadsheet would run as a formula
 // written after an apostrophe, and reads back to the same children.
 TEST(ClassChildren, AnExportCarriesEachSessionsChildAndReadsBackToThem)

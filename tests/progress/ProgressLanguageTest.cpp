@@ -4,6 +4,7 @@
 // and seconds as its locale writes them, the report's words, and every control, tab and column heading whole at the
 // window's size.
 #include "progress/ProgressLanguage.h"
+#include "progress/ChildProfileDialog.h"
 #include "progress/ProgressWindow.h"
 #include "progress/QuestionTableModel.h"
 #include "progress/SessionTableModel.h"
@@ -65,7 +66,8 @@ const std::map<std::string, Expected>& expectations()
     static const std::map<std::string, Expected> expected{
         // English, whatever else the settings name: every text as it has always been.
         {"en",
-         {{u"Open class files…"_s, u"Open class folder…"_s, u"Export CSV…"_s, u"Print report…"_s},
+         {{u"Open class files…"_s, u"Open class folder…"_s, u"Export CSV…"_s, u"Print report…"_s,
+           u"Child and practice…"_s},
           {u"Session"_s, u"Facts"_s, u"Class"_s, u"Progress"_s},
           u"Started"_s,
           u"From"_s,
@@ -81,7 +83,8 @@ const std::map<std::string, Expected>& expectations()
           u"Printed 2026-12-24."_s,
           u"yyyy-MM-dd"_s}},
         {"de",
-         {{u"Dateien öffnen …"_s, u"Ordner öffnen …"_s, u"CSV exportieren …"_s, u"Bericht drucken …"_s},
+         {{u"Dateien öffnen …"_s, u"Ordner öffnen …"_s, u"CSV exportieren …"_s, u"Bericht drucken …"_s,
+           u"Kind und Üben …"_s},
           {u"Runde"_s, u"Rechnungen"_s, u"Klasse"_s, u"Fortschritt"_s},
           u"Begonnen"_s,
           u"Von"_s,
@@ -97,7 +100,8 @@ const std::map<std::string, Expected>& expectations()
           u"Gedruckt am 24.12.26."_s,
           u"dd.MM.yy"_s}},
         {"fr",
-         {{u"Ouvrir…"_s, u"Ouvrir un dossier…"_s, u"Exporter en CSV…"_s, u"Imprimer le bilan…"_s},
+         {{u"Ouvrir…"_s, u"Ouvrir un dossier…"_s, u"Exporter en CSV…"_s, u"Imprimer le bilan…"_s,
+           u"Profil de l'enfant…"_s},
           {u"Partie"_s, u"Calculs"_s, u"Classe"_s, u"Progrès"_s},
           u"Début"_s,
           u"Du"_s,
@@ -113,7 +117,8 @@ const std::map<std::string, Expected>& expectations()
           u"Imprimé le 24/12/2026."_s,
           u"dd/MM/yyyy"_s}},
         {"es",
-         {{u"Abrir archivos…"_s, u"Abrir carpeta…"_s, u"Exportar a CSV…"_s, u"Imprimir informe…"_s},
+         {{u"Abrir archivos…"_s, u"Abrir carpeta…"_s, u"Exportar a CSV…"_s, u"Imprimir informe…"_s,
+           u"Niño y práctica…"_s},
           {u"Ronda"_s, u"Cálculos"_s, u"Clase"_s, u"Progreso"_s},
           u"Inicio"_s,
           u"Desde"_s,
@@ -188,6 +193,7 @@ private Q_SLOTS:
     void theReportSpeaksTheLanguage();
     void everyControlTabAndHeadingIsWhole();
     void theChartsChoiceOfPointsIsWhole();
+    void childAndPracticeIsWhole();
 
 private:
     std::string language_;
@@ -314,6 +320,32 @@ void ProgressLanguageTest::theChartsChoiceOfPointsIsWhole()
         step->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, step).width();
     const int written = step->fontMetrics().horizontalAdvance(step->currentText());
     QVERIFY2(room >= written, qPrintable(u"%1: %2 of %3"_s.arg(step->currentText()).arg(room).arg(written)));
+}
+
+// Child and practice… shows its controls whole, the share of the session chosen among them.
+void ProgressLanguageTest::childAndPracticeIsWhole()
+{
+    Rig rig;
+    QVERIFY(rig.read);
+    rig.window->editChildProfile();
+    ChildProfileDialog* dialog = rig.window->childProfileDialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitFor([&] { return !dialog->isReadingOutlook(); }, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCoreApplication::processEvents();
+    QStringList cut = testing::partsCutIn(*dialog);
+    for (const QComboBox* box : dialog->findChildren<QComboBox*>()) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        const int room =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width();
+        for (int item = 0; item < box->count(); ++item) {
+            if (room < box->fontMetrics().horizontalAdvance(box->itemText(item))) {
+                cut << box->itemText(item);
+            }
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
 }
 
 } // namespace quorbel::progress

@@ -3,8 +3,11 @@
 // language of the system's settings (LANG=de_DE.UTF-8 and so on).
 //   quorbel_progress_preview [--tab session|facts|class|progress] [--child NAME] [--operation 1-4]
 //                            [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--folder FOLDER] [--report PDF]
-//                            [--quit-after MS] [FILE...]
-// With --report the report is made once the facts are worked out, and saved as that PDF file.
+//                            [--own HISTORY [--settings INI] [--account NAME] [--profile]] [--quit-after MS] [FILE...]
+// With --report the report is made once the facts are worked out, and saved as that PDF file. --own opens a history as
+// the user's own (brought up to date as the program does), --settings takes that settings file's numbers for the next
+// session, --account is the account's name, and --profile opens Child and practice… once it is read; its Save prints
+// what it would write.
 #include "progress/IProgressDialogs.h"
 #include "progress/IReportPrinter.h"
 #include "progress/ProgressLanguage.h"
@@ -72,6 +75,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption to(QStringLiteral("to"), QStringLiteral("The last day."), QStringLiteral("DAY"));
     const QCommandLineOption folder(QStringLiteral("folder"), QStringLiteral("A class's folder to open."),
                                     QStringLiteral("FOLDER"));
+    const QCommandLineOption own(QStringLiteral("own"), QStringLiteral("The history opened as the user's own."),
+                                 QStringLiteral("HISTORY"));
+    const QCommandLineOption settings(QStringLiteral("settings"), QStringLiteral("The quiz's settings file."),
+                                      QStringLiteral("INI"));
+    const QCommandLineOption account(QStringLiteral("account"), QStringLiteral("The account's name."),
+                                     QStringLiteral("NAME"));
+    const QCommandLineOption profile(QStringLiteral("profile"), QStringLiteral("Opens Child and practice…."));
     const QCommandLineOption report(QStringLiteral("report"), QStringLiteral("Saves the report as this PDF file."),
                                     QStringLiteral("PDF"));
     QApplication application(argc, argv);
@@ -80,15 +90,30 @@ int main(int argc, char* argv[])
     QCommandLineParser arguments;
     arguments.addHelpOption();
     arguments.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("History files or exports."));
-    arguments.addOptions({tab, child, operation, from, to, folder, report, quitAfter});
+    arguments.addOptions({tab, child, operation, from, to, folder, report, own, settings, account, profile, quitAfter});
     arguments.process(application);
     // In the language of the system's settings, as the program.
     quorbel::progress::useProgressLanguage(quorbel::quorbelProgressTranslations());
     PrintingDialogs dialogs;
     FilePrinter printer(arguments.value(report));
-    ProgressWindow window(
-        {dialogs, printer, [] { return QString(); }, [] { return QDate::currentDate().toString(Qt::ISODate); }});
+    ProgressWindow::Services services{dialogs, printer, [] { return QString(); },
+                                      [] { return QDate::currentDate().toString(Qt::ISODate); }};
+    services.writeProfile = [](const ProfileChange& change) {
+        std::printf(
+            "save: %s, %s\n", change.childName.value_or("").c_str(),
+            quorbel::facts::practiceSettingText(change.practice.value_or(quorbel::facts::PracticeSetting{})).c_str());
+        return ProfileWriting{true, {}};
+    };
+    const std::filesystem::path settingsFile = QFile::encodeName(arguments.value(settings)).toStdString();
+    services.settingsFile = [settingsFile] { return settingsFile; };
+    if (arguments.isSet(account)) {
+        services.accountChildName = [name = arguments.value(account)] { return name; };
+    }
+    ProgressWindow window(std::move(services));
     window.show();
+    if (arguments.isSet(own)) {
+        window.openOwnHistory(QFile::encodeName(arguments.value(own)).toStdString());
+    }
     if (!arguments.positionalArguments().isEmpty()) {
         window.addFiles(arguments.positionalArguments());
     }
@@ -122,6 +147,9 @@ int main(int argc, char* argv[])
         }
         if (arguments.isSet(report)) {
             window.printReport();
+        }
+        if (arguments.isSet(profile)) {
+            window.editChildProfile();
         }
     });
     if (arguments.isSet(quitAfter)) {

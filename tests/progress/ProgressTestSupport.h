@@ -203,42 +203,76 @@ private:
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
 
-// The export's writing, held on its worker until the test releases it, then written as the window writes it.
-class HeldExport {
+// A piece of work the window runs on a worker, held there until the test releases it, then done as the window does
+// it. All it shares with the test it owns with it, so that it may outlive a window.
+class HeldWork {
 public:
-    ProgressWindow::Services withIt(ProgressWindow::Services services) const
-    {
-        services.exportFiles = [shared = shared_](const HistoryCollection& collection,
-                                                  const std::vector<const CollectedSession*>& shown,
-                                                  const std::filesystem::path& folder, const std::string& date) {
-            std::unique_lock lock(shared->mutex);
-            shared->started = true;
-            shared->changed.wait(lock, [&] { return shared->released; });
-            lock.unlock();
-            return exportCsvFiles(collection, shown, folder, date);
-        };
-        return services;
-    }
     bool started() const
     {
-        const std::lock_guard lock(shared_->mutex);
-        return shared_->started;
+        const std::lock_guard lock(gate_->mutex);
+        return gate_->started;
+    }
+    bool ended() const
+    {
+        const std::lock_guard lock(gate_->mutex);
+        return gate_->ended;
     }
     void release()
     {
-        const std::lock_guard lock(shared_->mutex);
-        shared_->released = true;
-        shared_->changed.notify_all();
+        const std::lock_guard lock(gate_->mutex);
+        gate_->released = true;
+        gate_->changed.notify_all();
     }
 
-private:
-    struct Shared {
+protected:
+    struct Gate {
         std::mutex mutex;
         std::condition_variable changed;
         bool started = false;
         bool released = false;
+        bool ended = false;
+
+        // On the worker: the work, once released.
+        template <typename Work>
+        auto pass(Work work)
+        {
+            std::unique_lock lock(mutex);
+            started = true;
+            changed.wait(lock, [&] { return released; });
+            lock.unlock();
+            auto done = work();
+            lock.lock();
+            ended = true;
+            return done;
+        }
     };
-    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+    std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
+};
+
+// The export's writing, held.
+class HeldExport : public HeldWork {
+public:
+    ProgressWindow::Services withIt(ProgressWindow::Services services) const
+    {
+        services.exportFiles = [gate = gate_](const HistoryCollection& collection,
+                                              const std::vector<const CollectedSession*>& shown,
+                                              const std::filesystem::path& folder, const std::string& date) {
+            return gate->pass([&] { return exportCsvFiles(collection, shown, folder, date); });
+        };
+        return services;
+    }
+};
+
+// The writing of the child's name and practice, held.
+class HeldProfileWriting : public HeldWork {
+public:
+    ProgressWindow::Services withIt(ProgressWindow::Services services) const
+    {
+        services.writeProfile = [gate = gate_, write = services.writeProfile](const ProfileChange& change) {
+            return gate->pass([&] { return write(change); });
+        };
+        return services;
+    }
 };
 
 // The window's own parts (named, not Qt's) that are shown smaller than they ask to be: "name 80x20 of 92x20".

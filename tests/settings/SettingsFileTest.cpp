@@ -52,6 +52,8 @@ TEST_F(SettingsFileTest, SaveReplacesTheWholeOldContent)
 
 TEST_F(SettingsFileTest, AMissingFileIsCreatedWithTheDefaults)
 {
+    EXPECT_EQ(readSessionSettings(file_), std::nullopt);
+    EXPECT_FALSE(fs::exists(file_));
     const LoadedSettings loaded = loadSessionSettings(file_);
     EXPECT_EQ(loaded.values, (SessionSettings{1, 9, 50}));
     EXPECT_TRUE(loaded.replacedByDefaults);
@@ -79,6 +81,7 @@ TEST_P(UsableFileTest, IsReadAsItStandsAndLeftUnchanged)
     EXPECT_EQ(loaded.values, GetParam().expected);
     EXPECT_FALSE(loaded.replacedByDefaults);
     EXPECT_EQ(content(), GetParam().fileContent);
+    EXPECT_EQ(readSessionSettings(file_), GetParam().expected);
 }
 
 const ReadCase usableFiles[] = {
@@ -120,6 +123,9 @@ class UnusableFileTest : public SettingsFileTest, public ::testing::WithParamInt
 TEST_P(UnusableFileTest, IsReplacedByTheDefaults)
 {
     write(GetParam().fileContent);
+    // Only looked at, it is none and stays as it was.
+    EXPECT_EQ(readSessionSettings(file_), std::nullopt);
+    EXPECT_EQ(content(), GetParam().fileContent);
     const LoadedSettings loaded = loadSessionSettings(file_);
     EXPECT_EQ(loaded.values, (SessionSettings{1, 9, 50}));
     EXPECT_TRUE(loaded.replacedByDefaults);

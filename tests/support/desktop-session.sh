@@ -323,6 +323,54 @@ ask_for_another_session() {
     shot another-session
 }
 
+# The middle of a control of the operation form or the question form, in pixels of the client area, from its place
+# in twips (X Y WIDTH HEIGHT).
+middle_of() { echo $((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15)); }
+
+# On the operation form whose id is OPERATION, with every operation's box as it opens (addition ticked): multiplication
+# alone, NEXT, the sound off (so that no melody holds each question up), and the session's COUNT questions answered by
+# key (A to D, then N); waits for the results form and sets results to its id.
+play_multiplications_by_key() {
+    local operation=$1 count=$2 question number
+    # Addition off, multiplication on (Check3D1 and Check3D3), then NEXT (Command1).
+    # shellcheck disable=SC2046
+    click_at "$operation" $(middle_of 0 540 2295 375)
+    # shellcheck disable=SC2046
+    click_at "$operation" $(middle_of 0 1200 2295 315)
+    shot operation-form
+    # shellcheck disable=SC2046
+    click_at "$operation" $(middle_of 0 1860 2295 375)
+    question=$(wait_for_window Form1)
+    # The loudspeaker (Picture8).
+    # shellcheck disable=SC2046
+    click_at "$question" $(middle_of 4380 5760 495 555)
+    shot sound-off
+    for ((number = 1; number <= count; number++)); do
+        keys "$question" a b c d n
+    done
+    results=$(wait_for_window Form3 60)
+    shot results
+}
+
+# The newest session of the HISTORY file (sqlite3) must be finished with COUNT questions, each FACT ("7x8") among them
+# at least LEAST times.
+expect_newest_session_asked() {
+    local history=$1 count=$2 least=$3 session asked fact times
+    shift 3
+    session=$(sqlite3 -readonly "$history" "SELECT id FROM sessions ORDER BY started_at DESC, id DESC LIMIT 1")
+    asked=$(sqlite3 -readonly "$history" "SELECT count(*) FROM questions WHERE session_id = $session")
+    [ "$asked" = "$count" ] || fail "the session recorded $asked questions"
+    [ "$(sqlite3 -readonly "$history" "SELECT outcome FROM sessions WHERE id = $session")" = finished ] ||
+        fail "the session is not finished"
+    sqlite3 -readonly "$history" "SELECT operand_a || 'x' || operand_b, count(*) FROM questions WHERE session_id = \
+        $session AND operation = 3 GROUP BY 1 ORDER BY 2 DESC" >"$work/facts"
+    for fact in "$@"; do
+        times=$(sed -n "s/^$fact|//p" "$work/facts")
+        echo "   $fact: ${times:-0} times"
+        [ "${times:-0}" -ge "$least" ] || fail "$fact was asked ${times:-0} times: $(tr '\n' ' ' <"$work/facts")"
+    done
+}
+
 # RE-INITIAL on the operation form whose id is OPERATION, by the keys from NEXT, which has the focus as the form opens
 # (five tabs reach RE-INITIAL over the four check boxes), and its three input boxes answered: LARGEST, SMALLEST and
 # PROBLEMS.

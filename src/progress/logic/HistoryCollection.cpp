@@ -132,6 +132,16 @@ const history::HistoryProfile& HistoryCollection::profileOf(std::size_t source) 
     return sources_.at(source)->profile;
 }
 
+void HistoryCollection::setProfileOf(std::size_t source, history::HistoryProfile profile, const std::string& child)
+{
+    sources_.at(source)->profile = std::move(profile);
+    for (CollectedSession& session : sessions_) {
+        if (session.source == source) {
+            session.child = child;
+        }
+    }
+}
+
 void HistoryCollection::merge(std::vector<Addition> additions)
 {
     // Worked out aside and then swapped in, so that a failure on the way changes nothing; copied once for all the

@@ -55,6 +55,9 @@ public:
     const std::filesystem::path& fileOf(const CollectedSession& session) const;
     // What a history file added (by its place in files()) says of itself; nothing for an export.
     const history::HistoryProfile& profileOf(std::size_t source) const;
+    // A history file's profile as it is now (the grown-up changed the child's name or the practice setting of the own
+    // history), its sessions kept in the collection now of `child`.
+    void setProfileOf(std::size_t source, history::HistoryProfile profile, const std::string& child);
 
     // Where a source's questions are, for a thread of its own to read them without the collection: a history file
     // by its name (read again through a reader of that thread's own), an export's questions as read (shared, and
