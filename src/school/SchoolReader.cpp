@@ -56,6 +56,14 @@ std::string factsSql()
            " GROUP BY operation, operand_a, operand_b ORDER BY operation, operand_a, operand_b LIMIT $5::integer";
 }
 
+// Through the index of the class's questions by fact, which holds all but `passed`.
+std::string attemptsSql()
+{
+    return "SELECT pupil, " + msOfTime("started_at") +
+           ", number, operation, operand_a, operand_b, first_pick_right, first_pick_ms FROM quorbel.questions WHERE " +
+           periodCondition() + " AND (first_pick_ms IS NOT NULL OR passed) LIMIT $5::integer";
+}
+
 const char* const questionsSql =
     "SELECT q.number, q.sentence, q.operation, q.operand_a, q.operand_b, q.correct_answer, q.offered, "
     "q.correct_position, q.pick_positions, q.pick_values, q.pick_right, q.pick_ms, q.next_ms, q.passed "
@@ -64,6 +72,7 @@ const char* const questionsSql =
 
 constexpr int mostChildren = 10'000;
 constexpr int mostFacts = 100'000;
+constexpr long long attemptsPerSession = 100;
 
 Operation operationOf(std::int64_t number)
 {
@@ -103,8 +112,8 @@ std::int32_t narrowed(std::optional<std::int64_t> value)
 
 } // namespace
 
-SchoolReader::SchoolReader(ConnectionTarget target, std::size_t mostSessions)
-    : target_(std::move(target)), mostSessions_(mostSessions)
+SchoolReader::SchoolReader(ConnectionTarget target, std::size_t mostSessions, const Wakeup* interrupt)
+    : target_(std::move(target)), mostSessions_(mostSessions), interrupt_(interrupt)
 {
 }
 
@@ -114,7 +123,7 @@ ServerConnection& SchoolReader::connection()
 {
     if (!connection_ || connection_->broken()) {
         connection_.reset();
-        connection_ = ServerConnection::open(target_);
+        connection_ = ServerConnection::open(target_, interrupt_);
     }
     return *connection_;
 }
@@ -269,11 +278,38 @@ std::vector<FactTally> SchoolReader::facts(const ClassQuery& query)
     });
 }
 
+std::vector<ServerAttempt> SchoolReader::attempts(const ClassQuery& query)
+{
+    return reading([&](ServerConnection& server) {
+        const int id = classId(query.className);
+        const QueryResult rows = server.run(
+            attemptsSql(), parametersOf(query, id, static_cast<long long>(mostSessions_) * attemptsPerSession));
+        std::vector<ServerAttempt> attempts;
+        attempts.reserve(static_cast<std::size_t>(rows.rows()));
+        for (int row = 0; row < rows.rows(); ++row) {
+            ServerAttempt attempt;
+            attempt.pupil = rows.text(row, 0);
+            attempt.sessionStart = rows.integer(row, 1);
+            attempt.number = rows.integer32(row, 2);
+            attempt.operation = operationOf(rows.integer(row, 3));
+            attempt.operandA = rows.integer32(row, 4);
+            attempt.operandB = rows.integer32(row, 5);
+            if (!rows.isNull(row, 7)) {
+                attempt.firstPickRight = !rows.isNull(row, 6) && rows.boolean(row, 6);
+                attempt.firstPickMs = rows.integer(row, 7);
+            }
+            attempts.push_back(std::move(attempt));
+        }
+        return attempts;
+    });
+}
+
 std::vector<SchoolReader::Statement> SchoolReader::statements(const ClassQuery& query, int classId) const
 {
     return {{sessionsSql(), parametersOf(query, classId, static_cast<long long>(mostSessions_))},
             {childrenSql(), parametersOf(query, classId, mostChildren)},
-            {factsSql(), parametersOf(query, classId, mostFacts)}};
+            {factsSql(), parametersOf(query, classId, mostFacts)},
+            {attemptsSql(), parametersOf(query, classId, static_cast<long long>(mostSessions_) * attemptsPerSession)}};
 }
 
 } // namespace quorbel::school

@@ -66,4 +66,20 @@ struct FactTally {
 
 inline constexpr int recentOutcomes = 5;
 
+// One asking of a fact that counts (answered with a pick, or passed with NEXT QUESTION), with the session it belongs
+// to named by its pupil and start: what a fact table of the class is made of, the same as from a class's files. Its
+// first pick's right or wrong and time; none when it was passed.
+struct ServerAttempt {
+    std::string pupil;
+    history::WallTimeMs sessionStart = 0;
+    int number = 1;
+    Operation operation = Operation::Addition;
+    std::int32_t operandA = 0;
+    std::int32_t operandB = 0;
+    std::optional<bool> firstPickRight;
+    std::int64_t firstPickMs = 0;
+
+    friend bool operator==(const ServerAttempt&, const ServerAttempt&) = default;
+};
+
 } // namespace quorbel::school
