@@ -1,4 +1,5 @@
 // The teacher's views of a class, worked out by the server, and what a teacher may not read or do.
+#include "school/ClassSessions.h"
 #include "school/SchoolReader.h"
 #include "school/SessionUpload.h"
 
@@ -108,13 +109,57 @@ TEST_F(TeacherView, RecentOutcomesAreTheNewestFiveNewestFirst)
     EXPECT_EQ(facts[0].asked, 6);
 }
 
+// The askings that count, made into the sessions of a class's export: each with its own, a question never answered
+// none, a passed one without a pick.
+TEST_F(TeacherView, TheAskingsOfTheClassMakeItsSessionsAsAnExportWould)
+{
+    SchoolReader lee(school().target("lee"));
+    const std::vector<ServerAttempt> attempts = lee.attempts(wholeClass());
+    EXPECT_EQ(attempts.size(), 3u + 3u + 2u);
+    ServerAttempt passed = attempts.front();
+    passed.number = 40;
+    passed.firstPickRight.reset();
+    std::vector<ServerAttempt> withPassed = attempts;
+    withPassed.push_back(passed);
+    ServerAttempt stray = attempts.front();
+    stray.sessionStart += 1;
+    withPassed.push_back(stray);
+
+    const ClassSessions made = classSessionsOf(lee.sessions(wholeClass()), withPassed);
+    EXPECT_EQ(made.children, (std::vector<std::string>{"Bob", "Ann", "Ann"}));
+    EXPECT_EQ(made.attemptsWithoutSession, 1u);
+    ASSERT_EQ(made.sessions.size(), 3u);
+    const auto& bobs = made.sessions[0].questions;
+    ASSERT_EQ(bobs.size(), 2u);
+    EXPECT_EQ(bobs[0].number, 1);
+    EXPECT_EQ(bobs[1].number, 3);
+    EXPECT_FALSE(bobs[1].picks.front().right);
+    EXPECT_EQ(bobs[1].picks.front().msSinceShown, 2103);
+    std::size_t passedFound = 0;
+    for (const auto& session : made.sessions) {
+        for (const auto& question : session.questions) {
+            EXPECT_EQ(question.operation, Operation::Multiplication);
+            EXPECT_EQ(question.operandB, question.number == 40 ? passed.operandB : question.number + 1);
+            if (question.passed) {
+                ++passedFound;
+                EXPECT_TRUE(question.picks.empty());
+            }
+        }
+    }
+    EXPECT_EQ(passedFound, 1u);
+    EXPECT_EQ(made.sessions[2].questions.size() + made.sessions[1].questions.size(), 7u);
+    // One pupil's askings in a period, as the other views take them.
+    EXPECT_EQ(lee.attempts({"4a", school().login("ann"), monday, monday + day}).size(), 3u);
+}
+
 TEST_F(TeacherView, AClassNotGivenIsRefused)
 {
     SchoolReader lee(school().target("lee"));
     for (const std::string className : {"4b", "no such class"}) {
         const ClassQuery query{className, std::nullopt, std::nullopt, std::nullopt};
         for (const auto& read : std::vector<std::function<void()>>{
-                 [&] { lee.sessions(query); }, [&] { lee.children(query); }, [&] { lee.facts(query); }}) {
+                 [&] { lee.sessions(query); }, [&] { lee.children(query); }, [&] { lee.facts(query); },
+                 [&] { lee.attempts(query); }}) {
             try {
                 read();
                 ADD_FAILURE() << className << " was read";
