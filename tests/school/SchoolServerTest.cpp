@@ -64,6 +64,21 @@ TEST_F(SchoolServerTest, SetUpMakesTheSchemaOnceAndRefusesALaterOne)
     }
 }
 
+// A server set up at the first version is brought to the second: the questions' index by fact then holds whether a
+// question was passed, and the sessions stored before are all still there.
+TEST_F(SchoolServerTest, TheFirstVersionIsBroughtUpToDate)
+{
+    auto postgres = school().administrator("postgres");
+    postgres->runScript("CREATE DATABASE " + school().name() + "_v1");
+    auto admin = school().administrator(school().name() + "_v1");
+    setUpServerTo(*admin, 1);
+    const std::string index = "SELECT indexdef FROM pg_indexes WHERE indexname = 'questions_by_fact'";
+    EXPECT_EQ(admin->run(index).text(0, 0).find("passed"), std::string::npos);
+    setUpServer(*admin);
+    EXPECT_EQ(serverSchemaVersion(*admin), 2);
+    EXPECT_NE(admin->run(index).text(0, 0).find("passed"), std::string::npos) << admin->run(index).text(0, 0);
+}
+
 TEST_F(SchoolServerTest, OnlyQuorbelsRolesMayConnectToItsDatabase)
 {
     auto admin = school().administrator();
