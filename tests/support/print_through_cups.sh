@@ -168,7 +168,10 @@ frozen)
     "$ran ms after it started"
 
   # Once more, and the server answers again after the user has been told: the print it had waited for makes no job.
+  # The server is frozen anew first: this run's premise is a server that has not answered since.
   rm -f "$firstFile"
+  [ "$(awk '{print $3}' "/proc/$cupsdPid/stat")" = T ] || echo "the CUPS server was running again after the first print"
+  freezePrivateCups
   QT_QPA_PLATFORM=offscreen "$probe" print "$name" --wait-for-answer 30000 >"$work/probe.out" 2>"$work/probe.err" &
   probePid=$!
   tries=0

@@ -63,7 +63,10 @@ Log $work
 CONF
 
   export CUPS_SERVER="$work/cups.sock" CUPS_SERVERROOT="$work/root" HOME="$work/home"
-  /usr/sbin/cupsd -f -c "$work/cupsd.conf" -s "$work/cups-files.conf" >"$work/cupsd.out" 2>&1 &
+  # In a session of its own, so that no signal meant for the test's process group (a stopped group left without its
+  # parent is sent SIGHUP and SIGCONT) reaches a server frozen on purpose. A background job of a script is no group
+  # leader, so setsid runs cupsd in its own process without forking and $! is the server's.
+  setsid /usr/sbin/cupsd -f -c "$work/cupsd.conf" -s "$work/cups-files.conf" >"$work/cupsd.out" 2>&1 &
   cupsdPid=$!
   tries=0
   until [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; do
