@@ -76,9 +76,9 @@ int main(int argc, char* argv[])
     school::setUpServer(*school::ServerConnection::openAdministration(server.administratorAddress("quorbel"), {},
                                                                       std::chrono::minutes(30)));
     const std::filesystem::path setting = folder / "bench-school.conf";
-    std::ofstream(setting, std::ios::trunc) << "host = localhost\nport = " << server.port()
-                                            << "\ndatabase = quorbel\nclass = Class 1\nca_certificate = "
-                                            << server.caCertificate().string() << "\n";
+    std::ofstream(setting, std::ios::trunc)
+        << "host = localhost\nport = " << server.port()
+        << "\ndatabase = quorbel\nclass = Class 1\nca_certificate = " << server.caCertificate().string() << "\n";
     NoDialogs dialogs;
     NoPrinter printer;
     std::vector<double> listed, tableShown, factsShown;
@@ -116,8 +116,8 @@ int main(int argc, char* argv[])
         window.showTab(ProgressWindow::FactsTab);
         factsShown.push_back(msSince(asked));
         std::cout << "round " << round << ": list " << listed.back() << " ms, class table " << tableShown.back()
-                  << " ms, facts view " << factsShown.back() << " ms ("
-                  << window.sessionsTable()->model()->rowCount() << " sessions)\n";
+                  << " ms, facts view " << factsShown.back() << " ms (" << window.sessionsTable()->model()->rowCount()
+                  << " sessions)\n";
     }
     std::cout << "median: list shown " << median(listed) << " ms, class table shown " << median(tableShown)
               << " ms, facts view shown " << median(factsShown) << " ms\n";

@@ -161,9 +161,8 @@ void SchoolClasses::classesListed(const std::vector<school::SchoolClass>& classe
     }
     QStringList lines;
     for (const school::SchoolClass& given : classes) {
-        const QString latest = given.lastSession
-                                   ? text(history::dateAndMinute(history::toLocal(*given.lastSession)))
-                                   : tr("no session yet");
+        const QString latest = given.lastSession ? text(history::dateAndMinute(history::toLocal(*given.lastSession)))
+                                                 : tr("no session yet");
         lines << tr("%1: %2 pupils, %3 sessions, the latest %4")
                      .arg(text(given.name))
                      .arg(given.pupils)
@@ -225,9 +224,8 @@ void SchoolClasses::readQuestions(const std::string& uuid)
             throw school::SchoolError(school::FailureKind::Unreachable, "not connected");
         }
         auto questions = std::make_shared<std::vector<history::QuestionRecord>>(connection.reader->questionsOf(uuid));
-        return [uuid, questions](SchoolClasses& owner) {
-            owner.window_.showServerQuestions(uuid, std::move(*questions));
-        };
+        return
+            [uuid, questions](SchoolClasses& owner) { owner.window_.showServerQuestions(uuid, std::move(*questions)); };
     };
     queue(std::move(step));
 }

@@ -37,8 +37,9 @@ ClassSessions classSessionsOf(std::vector<ServerSession> sessions, const std::ve
         made.sessions[found->second].questions.push_back(std::move(question));
     }
     for (history::SessionWithQuestions& session : made.sessions) {
-        std::sort(session.questions.begin(), session.questions.end(),
-                  [](const history::QuestionRecord& a, const history::QuestionRecord& b) { return a.number < b.number; });
+        std::sort(
+            session.questions.begin(), session.questions.end(),
+            [](const history::QuestionRecord& a, const history::QuestionRecord& b) { return a.number < b.number; });
     }
     return made;
 }

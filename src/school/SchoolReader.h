@@ -22,8 +22,7 @@ class SchoolReader {
 public:
     // `interrupt`, when given, breaks off any wait for the server at once (Interrupted): the window that asked has
     // gone. It must outlive the reader.
-    explicit SchoolReader(ConnectionTarget target, std::size_t mostSessions = 20000,
-                          const Wakeup* interrupt = nullptr);
+    explicit SchoolReader(ConnectionTarget target, std::size_t mostSessions = 20000, const Wakeup* interrupt = nullptr);
     ~SchoolReader();
     SchoolReader(const SchoolReader&) = delete;
     SchoolReader& operator=(const SchoolReader&) = delete;

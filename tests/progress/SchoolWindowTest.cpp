@@ -34,10 +34,10 @@ namespace quorbel::progress::testing {
 namespace {
 
 using namespace Qt::StringLiterals;
+using history::SessionOutcome;
 using school::FailureKind;
 using school::testing::makeSession;
 using school::testing::SchoolDatabase;
-using history::SessionOutcome;
 
 constexpr history::WallTimeMs day = 86'400'000;
 constexpr history::WallTimeMs monday = 1772442000000;
@@ -96,8 +96,9 @@ protected:
 
         settingFile_ = folder_.path() / "school.conf";
         std::ofstream(settingFile_) << "host = localhost\nport = " << school().server().port()
-                                    << "\ndatabase = " << school().name() << "\nclass = 4a\nca_certificate = "
-                                    << school().server().caCertificate().string() << "\n";
+                                    << "\ndatabase = " << school().name()
+                                    << "\nclass = 4a\nca_certificate = " << school().server().caCertificate().string()
+                                    << "\n";
     }
 
     // The window of `who`, its connection changed by `change` after it is made from the setting.
@@ -211,10 +212,9 @@ TEST_F(SchoolWindow, TheChosenClassShowsItsSessionsTheClassTableAndTheFacts)
     EXPECT_EQ(cell(1, 2), std::make_pair(3, 3));
     EXPECT_EQ(cell(2, 3), std::make_pair(2, 2));
     EXPECT_EQ(cell(3, 4), std::make_pair(3, 0));
-    EXPECT_EQ(cells.cells.size() - static_cast<std::size_t>(std::count_if(cells.cells.begin(), cells.cells.end(),
-                                                                            [](const facts::FactSummary& summary) {
-                                                                                return summary.asked == 0;
-                                                                            })),
+    EXPECT_EQ(cells.cells.size() - static_cast<std::size_t>(std::count_if(
+                                       cells.cells.begin(), cells.cells.end(),
+                                       [](const facts::FactSummary& summary) { return summary.asked == 0; })),
               3u);
 
     // A session opened has its questions, with their words and every pick, read from the server.
@@ -273,27 +273,27 @@ TEST_P(FailingSchoolWindow, SaysWhatWentWrongAndWhatToDo)
     EXPECT_EQ(window->sessionsTable()->model()->rowCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FailingSchoolWindow,
-    ::testing::Values(FailureCase{"ServerDown",
-                                  [](SchoolWindow&, school::ConnectionTarget& target) {
-                                      static ClosedPort closed;
-                                      target.port = closed.port();
-                                  },
-                                  FailureKind::Unreachable},
-                      FailureCase{"WrongCredential",
-                                  [](SchoolWindow& test, school::ConnectionTarget& target) {
-                                      target.passwordFile = test.wrongPasswordFile();
-                                  },
-                                  FailureKind::WrongCredential},
-                      FailureCase{"CertificateNotTrusted",
-                                  [](SchoolWindow&, school::ConnectionTarget& target) {
-                                      target.caCertificate = SchoolDatabase::server().otherCaCertificate();
-                                  },
-                                  FailureKind::TlsRefused},
-                      FailureCase{"ClassNotGiven", [](SchoolWindow&, school::ConnectionTarget&) {},
-                                  FailureKind::NoRight, "4c"}),
-    [](const ::testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, FailingSchoolWindow,
+                         ::testing::Values(FailureCase{"ServerDown",
+                                                       [](SchoolWindow&, school::ConnectionTarget& target) {
+                                                           static ClosedPort closed;
+                                                           target.port = closed.port();
+                                                       },
+                                                       FailureKind::Unreachable},
+                                           FailureCase{"WrongCredential",
+                                                       [](SchoolWindow& test, school::ConnectionTarget& target) {
+                                                           target.passwordFile = test.wrongPasswordFile();
+                                                       },
+                                                       FailureKind::WrongCredential},
+                                           FailureCase{"CertificateNotTrusted",
+                                                       [](SchoolWindow&, school::ConnectionTarget& target) {
+                                                           target.caCertificate =
+                                                               SchoolDatabase::server().otherCaCertificate();
+                                                       },
+                                                       FailureKind::TlsRefused},
+                                           FailureCase{"ClassNotGiven", [](SchoolWindow&, school::ConnectionTarget&) {},
+                                                       FailureKind::NoRight, "4c"}),
+                         [](const ::testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 TEST_F(SchoolWindow, TheWindowAnswersWhileTheServerDoesNot)
 {
@@ -306,7 +306,8 @@ TEST_F(SchoolWindow, TheWindowAnswersWhileTheServerDoesNot)
     ASSERT_TRUE(window->schoolClasses()->isBusy());
     // A call posted to the window's thread is run while the connection waits.
     bool answered = false;
-    QMetaObject::invokeMethod(window.get(), [&] { answered = window->schoolClasses()->isBusy(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        window.get(), [&] { answered = window->schoolClasses()->isBusy(); }, Qt::QueuedConnection);
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered || !window->schoolClasses()->isBusy(); }, 60000));
     EXPECT_TRUE(answered);
     // Given up within its bound.
@@ -342,9 +343,7 @@ TEST_F(SchoolWindow, TheWindowClosedWhileAClassIsChosen)
     choose_ = [&]() -> std::optional<int> {
         QEventLoop loop;
         QTimer::singleShot(0, watched, [&] { watched->close(); });
-        QTimer::singleShot(0, &loop, [&] {
-            QTimer::singleShot(0, &loop, &QEventLoop::quit);
-        });
+        QTimer::singleShot(0, &loop, [&] { QTimer::singleShot(0, &loop, &QEventLoop::quit); });
         loop.exec();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return 0;

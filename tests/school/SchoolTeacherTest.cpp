@@ -157,9 +157,9 @@ TEST_F(TeacherView, AClassNotGivenIsRefused)
     SchoolReader lee(school().target("lee"));
     for (const std::string className : {"4b", "no such class"}) {
         const ClassQuery query{className, std::nullopt, std::nullopt, std::nullopt};
-        for (const auto& read : std::vector<std::function<void()>>{
-                 [&] { lee.sessions(query); }, [&] { lee.children(query); }, [&] { lee.facts(query); },
-                 [&] { lee.attempts(query); }}) {
+        for (const auto& read :
+             std::vector<std::function<void()>>{[&] { lee.sessions(query); }, [&] { lee.children(query); },
+                                                [&] { lee.facts(query); }, [&] { lee.attempts(query); }}) {
             try {
                 read();
                 ADD_FAILURE() << className << " was read";
