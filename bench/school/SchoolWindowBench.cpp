@@ -85,12 +85,9 @@ int main(int argc, char* argv[])
     for (int round = 0; round < 7; ++round) {
         ProgressWindow::Services services{dialogs, printer, [] { return QString(); }, [] { return u"2027-06-30"_s; }};
         services.school.settingFile = setting;
-        services.school.target = [](const school::SchoolSetting& chosen) {
-            school::ConnectionTarget target = SchoolAccess::teacherTarget(chosen);
-            target.user = "teacher01";
-            target.passwordFile = folder / "roles.pgpass";
-            return target;
-        };
+        services.school.modulePaths = {QUORBEL_BENCH_SCHOOL_READER_MODULE};
+        services.school.changes.user = "teacher01";
+        services.school.changes.passwordFile = folder / "roles.pgpass";
         services.school.chooseClass = [](QWidget*, const QStringList&) { return std::nullopt; };
         ProgressWindow window(std::move(services));
         window.show();

@@ -687,10 +687,15 @@ void ProgressWindow::setFilter(SessionFilter filter)
 void ProgressWindow::applyFilter(SessionFilter filter)
 {
     proxy_->setFilter(std::move(filter));
-    countLabel_->setText(u"%1 of %2 sessions from %3 %4"_s.arg(proxy_->rowCount())
-                             .arg(sessions_->rowCount())
-                             .arg(collection_.files().size())
-                             .arg(collection_.files().size() == 1 ? u"history"_s : u"histories"_s));
+    const std::vector<std::filesystem::path> files = collection_.files();
+    if (school_ != nullptr && files.size() == 1 && school_->isClassSource(files.front())) {
+        countLabel_->setText(school_->countText(proxy_->rowCount(), sessions_->rowCount()));
+    } else {
+        countLabel_->setText(u"%1 of %2 sessions from %3 %4"_s.arg(proxy_->rowCount())
+                                 .arg(sessions_->rowCount())
+                                 .arg(files.size())
+                                 .arg(files.size() == 1 ? u"history"_s : u"histories"_s));
+    }
     outOfDate_.fill(true);
     viewsTimer_->start();
 }

@@ -3,14 +3,14 @@
 #include "history/LocalTime.h"
 #include "progress/IProgressDialogs.h"
 #include "progress/ProgressWindow.h"
-#include "school/ClassSessions.h"
-#include "school/SchoolReader.h"
-#include "school/Wakeup.h"
+#include "school/module/ClassSessions.h"
+#include "school/module/LoadedSchoolReading.h"
 
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
 
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -19,27 +19,33 @@ namespace quorbel::progress {
 using namespace Qt::StringLiterals;
 namespace fs = std::filesystem;
 
-// The school's setting as read at the last opening, the reader over it (kept for the next steps, its connection
-// with it) and the signal that breaks its waits off when the window goes.
+// The reading, which both the window and the thread own: the thread reads through it, the window breaks its waits
+// off when it goes.
 struct SchoolClasses::Connection {
-    school::Wakeup interrupt;
-    std::optional<school::ConnectionTarget> target;
-    std::unique_ptr<school::SchoolReader> reader;
-
-    school::SchoolReader& readerOf(const school::ConnectionTarget& to)
+    explicit Connection(const SchoolAccess& access) : reading(access.modulePaths, {access.settingFile, access.changes})
     {
-        target = to;
-        reader = std::make_unique<school::SchoolReader>(to, 20000, &interrupt);
-        return *reader;
     }
+    school::LoadedSchoolReading reading;
 };
 
 namespace {
 
-// A setting that cannot be used: said as it is, with the file's name.
-struct SettingRefused {
-    std::string why;
+// A reading that gave nothing: carried to the thread's end as it is.
+struct ReadingFailed {
+    school::ReadingFailure failure;
 };
+
+// The reading's answer, or ReadingFailed.
+template <typename Answer, typename Read>
+Answer readOrThrow(Read read)
+{
+    Answer answer{};
+    school::ReadingFailure failure;
+    if (!read(answer, failure)) {
+        throw ReadingFailed{std::move(failure)};
+    }
+    return answer;
+}
 
 QString text(const std::string& value)
 {
@@ -56,14 +62,6 @@ QString unreachableMessage(const QString& server)
 }
 
 } // namespace
-
-school::ConnectionTarget SchoolAccess::teacherTarget(const school::SchoolSetting& setting)
-{
-    school::ConnectionTarget target = school::targetOf(setting);
-    // A class's school year is some 250,000 askings: more than a pupil's batch may take.
-    target.statementTimeout = std::chrono::seconds(20);
-    return target;
-}
 
 std::optional<int> SchoolAccess::chooseClassInDialog(QWidget* parent, const QStringList& classes)
 {
@@ -86,7 +84,7 @@ SchoolClasses::~SchoolClasses()
 {
     if (running_) {
         // Its wait for the server ends at once; it reports to no one.
-        connection_->interrupt.signal();
+        connection_->reading.breakOff();
         running_->leave(std::chrono::seconds(2));
     }
 }
@@ -99,6 +97,11 @@ QString SchoolClasses::serverName() const
 QString SchoolClasses::statusText() const
 {
     return status_ ? status_->text() : QString();
+}
+
+QString SchoolClasses::countText(int shown, int all) const
+{
+    return tr("%1 of %2 sessions of class %3 on %4").arg(shown).arg(all).arg(className_, serverName());
 }
 
 void SchoolClasses::setStatus(const QString& line)
@@ -118,7 +121,7 @@ void SchoolClasses::open()
 {
     if (!connection_) {
         try {
-            connection_ = std::make_shared<Connection>();
+            connection_ = std::make_shared<Connection>(access_);
         } catch (const std::system_error& failure) {
             failed(school::FailureKind::Other, failure.what(), {});
             return;
@@ -126,17 +129,10 @@ void SchoolClasses::open()
     }
     setStatus(tr("Connecting to the school's server…"));
     Step step;
-    step.run = [file = access_.settingFile, target = access_.target](Connection& connection) -> Deliver {
-        const std::optional<school::SchoolSettingRead> read = school::SchoolSettingFile(file).read();
-        if (!read) {
-            throw SettingRefused{"there is no such file"};
-        }
-        if (!read->setting) {
-            throw SettingRefused{read->refusal};
-        }
-        const school::ConnectionTarget to = target(*read->setting);
-        std::vector<school::SchoolClass> classes = connection.readerOf(to).classes();
-        return [classes = std::move(classes), host = to.host](SchoolClasses& owner) {
+    step.run = [](Connection& connection) -> Deliver {
+        std::vector<school::SchoolClass> classes = readOrThrow<std::vector<school::SchoolClass>>(
+            [&](auto& answer, auto& failure) { return connection.reading.classes(answer, failure); });
+        return [classes = std::move(classes), host = connection.reading.host()](SchoolClasses& owner) {
             owner.host_ = text(host);
             owner.classesListed(classes);
         };
@@ -186,13 +182,11 @@ void SchoolClasses::openClass(const QString& name)
     setStatus(tr("Reading the class %1 from %2…").arg(name, serverName()));
     Step step;
     step.run = [name](Connection& connection) -> Deliver {
-        if (!connection.reader) {
-            throw school::SchoolError(school::FailureKind::Unreachable, "not connected");
-        }
-        school::SchoolReader& reader = *connection.reader;
         const school::ClassQuery query{name.toStdString(), std::nullopt, std::nullopt, std::nullopt};
-        std::vector<school::ServerSession> sessions = reader.sessions(query);
-        const std::vector<school::ServerAttempt> attempts = reader.attempts(query);
+        std::vector<school::ServerSession> sessions = readOrThrow<std::vector<school::ServerSession>>(
+            [&](auto& answer, auto& failure) { return connection.reading.sessions(query, answer, failure); });
+        const std::vector<school::ServerAttempt> attempts = readOrThrow<std::vector<school::ServerAttempt>>(
+            [&](auto& answer, auto& failure) { return connection.reading.attempts(query, answer, failure); });
         auto read = std::make_shared<school::ClassSessions>(school::classSessionsOf(std::move(sessions), attempts));
         return [read, name](SchoolClasses& owner) {
             QString label = tr("%1 (%2)").arg(name, owner.serverName());
@@ -220,10 +214,9 @@ void SchoolClasses::readQuestions(const std::string& uuid)
     step.questions = true;
     step.className = className_;
     step.run = [uuid](Connection& connection) -> Deliver {
-        if (!connection.reader) {
-            throw school::SchoolError(school::FailureKind::Unreachable, "not connected");
-        }
-        auto questions = std::make_shared<std::vector<history::QuestionRecord>>(connection.reader->questionsOf(uuid));
+        auto questions =
+            std::make_shared<std::vector<history::QuestionRecord>>(readOrThrow<std::vector<history::QuestionRecord>>(
+                [&](auto& answer, auto& failure) { return connection.reading.questionsOf(uuid, answer, failure); }));
         return
             [uuid, questions](SchoolClasses& owner) { owner.window_.showServerQuestions(uuid, std::move(*questions)); };
     };
@@ -253,8 +246,8 @@ void SchoolClasses::start(Step step)
             Deliver deliver;
             const QString className = worker->work.className;
             const auto failure = [&](school::FailureKind kind, std::string detail) {
-                const QString host = connection->target ? text(connection->target->host) : QString();
-                deliver = [kind, detail = std::move(detail), className, host](SchoolClasses& owner) {
+                deliver = [kind, detail = std::move(detail), className,
+                           host = text(connection->reading.host())](SchoolClasses& owner) {
                     if (!host.isEmpty()) {
                         owner.host_ = host;
                     }
@@ -263,18 +256,18 @@ void SchoolClasses::start(Step step)
             };
             try {
                 deliver = worker->work.run(*connection);
-            } catch (const school::Interrupted&) {
-                deliver = {};
-            } catch (const SettingRefused& refused) {
-                deliver = [why = refused.why](SchoolClasses& owner) {
-                    owner.setStatus(tr("Not connected: the school's setting cannot be used"));
-                    owner.dialogs_.showMessage(
-                        &owner.window_, IProgressDialogs::Icon::Warning,
-                        tr("The school's setting %1 cannot be used: %2.\n\nTell the school's administrator.")
-                            .arg(QFile::decodeName(owner.access_.settingFile.c_str()), text(why)));
-                };
-            } catch (const school::SchoolError& refused) {
-                failure(refused.kind(), refused.detail());
+            } catch (const ReadingFailed& refused) {
+                switch (refused.failure.cause) {
+                case school::ReadingFailure::Cause::Interrupted:
+                    deliver = {};
+                    break;
+                case school::ReadingFailure::Cause::Setting:
+                    deliver = [why = refused.failure.detail](SchoolClasses& owner) { owner.settingRefused(why); };
+                    break;
+                case school::ReadingFailure::Cause::Server:
+                    failure(refused.failure.kind, refused.failure.detail);
+                    break;
+                }
             } catch (const std::bad_alloc&) {
                 failure(school::FailureKind::Other, "there is not enough memory for the class");
             } catch (const std::exception& other) {
@@ -354,6 +347,14 @@ QString SchoolClasses::failureMessage(school::FailureKind kind, const QString& s
         break;
     }
     return tr("The school's server %1 refused: %2\n\nTell the school's administrator.").arg(server, detail);
+}
+
+void SchoolClasses::settingRefused(const std::string& why)
+{
+    setStatus(tr("Not connected: the school's setting cannot be used"));
+    dialogs_.showMessage(&window_, IProgressDialogs::Icon::Warning,
+                         tr("The school's setting %1 cannot be used: %2.\n\nTell the school's administrator.")
+                             .arg(QFile::decodeName(access_.settingFile.c_str()), text(why)));
 }
 
 void SchoolClasses::failed(school::FailureKind kind, const std::string& detail, const QString& className)

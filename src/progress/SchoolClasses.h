@@ -2,10 +2,9 @@
 
 #include "history/HistoryRecords.h"
 #include "progress/ThreadHandOver.h"
-#include "school/ConnectionTarget.h"
-#include "school/SchoolFailure.h"
-#include "school/SchoolSetting.h"
-#include "school/TeacherViews.h"
+#include "school/module/FailureKind.h"
+#include "school/module/SchoolReaderModule.h"
+#include "school/module/TeacherViews.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,26 +27,27 @@ namespace quorbel::progress {
 class IProgressDialogs;
 class ProgressWindow;
 
-// What the school's classes are opened with. The programs use the system's setting and the account's own credential,
-// which libpq finds; tests name a setting file, a login with its password file, and shorter bounds.
+// What the school's classes are opened with. The program uses the system's setting and the account's own credential,
+// which libpq finds; tests name a setting file, a login with its password file, another port, shorter bounds.
 struct SchoolAccess {
     std::filesystem::path settingFile = school::systemSchoolSettingFile;
-    // The connection for the setting: as the account, each wait bounded.
-    std::function<school::ConnectionTarget(const school::SchoolSetting&)> target = teacherTarget;
+    school::ConnectionChanges changes{};
+    // Where the school's reader module is looked for, in turn (main: beside the program, then where it is installed).
+    std::vector<std::filesystem::path> modulePaths{};
     // The class to open among those given (their lines as shown), by its place; none when the teacher cancels.
     // Asked only when there are several.
     std::function<std::optional<int>(QWidget* parent, const QStringList& classes)> chooseClass = chooseClassInDialog;
 
-    static school::ConnectionTarget teacherTarget(const school::SchoolSetting& setting);
     static std::optional<int> chooseClassInDialog(QWidget* parent, const QStringList& classes);
 };
 
 // "Open the school's classes…": connects to the school's server as the teacher's account, lists the classes it was
 // given, and hands the one chosen to the window to show as it shows a class's files; a session opened there has its
 // questions read from the server. Every wait on the network is on a thread of its own, one step after the other, so
-// the window goes on answering; the state of the connection is in the window's status line, and each failure is told
-// in words a teacher can act on. The thread shares with this object only what both own (the reader and the signal
-// that breaks its waits off), so that a window closed meanwhile leaves it nothing that goes.
+// the window goes on answering; the reader's module (and libpq with it) is loaded there at the first step. The state
+// of the connection is in the window's status line, and each failure is told in words a teacher can act on. The
+// thread shares with this object only what both own (the reading, which breaks its waits off), so that a window
+// closed meanwhile leaves it nothing that goes.
 class SchoolClasses final : public QObject {
     Q_OBJECT
 
@@ -67,6 +67,8 @@ public:
     bool isClassSource(const std::filesystem::path& source) const;
     bool isBusy() const { return running_ != nullptr; }
     QString statusText() const;
+    // The window's count of sessions shown for the class read from the server: "3 of 5 sessions of class 4a on …".
+    QString countText(int shown, int all) const;
 
     // A short line of each failure for the status line, and the whole message a teacher can act on.
     static QString failureLine(school::FailureKind kind);
@@ -93,6 +95,7 @@ private:
     void ended(const std::shared_ptr<Worker>& worker, const Deliver& deliver);
     void classesListed(const std::vector<school::SchoolClass>& classes);
     void failed(school::FailureKind kind, const std::string& detail, const QString& className);
+    void settingRefused(const std::string& why);
     void setStatus(const QString& text);
     QString serverName() const;
 

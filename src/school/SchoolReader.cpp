@@ -20,7 +20,7 @@ std::string periodCondition()
 
 std::string sessionsSql()
 {
-    return "SELECT uuid, " + msOfTime("started_at") + ", " + msOfTime("ended_at") +
+    return "SELECT id, uuid, " + msOfTime("started_at") + ", " + msOfTime("ended_at") +
            ", smallest, largest, problems, operations, outcome, certificate_name, question_count, right_first_try, "
            "percentage, grade, elapsed_ms, questions_recorded, tally_asked, tally_right, tally_answered, tally_ms, "
            "pupil, child FROM quorbel.sessions WHERE " +
@@ -56,11 +56,12 @@ std::string factsSql()
            " GROUP BY operation, operand_a, operand_b ORDER BY operation, operand_a, operand_b LIMIT $5::integer";
 }
 
-// Through the index of the class's questions by fact, which holds all but `passed`.
+// Through the index of the class's questions by fact alone, and in binary form: a row is six small integers, their
+// session by its number.
 std::string attemptsSql()
 {
-    return "SELECT pupil, " + msOfTime("started_at") +
-           ", number, operation, operand_a, operand_b, first_pick_right, first_pick_ms FROM quorbel.questions WHERE " +
+    return "SELECT session_id, number, operation, operand_a, operand_b, first_pick_right, first_pick_ms "
+           "FROM quorbel.questions WHERE " +
            periodCondition() + " AND (first_pick_ms IS NOT NULL OR passed) LIMIT $5::integer";
 }
 
@@ -180,32 +181,33 @@ std::vector<ServerSession> SchoolReader::sessions(const ClassQuery& query)
         sessions.reserve(static_cast<std::size_t>(rows.rows()));
         for (int row = 0; row < rows.rows(); ++row) {
             ServerSession session;
+            session.id = rows.integer(row, 0);
             history::SessionRecord& record = session.record;
-            record.uuid = rows.text(row, 0);
-            record.startedAt = rows.integer(row, 1);
-            record.endedAt = rows.optionalInteger(row, 2);
-            record.settings = {rows.integer32(row, 3), rows.integer32(row, 4), rows.integer32(row, 5)};
-            record.operations = operationsOfMask(rows.integer(row, 6));
-            record.outcome = outcomeOf(rows.text(row, 7));
-            record.name = rows.text(row, 8);
-            record.questionCount = rows.integer32(row, 9);
-            record.rightFirstTry = rows.integer32(row, 10);
-            record.percentage = rows.text(row, 11);
-            record.grade = rows.text(row, 12);
-            record.elapsedMs = rows.integer(row, 13);
-            record.questionsRecorded = rows.integer32(row, 14);
-            const auto asked = rows.integers(row, 15);
-            const auto right = rows.integers(row, 16);
-            const auto answered = rows.integers(row, 17);
-            const auto times = rows.integers(row, 18);
+            record.uuid = rows.text(row, 1);
+            record.startedAt = rows.integer(row, 2);
+            record.endedAt = rows.optionalInteger(row, 3);
+            record.settings = {rows.integer32(row, 4), rows.integer32(row, 5), rows.integer32(row, 6)};
+            record.operations = operationsOfMask(rows.integer(row, 7));
+            record.outcome = outcomeOf(rows.text(row, 8));
+            record.name = rows.text(row, 9);
+            record.questionCount = rows.integer32(row, 10);
+            record.rightFirstTry = rows.integer32(row, 11);
+            record.percentage = rows.text(row, 12);
+            record.grade = rows.text(row, 13);
+            record.elapsedMs = rows.integer(row, 14);
+            record.questionsRecorded = rows.integer32(row, 15);
+            const auto asked = rows.integers(row, 16);
+            const auto right = rows.integers(row, 17);
+            const auto answered = rows.integers(row, 18);
+            const auto times = rows.integers(row, 19);
             for (std::size_t i = 0; i < record.tallies.size() && i < asked.size() && i < right.size() &&
                                     i < answered.size() && i < times.size();
                  ++i) {
                 record.tallies[i] = {narrowed(asked[i]), narrowed(right[i]), narrowed(answered[i]),
                                      times[i].value_or(0)};
             }
-            session.pupil = rows.text(row, 19);
-            session.child = rows.text(row, 20);
+            session.pupil = rows.text(row, 20);
+            session.child = rows.text(row, 21);
             sessions.push_back(std::move(session));
         }
         return sessions;
@@ -283,20 +285,20 @@ std::vector<ServerAttempt> SchoolReader::attempts(const ClassQuery& query)
     return reading([&](ServerConnection& server) {
         const int id = classId(query.className);
         const QueryResult rows = server.run(
-            attemptsSql(), parametersOf(query, id, static_cast<long long>(mostSessions_) * attemptsPerSession));
+            attemptsSql(), parametersOf(query, id, static_cast<long long>(mostSessions_) * attemptsPerSession),
+            ResultForm::Binary);
         std::vector<ServerAttempt> attempts;
         attempts.reserve(static_cast<std::size_t>(rows.rows()));
         for (int row = 0; row < rows.rows(); ++row) {
             ServerAttempt attempt;
-            attempt.pupil = rows.text(row, 0);
-            attempt.sessionStart = rows.integer(row, 1);
-            attempt.number = rows.integer32(row, 2);
-            attempt.operation = operationOf(rows.integer(row, 3));
-            attempt.operandA = rows.integer32(row, 4);
-            attempt.operandB = rows.integer32(row, 5);
-            if (!rows.isNull(row, 7)) {
-                attempt.firstPickRight = !rows.isNull(row, 6) && rows.boolean(row, 6);
-                attempt.firstPickMs = rows.integer(row, 7);
+            attempt.sessionId = rows.binary(row, 0);
+            attempt.number = static_cast<int>(rows.binary(row, 1));
+            attempt.operation = operationOf(rows.binary(row, 2));
+            attempt.operandA = static_cast<std::int32_t>(rows.binary(row, 3));
+            attempt.operandB = static_cast<std::int32_t>(rows.binary(row, 4));
+            if (!rows.isNull(row, 6)) {
+                attempt.firstPickRight = !rows.isNull(row, 5) && rows.binary(row, 5) != 0;
+                attempt.firstPickMs = rows.binary(row, 6);
             }
             attempts.push_back(std::move(attempt));
         }

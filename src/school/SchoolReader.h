@@ -1,7 +1,7 @@
 #pragma once
 
 #include "school/ConnectionTarget.h"
-#include "school/TeacherViews.h"
+#include "school/module/TeacherViews.h"
 
 #include <cstddef>
 #include <memory>

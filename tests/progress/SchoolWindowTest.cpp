@@ -11,9 +11,9 @@
 #include "school/SchoolReader.h"
 #include "school/SessionUpload.h"
 
+#include "LoopbackPort.h"
 #include "ProgressTestSupport.h"
 #include "SchoolTestSupport.h"
-#include "SilentServer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,11 +22,6 @@
 #include <QPointer>
 #include <QTableView>
 #include <QTimer>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -41,27 +36,6 @@ using school::testing::SchoolDatabase;
 
 constexpr history::WallTimeMs day = 86'400'000;
 constexpr history::WallTimeMs monday = 1772442000000;
-
-// A port on which nothing listens: bound, never listened on, held for the test's time.
-class ClosedPort {
-public:
-    ClosedPort() : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~ClosedPort() { ::close(socket_); }
-    int port() const { return port_; }
-
-private:
-    int socket_;
-    int port_ = 0;
-};
 
 // Class 4a: Ann with two finished sessions of 3 multiplications (1 × 2, 2 × 3, 3 × 4, the third first answered
 // wrong), Bob with one left session whose second question he never answered; class 4b: Carl with one; class 4c
@@ -103,20 +77,17 @@ protected:
 
     // The window of `who`, its connection changed by `change` after it is made from the setting.
     std::unique_ptr<ProgressWindow> windowOf(const std::string& who,
-                                             std::function<void(school::ConnectionTarget&)> change = {})
+                                             std::function<void(school::ConnectionChanges&)> change = {})
     {
         ProgressWindow::Services services{dialogs_, printer_, [this] { return qtPath(folder_.path()); },
                                           [] { return u"2026-03-31"_s; }};
         services.school.settingFile = settingFile_;
-        services.school.target = [this, who, change](const school::SchoolSetting& setting) {
-            school::ConnectionTarget target = SchoolAccess::teacherTarget(setting);
-            target.user = school().login(who);
-            target.passwordFile = school().passwordFile(who);
-            if (change) {
-                change(target);
-            }
-            return target;
-        };
+        services.school.modulePaths = {QUORBEL_TEST_SCHOOL_READER_MODULE};
+        services.school.changes.user = school().login(who);
+        services.school.changes.passwordFile = school().passwordFile(who);
+        if (change) {
+            change(services.school.changes);
+        }
         services.school.chooseClass = [this](QWidget*, const QStringList& lines) -> std::optional<int> {
             offered_ = lines;
             return choose_ ? choose_() : std::nullopt;
@@ -186,6 +157,7 @@ TEST_F(SchoolWindow, TheChosenClassShowsItsSessionsTheClassTableAndTheFacts)
     EXPECT_TRUE(dialogs_.messages.empty());
 
     EXPECT_EQ(window->sessionsTable()->model()->rowCount(), 3);
+    EXPECT_EQ(window->findChild<QLabel*>(u"countLabel"_s)->text(), u"3 of 3 sessions of class 4a on localhost"_s);
     ASSERT_TRUE(waitForFacts(*window));
     SessionFilter march;
     march.from = std::chrono::year(2026) / std::chrono::March / 1;
@@ -248,7 +220,7 @@ TEST_F(SchoolWindow, ATeacherWithoutClassesIsToldWhomToAsk)
 // Each failure: the status line's words and the message for the teacher, and nothing shown of the class.
 struct FailureCase {
     const char* name;
-    std::function<void(SchoolWindow&, school::ConnectionTarget&)> change;
+    std::function<void(SchoolWindow&, school::ConnectionChanges&)> change;
     FailureKind kind;
     const char* className = "";
 };
@@ -258,7 +230,7 @@ class FailingSchoolWindow : public SchoolWindow, public ::testing::WithParamInte
 TEST_P(FailingSchoolWindow, SaysWhatWentWrongAndWhatToDo)
 {
     const FailureCase& row = GetParam();
-    const auto window = windowOf("lee", [&](school::ConnectionTarget& target) { row.change(*this, target); });
+    const auto window = windowOf("lee", [&](school::ConnectionChanges& changes) { row.change(*this, changes); });
     window->openSchoolClasses();
     const QString className = QString::fromUtf8(row.className);
     if (!className.isEmpty()) {
@@ -275,32 +247,33 @@ TEST_P(FailingSchoolWindow, SaysWhatWentWrongAndWhatToDo)
 
 INSTANTIATE_TEST_SUITE_P(Table, FailingSchoolWindow,
                          ::testing::Values(FailureCase{"ServerDown",
-                                                       [](SchoolWindow&, school::ConnectionTarget& target) {
-                                                           static ClosedPort closed;
-                                                           target.port = closed.port();
+                                                       [](SchoolWindow&, school::ConnectionChanges& changes) {
+                                                           static const quorbel::testing::ClosedPort closed;
+                                                           changes.port = closed.port();
                                                        },
                                                        FailureKind::Unreachable},
                                            FailureCase{"WrongCredential",
-                                                       [](SchoolWindow& test, school::ConnectionTarget& target) {
-                                                           target.passwordFile = test.wrongPasswordFile();
+                                                       [](SchoolWindow& test, school::ConnectionChanges& changes) {
+                                                           changes.passwordFile = test.wrongPasswordFile();
                                                        },
                                                        FailureKind::WrongCredential},
                                            FailureCase{"CertificateNotTrusted",
-                                                       [](SchoolWindow&, school::ConnectionTarget& target) {
-                                                           target.caCertificate =
+                                                       [](SchoolWindow&, school::ConnectionChanges& changes) {
+                                                           changes.caCertificate =
                                                                SchoolDatabase::server().otherCaCertificate();
                                                        },
                                                        FailureKind::TlsRefused},
-                                           FailureCase{"ClassNotGiven", [](SchoolWindow&, school::ConnectionTarget&) {},
+                                           FailureCase{"ClassNotGiven",
+                                                       [](SchoolWindow&, school::ConnectionChanges&) {},
                                                        FailureKind::NoRight, "4c"}),
                          [](const ::testing::TestParamInfo<FailureCase>& row) { return std::string(row.param.name); });
 
 TEST_F(SchoolWindow, TheWindowAnswersWhileTheServerDoesNot)
 {
-    school::testing::SilentServer silent;
-    const auto window = windowOf("lee", [&](school::ConnectionTarget& target) {
-        target.port = silent.port();
-        target.connectTimeout = std::chrono::seconds(2);
+    quorbel::testing::SilentServer silent;
+    const auto window = windowOf("lee", [&](school::ConnectionChanges& changes) {
+        changes.port = silent.port();
+        changes.connectTimeout = std::chrono::seconds(2);
     });
     window->openSchoolClasses();
     ASSERT_TRUE(window->schoolClasses()->isBusy());
@@ -316,10 +289,10 @@ TEST_F(SchoolWindow, TheWindowAnswersWhileTheServerDoesNot)
 
 TEST_F(SchoolWindow, TheWindowClosedWhileTheServerIsWaitedForGoesAtOnce)
 {
-    school::testing::SilentServer silent;
-    auto window = windowOf("lee", [&](school::ConnectionTarget& target) {
-        target.port = silent.port();
-        target.connectTimeout = std::chrono::seconds(60);
+    quorbel::testing::SilentServer silent;
+    auto window = windowOf("lee", [&](school::ConnectionChanges& changes) {
+        changes.port = silent.port();
+        changes.connectTimeout = std::chrono::seconds(60);
     });
     window->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<ProgressWindow> watched = window.release();

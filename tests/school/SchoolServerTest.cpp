@@ -2,12 +2,8 @@
 #include "school/SchoolReader.h"
 #include "school/SessionUpload.h"
 
+#include "LoopbackPort.h"
 #include "SchoolTestSupport.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace quorbel::school::testing {
 namespace {
@@ -231,19 +227,6 @@ TEST_P(FailingConnection, IsToldByItsKind)
     }
 }
 
-// A port on which nothing listens: bound, never listened on.
-int closedPort(int& socketHeld)
-{
-    socketHeld = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(socketHeld, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(socketHeld, reinterpret_cast<sockaddr*>(&address), &length);
-    return ntohs(address.sin_port);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Table, FailingConnection,
     ::testing::Values(
@@ -277,8 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
                        FailureKind::TlsRefused},
         ConnectionCase{"NothingListening",
                        [](SchoolDatabase&, ConnectionTarget& target) {
-                           static int held = -1;
-                           target.port = closedPort(held);
+                           static const quorbel::testing::ClosedPort closed;
+                           target.port = closed.port();
                        },
                        FailureKind::Unreachable},
         ConnectionCase{"NoSuchDatabase", [](SchoolDatabase&, ConnectionTarget& target) { target.database = "nowhere"; },

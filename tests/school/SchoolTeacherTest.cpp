@@ -1,7 +1,7 @@
 // The teacher's views of a class, worked out by the server, and what a teacher may not read or do.
-#include "school/ClassSessions.h"
 #include "school/SchoolReader.h"
 #include "school/SessionUpload.h"
+#include "school/module/ClassSessions.h"
 
 #include "SchoolTestSupport.h"
 
@@ -122,7 +122,7 @@ TEST_F(TeacherView, TheAskingsOfTheClassMakeItsSessionsAsAnExportWould)
     std::vector<ServerAttempt> withPassed = attempts;
     withPassed.push_back(passed);
     ServerAttempt stray = attempts.front();
-    stray.sessionStart += 1;
+    stray.sessionId = -1;
     withPassed.push_back(stray);
 
     const ClassSessions made = classSessionsOf(lee.sessions(wholeClass()), withPassed);
@@ -150,6 +150,28 @@ TEST_F(TeacherView, TheAskingsOfTheClassMakeItsSessionsAsAnExportWould)
     EXPECT_EQ(made.sessions[2].questions.size() + made.sessions[1].questions.size(), 7u);
     // One pupil's askings in a period, as the other views take them.
     EXPECT_EQ(lee.attempts({"4a", school().login("ann"), monday, monday + day}).size(), 3u);
+}
+
+// Two sessions of one pupil begun in the same millisecond (two machines, a copied history): each keeps its own
+// askings, as their session's number tells them apart.
+TEST_F(TeacherView, TwoSessionsOfAPupilBegunInTheSameMillisecondKeepTheirOwnAskings)
+{
+    auto one = makeSession(2, SessionOutcome::Finished, monday + 5 * day, Operation::Addition);
+    auto other = makeSession(3, SessionOutcome::Finished, monday + 5 * day, Operation::Subtraction);
+    auto ann = school().connect("ann");
+    storeSessions(*ann, "4a", outgoing({one, other}, "Ann"));
+    SchoolReader lee(school().target("lee"));
+    const ClassQuery sameStart{"4a", school().login("ann"), monday + 5 * day, monday + 6 * day};
+    const ClassSessions made = classSessionsOf(lee.sessions(sameStart), lee.attempts(sameStart));
+    ASSERT_EQ(made.sessions.size(), 2u);
+    EXPECT_EQ(made.attemptsWithoutSession, 0u);
+    for (const auto& session : made.sessions) {
+        const bool isOne = session.session.uuid == one.session.uuid;
+        EXPECT_EQ(session.questions.size(), isOne ? 2u : 3u) << session.session.uuid;
+        for (const auto& question : session.questions) {
+            EXPECT_EQ(question.operation, isOne ? Operation::Addition : Operation::Subtraction);
+        }
+    }
 }
 
 TEST_F(TeacherView, AClassNotGivenIsRefused)

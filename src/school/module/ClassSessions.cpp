@@ -1,7 +1,7 @@
-#include "school/ClassSessions.h"
+#include "school/module/ClassSessions.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 #include <utility>
 
 namespace quorbel::school {
@@ -11,15 +11,17 @@ ClassSessions classSessionsOf(std::vector<ServerSession> sessions, const std::ve
     ClassSessions made;
     made.sessions.reserve(sessions.size());
     made.children.reserve(sessions.size());
-    // A pupil's sessions are told apart by their starts, as the questions carry them.
-    std::map<std::pair<std::string, history::WallTimeMs>, std::size_t> placeOf;
+    // By the server's number of each session, which its askings carry: two sessions of a pupil that began in the same
+    // millisecond stay two.
+    std::unordered_map<std::int64_t, std::size_t> placeOf;
+    placeOf.reserve(sessions.size());
     for (ServerSession& session : sessions) {
-        placeOf.emplace(std::make_pair(session.pupil, session.record.startedAt), made.sessions.size());
+        placeOf.emplace(session.id, made.sessions.size());
         made.children.push_back(session.child.empty() ? session.pupil : std::move(session.child));
         made.sessions.push_back({std::move(session.record), {}});
     }
     for (const ServerAttempt& attempt : attempts) {
-        const auto found = placeOf.find({attempt.pupil, attempt.sessionStart});
+        const auto found = placeOf.find(attempt.sessionId);
         if (found == placeOf.end()) {
             ++made.attemptsWithoutSession;
             continue;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "history/HistoryRecords.h"
-#include "school/TeacherViews.h"
+#include "school/module/TeacherViews.h"
 
 #include <cstddef>
 #include <string>

@@ -1,0 +1,100 @@
+#include "school/SchoolReading.h"
+
+#include "school/SchoolFailure.h"
+#include "school/SchoolSetting.h"
+
+#include <new>
+
+namespace quorbel::school {
+
+namespace {
+
+// A setting that cannot be used, and why.
+struct SettingRefused {
+    std::string why;
+};
+
+} // namespace
+
+SchoolReading::SchoolReading(SchoolReadingRequest request) : request_(std::move(request))
+{
+}
+
+ConnectionTarget SchoolReading::teacherTarget(const SchoolSetting& setting, const ConnectionChanges& changes)
+{
+    ConnectionTarget target = targetOf(setting);
+    // A class's school year is some 250,000 askings: more than a pupil's batch may take.
+    target.statementTimeout = std::chrono::seconds(20);
+    if (changes.user) {
+        target.user = changes.user;
+    }
+    if (changes.passwordFile) {
+        target.passwordFile = changes.passwordFile;
+    }
+    target.port = changes.port.value_or(target.port);
+    target.caCertificate = changes.caCertificate.value_or(target.caCertificate);
+    target.connectTimeout = changes.connectTimeout.value_or(target.connectTimeout);
+    return target;
+}
+
+template <typename Read>
+bool SchoolReading::guarded(ReadingFailure& failure, Read read)
+{
+    try {
+        read();
+        return true;
+    } catch (const Interrupted&) {
+        failure = {ReadingFailure::Cause::Interrupted, FailureKind::Other, {}};
+    } catch (const SettingRefused& refused) {
+        failure = {ReadingFailure::Cause::Setting, FailureKind::Other, refused.why};
+    } catch (const SchoolError& refused) {
+        failure = {ReadingFailure::Cause::Server, refused.kind(), refused.detail()};
+    } catch (const std::bad_alloc&) {
+        failure = {ReadingFailure::Cause::Server, FailureKind::Other, "there is not enough memory for the class"};
+    } catch (const std::exception& other) {
+        failure = {ReadingFailure::Cause::Server, FailureKind::Other, other.what()};
+    }
+    return false;
+}
+
+SchoolReader& SchoolReading::reader()
+{
+    if (!reader_) {
+        throw SchoolError(FailureKind::Unreachable, "not connected");
+    }
+    return *reader_;
+}
+
+bool SchoolReading::classes(std::vector<SchoolClass>& classes, ReadingFailure& failure)
+{
+    return guarded(failure, [&] {
+        const std::optional<SchoolSettingRead> read = SchoolSettingFile(request_.settingFile).read();
+        if (!read) {
+            throw SettingRefused{"there is no such file"};
+        }
+        if (!read->setting) {
+            throw SettingRefused{read->refusal};
+        }
+        target_ = teacherTarget(*read->setting, request_.changes);
+        reader_ = std::make_unique<SchoolReader>(*target_, request_.mostSessions, &interrupt_);
+        classes = reader_->classes();
+    });
+}
+
+bool SchoolReading::sessions(const ClassQuery& query, std::vector<ServerSession>& sessions, ReadingFailure& failure)
+{
+    return guarded(failure, [&] { sessions = reader().sessions(query); });
+}
+
+bool SchoolReading::attempts(const ClassQuery& query, std::vector<ServerAttempt>& attempts, ReadingFailure& failure)
+{
+    return guarded(failure, [&] { attempts = reader().attempts(query); });
+}
+
+bool SchoolReading::questionsOf(const std::string& uuid, std::vector<history::QuestionRecord>& questions,
+                                ReadingFailure& failure)
+{
+    return guarded(failure, [&] { questions = reader().questionsOf(uuid); });
+}
+
+} // namespace quorbel::school
