@@ -60,8 +60,8 @@ TEST_F(SchoolServerTest, SetUpMakesTheSchemaOnceAndRefusesALaterOne)
     }
 }
 
-// A server set up at the first version is brought to the second: the questions' index by fact then holds whether a
-// question was passed, and the sessions stored before are all still there.
+// A server set up at the first version is brought up to date: the questions' index by fact then holds whether a
+// question was passed and its session's number.
 TEST_F(SchoolServerTest, TheFirstVersionIsBroughtUpToDate)
 {
     auto postgres = school().administrator("postgres");
@@ -71,8 +71,10 @@ TEST_F(SchoolServerTest, TheFirstVersionIsBroughtUpToDate)
     const std::string index = "SELECT indexdef FROM pg_indexes WHERE indexname = 'questions_by_fact'";
     EXPECT_EQ(admin->run(index).text(0, 0).find("passed"), std::string::npos);
     setUpServer(*admin);
-    EXPECT_EQ(serverSchemaVersion(*admin), 2);
-    EXPECT_NE(admin->run(index).text(0, 0).find("passed"), std::string::npos) << admin->run(index).text(0, 0);
+    EXPECT_EQ(serverSchemaVersion(*admin), 3);
+    for (const char* column : {"passed", "session_id"}) {
+        EXPECT_NE(admin->run(index).text(0, 0).find(column), std::string::npos) << admin->run(index).text(0, 0);
+    }
 }
 
 TEST_F(SchoolServerTest, OnlyQuorbelsRolesMayConnectToItsDatabase)
