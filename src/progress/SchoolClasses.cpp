@@ -183,10 +183,12 @@ void SchoolClasses::openClass(const QString& name)
     Step step;
     step.run = [name](Connection& connection) -> Deliver {
         const school::ClassQuery query{name.toStdString(), std::nullopt, std::nullopt, std::nullopt};
-        std::vector<school::ServerSession> sessions = readOrThrow<std::vector<school::ServerSession>>(
-            [&](auto& answer, auto& failure) { return connection.reading.sessions(query, answer, failure); });
-        const std::vector<school::ServerAttempt> attempts = readOrThrow<std::vector<school::ServerAttempt>>(
-            [&](auto& answer, auto& failure) { return connection.reading.attempts(query, answer, failure); });
+        std::vector<school::ServerSession> sessions;
+        std::vector<school::ServerAttempt> attempts;
+        school::ReadingFailure failure;
+        if (!connection.reading.readClass(query, sessions, attempts, failure)) {
+            throw ReadingFailed{std::move(failure)};
+        }
         auto read = std::make_shared<school::ClassSessions>(school::classSessionsOf(std::move(sessions), attempts));
         return [read, name](SchoolClasses& owner) {
             QString label = tr("%1 (%2)").arg(name, owner.serverName());

@@ -56,11 +56,16 @@ std::string factsSql()
            " GROUP BY operation, operand_a, operand_b ORDER BY operation, operand_a, operand_b LIMIT $5::integer";
 }
 
-// Through the index of the class's questions by fact alone, and in binary form: a row is six small integers, their
-// session by its number.
+// Through the index of the class's questions by fact alone, in binary form and packed into three bigints a row, as
+// the server sends each value apart (a third of the values, two thirds of the bytes of a row of seven): the session's
+// number; the operands, a in the high half and b in the low; and the rest, from the lowest bit: right at the first
+// pick (1 bit), the operation (3), the question's number (12; at most 1000), and the first pick's time in ms plus one
+// (0 when it was passed; held below 2^40 ms).
 std::string attemptsSql()
 {
-    return "SELECT session_id, number, operation, operand_a, operand_b, first_pick_right, first_pick_ms "
+    return "SELECT session_id, (operand_a::bigint << 32) | (operand_b::bigint & 4294967295), "
+           "(CASE WHEN first_pick_ms IS NULL THEN 0 ELSE least(first_pick_ms, 1099511627774) + 1 END << 16) "
+           "| (number::bigint << 4) | (operation::bigint << 1) | CASE WHEN first_pick_right THEN 1 ELSE 0 END "
            "FROM quorbel.questions WHERE " +
            periodCondition() + " AND (first_pick_ms IS NOT NULL OR passed) LIMIT $5::integer";
 }
@@ -151,6 +156,11 @@ int SchoolReader::classId(const std::string& name)
                           "the account " + connection().user() + " was not given the class \"" + name + "\" to read");
     }
     return found.integer32(0, 0);
+}
+
+void SchoolReader::connect()
+{
+    reading([](ServerConnection&) { return 0; });
 }
 
 std::vector<SchoolClass> SchoolReader::classes()
@@ -292,13 +302,15 @@ std::vector<ServerAttempt> SchoolReader::attempts(const ClassQuery& query)
         for (int row = 0; row < rows.rows(); ++row) {
             ServerAttempt attempt;
             attempt.sessionId = rows.binary(row, 0);
-            attempt.number = static_cast<int>(rows.binary(row, 1));
-            attempt.operation = operationOf(rows.binary(row, 2));
-            attempt.operandA = static_cast<std::int32_t>(rows.binary(row, 3));
-            attempt.operandB = static_cast<std::int32_t>(rows.binary(row, 4));
-            if (!rows.isNull(row, 6)) {
-                attempt.firstPickRight = !rows.isNull(row, 5) && rows.binary(row, 5) != 0;
-                attempt.firstPickMs = rows.binary(row, 6);
+            const auto operands = static_cast<std::uint64_t>(rows.binary(row, 1));
+            attempt.operandA = static_cast<std::int32_t>(static_cast<std::uint32_t>(operands >> 32));
+            attempt.operandB = static_cast<std::int32_t>(static_cast<std::uint32_t>(operands & 0xffffffffU));
+            const auto rest = static_cast<std::uint64_t>(rows.binary(row, 2));
+            attempt.operation = operationOf(static_cast<std::int64_t>((rest >> 1) & 0x7U));
+            attempt.number = static_cast<int>((rest >> 4) & 0xfffU);
+            if (const std::uint64_t msAndOne = rest >> 16; msAndOne > 0) {
+                attempt.firstPickRight = (rest & 1U) != 0;
+                attempt.firstPickMs = static_cast<std::int64_t>(msAndOne - 1);
             }
             attempts.push_back(std::move(attempt));
         }

@@ -27,6 +27,8 @@ public:
     SchoolReader(const SchoolReader&) = delete;
     SchoolReader& operator=(const SchoolReader&) = delete;
 
+    // Connects now, rather than at the first reading.
+    void connect();
     // By name.
     std::vector<SchoolClass> classes();
     // Newest first, at most mostSessions.

@@ -3,7 +3,9 @@
 #include "school/SchoolFailure.h"
 #include "school/SchoolSetting.h"
 
+#include <exception>
 #include <new>
+#include <thread>
 
 namespace quorbel::school {
 
@@ -77,18 +79,53 @@ bool SchoolReading::classes(std::vector<SchoolClass>& classes, ReadingFailure& f
         }
         target_ = teacherTarget(*read->setting, request_.changes);
         reader_ = std::make_unique<SchoolReader>(*target_, request_.mostSessions, &interrupt_);
-        classes = reader_->classes();
+        sessionsReader_ = std::make_unique<SchoolReader>(*target_, request_.mostSessions, &interrupt_);
+        // The second connection is made while the classes are listed on the first.
+        std::exception_ptr failed;
+        std::thread connecting([&] {
+            try {
+                sessionsReader_->connect();
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        });
+        try {
+            classes = reader_->classes();
+        } catch (...) {
+            connecting.join();
+            throw;
+        }
+        connecting.join();
+        if (failed) {
+            std::rethrow_exception(failed);
+        }
     });
 }
 
-bool SchoolReading::sessions(const ClassQuery& query, std::vector<ServerSession>& sessions, ReadingFailure& failure)
+bool SchoolReading::readClass(const ClassQuery& query, std::vector<ServerSession>& sessions,
+                              std::vector<ServerAttempt>& attempts, ReadingFailure& failure)
 {
-    return guarded(failure, [&] { sessions = reader().sessions(query); });
-}
-
-bool SchoolReading::attempts(const ClassQuery& query, std::vector<ServerAttempt>& attempts, ReadingFailure& failure)
-{
-    return guarded(failure, [&] { attempts = reader().attempts(query); });
+    return guarded(failure, [&] {
+        SchoolReader& sessionsReader = sessionsReader_ ? *sessionsReader_ : reader();
+        std::exception_ptr failed;
+        std::thread listing([&] {
+            try {
+                sessions = sessionsReader.sessions(query);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+        });
+        try {
+            attempts = reader().attempts(query);
+        } catch (...) {
+            listing.join();
+            throw;
+        }
+        listing.join();
+        if (failed) {
+            std::rethrow_exception(failed);
+        }
+    });
 }
 
 bool SchoolReading::questionsOf(const std::string& uuid, std::vector<history::QuestionRecord>& questions,

@@ -14,14 +14,15 @@ namespace quorbel::school {
 
 // The teacher's reading of the school's module (SchoolReaderModule.h): the setting read at each listing of the
 // classes, a SchoolReader over the connection it names (with the changes a test asks for), and every failure, of
-// the setting, of the server or a wait broken off, given back as a ReadingFailure.
+// the setting, of the server or a wait broken off, given back as a ReadingFailure. A class's sessions are read on a
+// second connection while its askings are read on the first, so that the server works on both at once.
 class SchoolReading final : public ISchoolReading {
 public:
     explicit SchoolReading(SchoolReadingRequest request);
 
     bool classes(std::vector<SchoolClass>& classes, ReadingFailure& failure) override;
-    bool sessions(const ClassQuery& query, std::vector<ServerSession>& sessions, ReadingFailure& failure) override;
-    bool attempts(const ClassQuery& query, std::vector<ServerAttempt>& attempts, ReadingFailure& failure) override;
+    bool readClass(const ClassQuery& query, std::vector<ServerSession>& sessions, std::vector<ServerAttempt>& attempts,
+                   ReadingFailure& failure) override;
     bool questionsOf(const std::string& uuid, std::vector<history::QuestionRecord>& questions,
                      ReadingFailure& failure) override;
     std::string host() const override { return target_ ? target_->host : std::string(); }
@@ -39,6 +40,7 @@ private:
     Wakeup interrupt_;
     std::optional<ConnectionTarget> target_;
     std::unique_ptr<SchoolReader> reader_;
+    std::unique_ptr<SchoolReader> sessionsReader_;
 };
 
 } // namespace quorbel::school

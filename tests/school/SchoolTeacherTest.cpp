@@ -5,6 +5,9 @@
 
 #include "SchoolTestSupport.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace quorbel::school::testing {
 namespace {
 
@@ -172,6 +175,33 @@ TEST_F(TeacherView, TwoSessionsOfAPupilBegunInTheSameMillisecondKeepTheirOwnAski
             EXPECT_EQ(question.operation, isOne ? Operation::Addition : Operation::Subtraction);
         }
     }
+}
+
+// The askings come packed (SchoolReader's attemptsSql): every field read back as stored, at the ends of its range.
+TEST_F(TeacherView, AnAskingsFieldsComeBackAsStoredAtTheEndsOfTheirRanges)
+{
+    auto session = makeSession(4, SessionOutcome::Finished, monday + 7 * day, Operation::Division);
+    session.questions[0].operandA = std::numeric_limits<std::int32_t>::min();
+    session.questions[0].operandB = -1;
+    session.questions[0].picks = {{1, 0, true, 0}};
+    session.questions[1].operandA = std::numeric_limits<std::int32_t>::max();
+    session.questions[1].operandB = std::numeric_limits<std::int32_t>::min();
+    // Beyond 32 bits of milliseconds, within the longest a history holds.
+    session.questions[1].picks = {{2, 0, false, 3'600'000'000}, {1, 0, true, 3'600'000'500}};
+    session.questions[2].picks.clear();
+    session.questions[2].passed = true;
+    session.questions[3].picks.clear(); // never answered: no asking
+    auto ann = school().connect("ann");
+    storeSessions(*ann, "4a", outgoing({session}, "Ann"));
+    SchoolReader lee(school().target("lee"));
+    std::vector<ServerAttempt> read = lee.attempts({"4a", std::nullopt, monday + 7 * day, monday + 8 * day});
+    std::sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
+    const std::int64_t id = lee.sessions({"4a", std::nullopt, monday + 7 * day, monday + 8 * day}).at(0).id;
+    EXPECT_EQ(read, (std::vector<ServerAttempt>{
+                        {id, 1, Operation::Division, std::numeric_limits<std::int32_t>::min(), -1, true, 0},
+                        {id, 2, Operation::Division, std::numeric_limits<std::int32_t>::max(),
+                         std::numeric_limits<std::int32_t>::min(), false, 3'600'000'000},
+                        {id, 3, Operation::Division, 3, 4, std::nullopt, 0}}));
 }
 
 TEST_F(TeacherView, AClassNotGivenIsRefused)

@@ -56,18 +56,11 @@ bool LoadedSchoolReading::classes(std::vector<SchoolClass>& classes, ReadingFail
     return reading != nullptr && reading->classes(classes, failure);
 }
 
-bool LoadedSchoolReading::sessions(const ClassQuery& query, std::vector<ServerSession>& sessions,
-                                   ReadingFailure& failure)
+bool LoadedSchoolReading::readClass(const ClassQuery& query, std::vector<ServerSession>& sessions,
+                                    std::vector<ServerAttempt>& attempts, ReadingFailure& failure)
 {
     ISchoolReading* const reading = loaded(failure);
-    return reading != nullptr && reading->sessions(query, sessions, failure);
-}
-
-bool LoadedSchoolReading::attempts(const ClassQuery& query, std::vector<ServerAttempt>& attempts,
-                                   ReadingFailure& failure)
-{
-    ISchoolReading* const reading = loaded(failure);
-    return reading != nullptr && reading->attempts(query, attempts, failure);
+    return reading != nullptr && reading->readClass(query, sessions, attempts, failure);
 }
 
 bool LoadedSchoolReading::questionsOf(const std::string& uuid, std::vector<history::QuestionRecord>& questions,

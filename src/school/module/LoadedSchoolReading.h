@@ -22,8 +22,8 @@ public:
     LoadedSchoolReading& operator=(const LoadedSchoolReading&) = delete;
 
     bool classes(std::vector<SchoolClass>& classes, ReadingFailure& failure) override;
-    bool sessions(const ClassQuery& query, std::vector<ServerSession>& sessions, ReadingFailure& failure) override;
-    bool attempts(const ClassQuery& query, std::vector<ServerAttempt>& attempts, ReadingFailure& failure) override;
+    bool readClass(const ClassQuery& query, std::vector<ServerSession>& sessions, std::vector<ServerAttempt>& attempts,
+                   ReadingFailure& failure) override;
     bool questionsOf(const std::string& uuid, std::vector<history::QuestionRecord>& questions,
                      ReadingFailure& failure) override;
     std::string host() const override;

@@ -57,9 +57,9 @@ public:
     virtual ~ISchoolReading() = default;
     // Reads the setting (again) and connects: the classes the teacher was given, by name.
     virtual bool classes(std::vector<SchoolClass>& classes, ReadingFailure& failure) = 0;
-    // Of a class the teacher was given: its sessions, newest first; the askings that count of those sessions.
-    virtual bool sessions(const ClassQuery& query, std::vector<ServerSession>& sessions, ReadingFailure& failure) = 0;
-    virtual bool attempts(const ClassQuery& query, std::vector<ServerAttempt>& attempts, ReadingFailure& failure) = 0;
+    // Of a class the teacher was given: its sessions, newest first, and the askings that count of those sessions.
+    virtual bool readClass(const ClassQuery& query, std::vector<ServerSession>& sessions,
+                           std::vector<ServerAttempt>& attempts, ReadingFailure& failure) = 0;
     // A session's questions with their words and every pick, in the order asked.
     virtual bool questionsOf(const std::string& uuid, std::vector<history::QuestionRecord>& questions,
                              ReadingFailure& failure) = 0;
