@@ -23,11 +23,11 @@ namespace quorbel::school {
 // What tests change of the connection the setting names; the program changes nothing and connects as the account,
 // with the account's own credential (libpq finds it).
 struct ConnectionChanges {
-    std::optional<std::string> user;
-    std::optional<std::filesystem::path> passwordFile;
-    std::optional<int> port;
-    std::optional<std::filesystem::path> caCertificate;
-    std::optional<std::chrono::milliseconds> connectTimeout;
+    std::optional<std::string> user{};
+    std::optional<std::filesystem::path> passwordFile{};
+    std::optional<int> port{};
+    std::optional<std::filesystem::path> caCertificate{};
+    std::optional<std::chrono::milliseconds> connectTimeout{};
 };
 
 // What Quorbel Progress asks for: the classes the teacher was given on the server the school's setting names.
