@@ -16,6 +16,30 @@ struct SettingRefused {
     std::string why;
 };
 
+// Runs `aside` on a thread of its own while `here` runs on this one, and throws what either threw once both ended.
+template <typename Here, typename Aside>
+void alongside(Here here, Aside aside)
+{
+    std::exception_ptr failed;
+    std::thread other([&] {
+        try {
+            aside();
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    });
+    try {
+        here();
+    } catch (...) {
+        other.join();
+        throw;
+    }
+    other.join();
+    if (failed) {
+        std::rethrow_exception(failed);
+    }
+}
+
 } // namespace
 
 SchoolReading::SchoolReading(SchoolReadingRequest request) : request_(std::move(request))
@@ -78,27 +102,12 @@ bool SchoolReading::classes(std::vector<SchoolClass>& classes, ReadingFailure& f
             throw SettingRefused{read->refusal};
         }
         target_ = teacherTarget(*read->setting, request_.changes);
-        reader_ = std::make_unique<SchoolReader>(*target_, request_.mostSessions, &interrupt_);
-        sessionsReader_ = std::make_unique<SchoolReader>(*target_, request_.mostSessions, &interrupt_);
+        auto first = std::make_unique<SchoolReader>(*target_, request_.mostSessions, &interrupt_);
+        auto second = std::make_unique<SchoolReader>(*target_, request_.mostSessions, &interrupt_);
+        reader_ = std::move(first);
+        sessionsReader_ = std::move(second);
         // The second connection is made while the classes are listed on the first.
-        std::exception_ptr failed;
-        std::thread connecting([&] {
-            try {
-                sessionsReader_->connect();
-            } catch (...) {
-                failed = std::current_exception();
-            }
-        });
-        try {
-            classes = reader_->classes();
-        } catch (...) {
-            connecting.join();
-            throw;
-        }
-        connecting.join();
-        if (failed) {
-            std::rethrow_exception(failed);
-        }
+        alongside([&] { classes = reader_->classes(); }, [&] { sessionsReader_->connect(); });
     });
 }
 
@@ -106,25 +115,9 @@ bool SchoolReading::readClass(const ClassQuery& query, std::vector<ServerSession
                               std::vector<ServerAttempt>& attempts, ReadingFailure& failure)
 {
     return guarded(failure, [&] {
-        SchoolReader& sessionsReader = sessionsReader_ ? *sessionsReader_ : reader();
-        std::exception_ptr failed;
-        std::thread listing([&] {
-            try {
-                sessions = sessionsReader.sessions(query);
-            } catch (...) {
-                failed = std::current_exception();
-            }
-        });
-        try {
-            attempts = reader().attempts(query);
-        } catch (...) {
-            listing.join();
-            throw;
-        }
-        listing.join();
-        if (failed) {
-            std::rethrow_exception(failed);
-        }
+        SchoolReader& askings = reader();
+        SchoolReader& list = *sessionsReader_; // made with the first
+        alongside([&] { attempts = askings.attempts(query); }, [&] { sessions = list.sessions(query); });
     });
 }
 
