@@ -55,6 +55,11 @@ struct FailureCase {
     std::string detailHas;
 };
 
+void PrintTo(const FailureCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 class FailingReading : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailingReading, GivesTheCauseAndItsWordsBack)
