@@ -9,6 +9,7 @@
 //   session UUID|CHILD            each session the list shows, newest first
 //   child CHILD|QUESTIONS         each row of the class table
 //   message TEXT                  each message the window showed
+// With a file named (school_view_probe [SHOT.png]), the window as shown, its sessions list in front, is saved there.
 // Status 0 when the class and its facts were shown, 1 when not within a minute.
 #include "progress/ClassTableModel.h"
 #include "progress/ClassTableView.h"
@@ -54,7 +55,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     testing::ScriptedProgressDialogs dialogs;
     testing::RecordingReportPrinter printer;
-    ProgressWindow::Services services{dialogs, printer, [] { return QString(); }, [] { return QDate::currentDate().toString(Qt::ISODate); }};
+    ProgressWindow::Services services{dialogs, printer, [] { return QString(); },
+                                      [] { return QDate::currentDate().toString(Qt::ISODate); }};
     services.school.modulePaths = {QUORBEL_TEST_SCHOOL_READER_MODULE};
     ProgressWindow window(std::move(services));
     window.show();
@@ -81,6 +83,10 @@ int main(int argc, char* argv[])
     for (int row = 0; row < table->rowCount(); ++row) {
         say(u"child "_s + table->index(row, ClassTableModel::Child).data().toString() + u"|"_s +
             table->index(row, ClassTableModel::Questions).data().toString());
+    }
+    if (argc > 1) {
+        window.showTab(ProgressWindow::SessionTab);
+        window.grab().save(QString::fromLocal8Bit(argv[1]));
     }
     for (const auto& message : dialogs.messages) {
         say(u"message "_s + QString(message.text).replace(u'\n', u' '));

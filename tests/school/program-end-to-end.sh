@@ -122,7 +122,8 @@ IFS='|' read -r uuid child outcome questions <"$work/stored"
 
 # Quorbel Progress's school view, as the teacher: the sessions it lists, a "UUID|CHILD" line each, newest first.
 teachers_view() {
-    QT_QPA_PLATFORM=offscreen PGUSER=teacher4b PGPASSFILE="$work/teacher.pgpass" "$view_probe" >"$work/view.log" 2>&1 ||
+    QT_QPA_PLATFORM=offscreen PGUSER=teacher4b PGPASSFILE="$work/teacher.pgpass" \
+        "$view_probe" ${shots:+"$shots/teachers-view-$1.png"} >"$work/view.log" 2>&1 ||
         { cat "$work/view.log"; fail "Quorbel Progress did not show the class"; }
     sed 's/^/   /' "$work/view.log"
     grep -qx 'libpq before: no' "$work/view.log" || fail "Quorbel Progress loaded libpq before the school was opened"
@@ -132,7 +133,7 @@ hostname_in_setting() { sed -n 's/^host = //p' /etc/quorbel/school.conf; }
 view_sessions() { sed -n 's/^session //p' "$work/view.log"; }
 
 step "Quorbel Progress's school view shows the session, as the teacher reads it"
-teachers_view
+teachers_view first
 [ "$(view_sessions)" = "$uuid|$(expected_child)" ] || fail "the view shows: $(view_sessions | tr '\n' ' ')"
 grep -qx "child $(expected_child)|2" "$work/view.log" || fail "the class table has no row of 2 questions for the child"
 
@@ -157,7 +158,7 @@ wait_for_program_end
 [ "$(sqlite3 -readonly "$history" "SELECT count(*) FROM sent_to_server")" = 2 ] || fail "not recorded as sent"
 
 step "Quorbel Progress's school view shows both, the one sent late first"
-teachers_view
+teachers_view both
 [ "$(view_sessions | cut -d'|' -f1)" = "$(sqlite3 -readonly "$history" "SELECT uuid FROM sessions ORDER BY started_at DESC")" ] ||
     fail "the view shows: $(view_sessions | tr '\n' ' ')"
 echo quit >&7
