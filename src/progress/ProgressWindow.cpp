@@ -346,6 +346,16 @@ void ProgressWindow::buildActions()
         &ProgressWindow::openFiles);
     add(tr("Open class folder…"), u"openFolderAction"_s, QKeySequence(u"Ctrl+Shift+O"_s), QStyle::SP_DirOpenIcon,
         &ProgressWindow::openFolder);
+    // Only on a machine of a school: the setting's file is there (one look, no reading).
+    std::error_code noFile;
+    if (fs::exists(services_.school.settingFile, noFile)) {
+        add(tr("Open the school's classes…"), u"openSchoolAction"_s, QKeySequence(u"Ctrl+Shift+S"_s),
+            QStyle::SP_DriveNetIcon, &ProgressWindow::openSchoolClasses);
+        schoolStatus_ = new QLabel;
+        schoolStatus_->setObjectName(u"schoolStatus"_s);
+        statusBar()->addWidget(schoolStatus_);
+        schoolStatus_->hide();
+    }
     add(u"Export CSV…"_s, u"exportAction"_s, QKeySequence(u"Ctrl+E"_s), QStyle::SP_DialogSaveButton,
         &ProgressWindow::exportCsv);
     add(u"Print report…"_s, u"printAction"_s, QKeySequence::Print, QStyle::SP_FileDialogDetailedView,
@@ -371,6 +381,47 @@ void ProgressWindow::openFolder()
     if (!folder.isEmpty()) {
         folderUsed(folder);
         addFolder(folder);
+    }
+}
+
+void ProgressWindow::openSchoolClasses()
+{
+    if (schoolStatus_ == nullptr) {
+        return;
+    }
+    if (school_ == nullptr) {
+        school_ = new SchoolClasses(*this, services_.dialogs, services_.school, *schoolStatus_);
+    }
+    school_->open();
+}
+
+void ProgressWindow::showServerClass(ReadClassFile file)
+{
+    if (working_ > 0) {
+        // The export's or the print's worker reads the sessions shown: the class waits for its end.
+        auto held = std::make_shared<ReadClassFile>(std::move(file));
+        QTimer::singleShot(100, this, [this, held] { showServerClass(std::move(*held)); });
+        return;
+    }
+    std::vector<ReadClassFile> files;
+    files.push_back(std::move(file));
+    HistoryCollection shown;
+    shown.addFiles(std::move(files));
+    collection_ = std::move(shown);
+    ownHistory_.clear();
+    showCollection();
+}
+
+void ProgressWindow::showServerQuestions(const std::string& uuid, std::vector<history::QuestionRecord> questions)
+{
+    const QModelIndex current = sessionsView_->currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    const CollectedSession& session = sessions_->sessionAt(proxy_->mapToSource(current).row());
+    if (session.record.uuid == uuid) {
+        questions_->showQuestions(std::move(questions));
+        showSessionLabel(session);
     }
 }
 
@@ -643,10 +694,15 @@ void ProgressWindow::setFilter(SessionFilter filter)
 void ProgressWindow::applyFilter(SessionFilter filter)
 {
     proxy_->setFilter(std::move(filter));
-    countLabel_->setText(u"%1 of %2 sessions from %3 %4"_s.arg(proxy_->rowCount())
-                             .arg(sessions_->rowCount())
-                             .arg(collection_.files().size())
-                             .arg(collection_.files().size() == 1 ? u"history"_s : u"histories"_s));
+    const std::vector<std::filesystem::path> files = collection_.files();
+    if (school_ != nullptr && files.size() == 1 && school_->isClassSource(files.front())) {
+        countLabel_->setText(school_->countText(proxy_->rowCount(), sessions_->rowCount()));
+    } else {
+        countLabel_->setText(u"%1 of %2 sessions from %3 %4"_s.arg(proxy_->rowCount())
+                                 .arg(sessions_->rowCount())
+                                 .arg(files.size())
+                                 .arg(files.size() == 1 ? u"history"_s : u"histories"_s));
+    }
     outOfDate_.fill(true);
     viewsTimer_->start();
 }
@@ -697,6 +753,13 @@ void ProgressWindow::sessionSelected()
         return;
     }
     const CollectedSession& session = sessions_->sessionAt(proxy_->mapToSource(current).row());
+    if (school_ != nullptr && school_->isClassSource(collection_.fileOf(session))) {
+        // The collection holds only what the facts need of them: the questions are read from the server.
+        questions_->showQuestions({});
+        sessionLabel_->setText(tr("Reading the session's questions from the school's server…"));
+        school_->readQuestions(session.record.uuid);
+        return;
+    }
     try {
         questions_->showQuestions(collection_.questionsOf(session));
     } catch (const std::exception& failure) {
@@ -704,6 +767,11 @@ void ProgressWindow::sessionSelected()
         sessionLabel_->setText(u"The questions of this session cannot be read: %1"_s.arg(failure.what()));
         return;
     }
+    showSessionLabel(session);
+}
+
+void ProgressWindow::showSessionLabel(const CollectedSession& session)
+{
     int mistakes = 0;
     for (const history::QuestionRecord& question : questions_->questions()) {
         mistakes += QuestionTableModel::isMistake(question) ? 1 : 0;
