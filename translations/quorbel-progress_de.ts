@@ -865,7 +865,7 @@
     <message>
         <location line="+2"/>
         <source>next session: working out which facts need practice…</source>
-        <translation>nächste Runde: Es wird ermittelt, welche Rechnungen Übung brauchen …</translation>
+        <translation>nächste Runde: Es wird ermittelt, welche Rechnungen Übung brauchen…</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1012,7 +1012,7 @@
     <message>
         <location line="+27"/>
         <source>Working out the class table… %1 %</source>
-        <translation>Die Klassenübersicht wird berechnet … %1 %</translation>
+        <translation>Die Klassenübersicht wird berechnet… %1 %</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1119,7 +1119,7 @@
     <message>
         <location line="+24"/>
         <source>Working out the facts… %1 %</source>
-        <translation>Die Rechnungen werden ausgewertet … %1 %</translation>
+        <translation>Die Rechnungen werden ausgewertet… %1 %</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1192,7 +1192,7 @@
     <message>
         <location filename="../src/progress/ProgressWindow.cpp" line="+118"/>
         <source>Reading files… %p%</source>
-        <translation>Dateien werden gelesen … %p%</translation>
+        <translation>Dateien werden gelesen… %p%</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -1206,12 +1206,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+427"/>
+        <location line="+483"/>
         <source>Choose a session above to see its questions.</source>
         <translation>Wählen Sie oben eine Runde, um ihre Aufgaben zu sehen.</translation>
     </message>
     <message>
-        <location line="-418"/>
+        <location line="-474"/>
         <source>Session</source>
         <translation>Runde</translation>
     </message>
@@ -1247,12 +1247,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+508"/>
+        <location line="+581"/>
         <source>All children</source>
         <translation>Alle Kinder</translation>
     </message>
     <message>
-        <location line="-507"/>
+        <location line="-580"/>
         <source>C&amp;hild:</source>
         <translation>&amp;Kind:</translation>
     </message>
@@ -1299,27 +1299,32 @@
     <message>
         <location line="+13"/>
         <source>Open class files…</source>
-        <translation>Dateien öffnen …</translation>
+        <translation>Dateien öffnen…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Open class folder…</source>
-        <translation>Ordner öffnen …</translation>
+        <translation>Ordner öffnen…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>Open the school&apos;s classes…</source>
+        <translation>Schulklassen öffnen…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Export CSV…</source>
-        <translation>CSV exportieren …</translation>
+        <translation>CSV exportieren…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Print report…</source>
-        <translation>Bericht drucken …</translation>
+        <translation>Bericht drucken…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Child and practice…</source>
-        <translation>Kind und Üben …</translation>
+        <translation>Kind und Üben…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1327,7 +1332,7 @@
         <translation>Name des Kindes und Üben, gespeichert im Verlauf dieses Benutzerkontos</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+94"/>
         <source>Reading the files</source>
         <translation>Die Dateien werden gelesen</translation>
     </message>
@@ -1349,7 +1354,7 @@
     <message>
         <location line="+15"/>
         <source>Cancelling…</source>
-        <translation>Wird abgebrochen …</translation>
+        <translation>Wird abgebrochen…</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -1377,7 +1382,7 @@
         <translation>Nicht alles im Ordner wurde gelesen:</translation>
     </message>
     <message numerus="yes">
-        <location line="+86"/>
+        <location line="+90"/>
         <source>%1 of %2 sessions from %n history</source>
         <translation>
             <numerusform>%1 von %2 Runden aus %n Verlauf</numerusform>
@@ -1393,12 +1398,17 @@
         </translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
+        <source>Reading the session&apos;s questions from the school&apos;s server…</source>
+        <translation>Die Aufgaben der Runde werden vom Schulserver gelesen…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The questions of this session cannot be read: %1</source>
         <translation>Die Aufgaben dieser Runde können nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>no name</source>
         <translation>ohne Namen</translation>
     </message>
@@ -1592,6 +1602,162 @@
     </message>
 </context>
 <context>
+    <name>quorbel::progress::SchoolClasses</name>
+    <message>
+        <location filename="../src/progress/SchoolClasses.cpp" line="+59"/>
+        <source>The school&apos;s server %1 cannot be reached: there is no route to it, it is not running, or it did not answer in time.
+
+Check that this computer is connected to the school&apos;s network, then try again. If it goes on, tell the school&apos;s administrator.</source>
+        <translation>Der Schulserver %1 ist nicht erreichbar: Es gibt keinen Weg zu ihm, er läuft nicht, oder er hat nicht rechtzeitig geantwortet.
+
+Prüfen Sie, ob dieser Computer mit dem Netz der Schule verbunden ist, und versuchen Sie es noch einmal. Bleibt es dabei, wenden Sie sich an die Administration der Schule.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Open the school&apos;s classes</source>
+        <translation>Klassen der Schule öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class to open:</source>
+        <translation>Zu öffnende Klasse:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>of the school</source>
+        <translation>der Schule</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of %2 sessions of class %3 on %4</source>
+        <translation>%1 von %2 Runden der Klasse %3 auf %4</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Connecting to the school&apos;s server…</source>
+        <translation>Verbindung zum Schulserver wird hergestellt…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Connected to %1: no class given</source>
+        <translation>Verbunden mit %1: keine Klasse zugewiesen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your account has not been given any class to read on the school&apos;s server %1.
+
+Ask the school&apos;s administrator to give your login the classes you teach.</source>
+        <translation>Ihrem Benutzerkonto wurde auf dem Schulserver %1 keine Klasse zum Lesen zugewiesen.
+
+Bitten Sie die Administration der Schule, Ihrer Anmeldung die Klassen zu geben, die Sie unterrichten.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connected to %1</source>
+        <translation>Verbunden mit %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>no session yet</source>
+        <translation>noch keine Runde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 pupils, %3 sessions, the latest %4</source>
+        <translation>%1: Schüler: %2, Runden: %3, zuletzt %4</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Reading the class %1 from %2…</source>
+        <translation>Die Klasse %1 wird von %2 gelesen…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connected to %1, class %2</source>
+        <translation>Verbunden mit %1, Klasse %2</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>Not connected: the school&apos;s server cannot be reached</source>
+        <translation>Nicht verbunden: Der Schulserver ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not connected: the school&apos;s server is not trusted</source>
+        <translation>Nicht verbunden: Dem Schulserver wird nicht vertraut</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not connected: the server did not accept this account&apos;s credential</source>
+        <translation>Nicht verbunden: Der Server hat die Anmeldedaten dieses Kontos nicht angenommen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connected, but without the right to read that class</source>
+        <translation>Verbunden, aber ohne das Recht, diese Klasse zu lesen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not connected: the school&apos;s server refused</source>
+        <translation>Nicht verbunden: Der Schulserver hat abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The school&apos;s server %1 could not be trusted: it offers no encrypted connection, or its certificate is not signed by the school&apos;s certificate authority or is not for that server&apos;s name. Nothing was read from it.
+
+Tell the school&apos;s administrator: the server&apos;s certificate, or the certificate authority named in the school&apos;s setting, needs to be put right.</source>
+        <translation>Dem Schulserver %1 konnte nicht vertraut werden: Er bietet keine verschlüsselte Verbindung, oder sein Zertifikat ist nicht von der Zertifizierungsstelle der Schule unterschrieben oder nicht für den Namen dieses Servers ausgestellt. Es wurde nichts von ihm gelesen.
+
+Wenden Sie sich an die Administration der Schule: Das Zertifikat des Servers oder die in der Schuleinstellung genannte Zertifizierungsstelle muss berichtigt werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The school&apos;s server %1 did not accept your account&apos;s credential, or your account has none.
+
+Check the line for the server in the file .pgpass in your home folder (readable by you alone), your client certificate or your Kerberos ticket. The school&apos;s administrator can give your login a new password.</source>
+        <translation>Der Schulserver %1 hat die Anmeldedaten Ihres Kontos nicht angenommen, oder Ihr Konto hat keine.
+
+Prüfen Sie die Zeile für den Server in der Datei .pgpass in Ihrem persönlichen Ordner (nur für Sie lesbar), Ihr Client-Zertifikat oder Ihr Kerberos-Ticket. Die Administration der Schule kann Ihrer Anmeldung ein neues Passwort geben.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your account has no right to read the class %1 on the school&apos;s server %2.
+
+Ask the school&apos;s administrator to give your login that class.</source>
+        <translation>Ihr Konto hat kein Recht, die Klasse %1 auf dem Schulserver %2 zu lesen.
+
+Bitten Sie die Administration der Schule, Ihrer Anmeldung diese Klasse zu geben.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The school&apos;s server %1 refused: %2
+
+Tell the school&apos;s administrator.</source>
+        <translation>Der Schulserver %1 hat abgelehnt: %2
+
+Wenden Sie sich an die Administration der Schule.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not connected: the school&apos;s setting cannot be used</source>
+        <translation>Nicht verbunden: Die Schuleinstellung ist nicht verwendbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The school&apos;s setting %1 cannot be used: %2.
+
+Tell the school&apos;s administrator.</source>
+        <translation>Die Schuleinstellung %1 ist nicht verwendbar: %2.
+
+Wenden Sie sich an die Administration der Schule.</translation>
+    </message>
+</context>
+<context>
     <name>quorbel::progress::SessionTableModel</name>
     <message>
         <location filename="../src/progress/SessionTableModel.cpp" line="+46"/>
@@ -1724,7 +1890,7 @@
     <message>
         <location line="+20"/>
         <source>Working out the charts… %1 %</source>
-        <translation>Die Diagramme werden berechnet … %1 %</translation>
+        <translation>Die Diagramme werden berechnet… %1 %</translation>
     </message>
     <message>
         <location line="+18"/>

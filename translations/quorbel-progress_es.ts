@@ -1206,12 +1206,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+427"/>
+        <location line="+483"/>
         <source>Choose a session above to see its questions.</source>
         <translation>Elija una ronda arriba para ver sus preguntas.</translation>
     </message>
     <message>
-        <location line="-418"/>
+        <location line="-474"/>
         <source>Session</source>
         <translation>Ronda</translation>
     </message>
@@ -1247,12 +1247,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+508"/>
+        <location line="+581"/>
         <source>All children</source>
         <translation>Todos los niños</translation>
     </message>
     <message>
-        <location line="-507"/>
+        <location line="-580"/>
         <source>C&amp;hild:</source>
         <translation>N&amp;iño:</translation>
     </message>
@@ -1307,7 +1307,12 @@
         <translation>Abrir carpeta…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>Open the school&apos;s classes…</source>
+        <translation>Clases del centro…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Export CSV…</source>
         <translation>Exportar a CSV…</translation>
     </message>
@@ -1327,7 +1332,7 @@
         <translation>El nombre del niño y la práctica, guardados en el historial de esta cuenta</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+94"/>
         <source>Reading the files</source>
         <translation>Leyendo los archivos</translation>
     </message>
@@ -1377,7 +1382,7 @@
         <translation>No se leyó todo lo que hay en la carpeta:</translation>
     </message>
     <message numerus="yes">
-        <location line="+86"/>
+        <location line="+90"/>
         <source>%1 of %2 sessions from %n history</source>
         <translation>
             <numerusform>%1 de %2 rondas de %n historial</numerusform>
@@ -1393,12 +1398,17 @@
         </translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
+        <source>Reading the session&apos;s questions from the school&apos;s server…</source>
+        <translation>Leyendo las preguntas de la ronda del servidor del centro…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The questions of this session cannot be read: %1</source>
         <translation>Las preguntas de esta ronda no se pueden leer: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>no name</source>
         <translation>sin nombre</translation>
     </message>
@@ -1589,6 +1599,162 @@
         <location line="+2"/>
         <source>Next after</source>
         <translation>Siguiente tras</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::SchoolClasses</name>
+    <message>
+        <location filename="../src/progress/SchoolClasses.cpp" line="+59"/>
+        <source>The school&apos;s server %1 cannot be reached: there is no route to it, it is not running, or it did not answer in time.
+
+Check that this computer is connected to the school&apos;s network, then try again. If it goes on, tell the school&apos;s administrator.</source>
+        <translation>No se puede llegar al servidor del centro %1: no hay ruta hasta él, no está en marcha o no respondió a tiempo.
+
+Compruebe que este ordenador está conectado a la red del centro y vuelva a intentarlo. Si sigue pasando, avise al administrador del centro.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Open the school&apos;s classes</source>
+        <translation>Abrir las clases del centro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class to open:</source>
+        <translation>Clase que abrir:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>of the school</source>
+        <translation>del centro</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of %2 sessions of class %3 on %4</source>
+        <translation>%1 de %2 rondas de la clase %3 en %4</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Connecting to the school&apos;s server…</source>
+        <translation>Conectando con el servidor del centro…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Connected to %1: no class given</source>
+        <translation>Conectado a %1: ninguna clase asignada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your account has not been given any class to read on the school&apos;s server %1.
+
+Ask the school&apos;s administrator to give your login the classes you teach.</source>
+        <translation>A su cuenta no se le ha asignado ninguna clase para leer en el servidor del centro %1.
+
+Pida al administrador del centro que dé a su usuario las clases en las que usted enseña.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connected to %1</source>
+        <translation>Conectado a %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>no session yet</source>
+        <translation>aún ninguna ronda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 pupils, %3 sessions, the latest %4</source>
+        <translation>%1: alumnos: %2, rondas: %3, la última %4</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Reading the class %1 from %2…</source>
+        <translation>Leyendo la clase %1 de %2…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connected to %1, class %2</source>
+        <translation>Conectado a %1, clase %2</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>Not connected: the school&apos;s server cannot be reached</source>
+        <translation>Sin conexión: no se puede llegar al servidor del centro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not connected: the school&apos;s server is not trusted</source>
+        <translation>Sin conexión: el servidor del centro no es de confianza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not connected: the server did not accept this account&apos;s credential</source>
+        <translation>Sin conexión: el servidor no aceptó las credenciales de esta cuenta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connected, but without the right to read that class</source>
+        <translation>Conectado, pero sin permiso para leer esa clase</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not connected: the school&apos;s server refused</source>
+        <translation>Sin conexión: el servidor del centro se negó</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The school&apos;s server %1 could not be trusted: it offers no encrypted connection, or its certificate is not signed by the school&apos;s certificate authority or is not for that server&apos;s name. Nothing was read from it.
+
+Tell the school&apos;s administrator: the server&apos;s certificate, or the certificate authority named in the school&apos;s setting, needs to be put right.</source>
+        <translation>No se pudo confiar en el servidor del centro %1: no ofrece una conexión cifrada, o su certificado no está firmado por la autoridad de certificación del centro o no es para el nombre de ese servidor. No se ha leído nada de él.
+
+Avise al administrador del centro: hay que corregir el certificado del servidor o la autoridad de certificación indicada en el ajuste del centro.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The school&apos;s server %1 did not accept your account&apos;s credential, or your account has none.
+
+Check the line for the server in the file .pgpass in your home folder (readable by you alone), your client certificate or your Kerberos ticket. The school&apos;s administrator can give your login a new password.</source>
+        <translation>El servidor del centro %1 no aceptó las credenciales de su cuenta, o su cuenta no tiene.
+
+Compruebe la línea del servidor en el archivo .pgpass de su carpeta personal (legible solo por usted), su certificado de cliente o su ticket de Kerberos. El administrador del centro puede dar a su usuario una contraseña nueva.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your account has no right to read the class %1 on the school&apos;s server %2.
+
+Ask the school&apos;s administrator to give your login that class.</source>
+        <translation>Su cuenta no tiene permiso para leer la clase %1 en el servidor del centro %2.
+
+Pida al administrador del centro que dé esa clase a su usuario.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The school&apos;s server %1 refused: %2
+
+Tell the school&apos;s administrator.</source>
+        <translation>El servidor del centro %1 se negó: %2
+
+Avise al administrador del centro.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not connected: the school&apos;s setting cannot be used</source>
+        <translation>Sin conexión: el ajuste del centro no se puede usar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The school&apos;s setting %1 cannot be used: %2.
+
+Tell the school&apos;s administrator.</source>
+        <translation>El ajuste del centro %1 no se puede usar: %2.
+
+Avise al administrador del centro.</translation>
     </message>
 </context>
 <context>

@@ -1206,12 +1206,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+427"/>
+        <location line="+483"/>
         <source>Choose a session above to see its questions.</source>
         <translation>Choisissez une partie ci-dessus pour voir ses questions.</translation>
     </message>
     <message>
-        <location line="-418"/>
+        <location line="-474"/>
         <source>Session</source>
         <translation>Partie</translation>
     </message>
@@ -1247,12 +1247,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+508"/>
+        <location line="+581"/>
         <source>All children</source>
         <translation>Tous les enfants</translation>
     </message>
     <message>
-        <location line="-507"/>
+        <location line="-580"/>
         <source>C&amp;hild:</source>
         <translation>&amp;Enfant&#xa0;:</translation>
     </message>
@@ -1307,7 +1307,12 @@
         <translation>Ouvrir un dossier…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
+        <source>Open the school&apos;s classes…</source>
+        <translation>Classes de l&apos;école…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Export CSV…</source>
         <translation>Exporter en CSV…</translation>
     </message>
@@ -1327,7 +1332,7 @@
         <translation>Le nom de l&apos;enfant et l&apos;entraînement, conservés dans l&apos;historique de ce compte</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+94"/>
         <source>Reading the files</source>
         <translation>Lecture des fichiers</translation>
     </message>
@@ -1377,7 +1382,7 @@
         <translation>Tout le contenu du dossier n&apos;a pas été lu&#xa0;:</translation>
     </message>
     <message numerus="yes">
-        <location line="+86"/>
+        <location line="+90"/>
         <source>%1 of %2 sessions from %n history</source>
         <translation>
             <numerusform>%1 parties sur %2, de %n historique</numerusform>
@@ -1393,12 +1398,17 @@
         </translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+57"/>
+        <source>Reading the session&apos;s questions from the school&apos;s server…</source>
+        <translation>Lecture des questions de la partie sur le serveur de l&apos;école…</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The questions of this session cannot be read: %1</source>
         <translation>Les questions de cette partie ne peuvent pas être lues&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>no name</source>
         <translation>sans nom</translation>
     </message>
@@ -1589,6 +1599,162 @@
         <location line="+2"/>
         <source>Next after</source>
         <translation>Suivante après</translation>
+    </message>
+</context>
+<context>
+    <name>quorbel::progress::SchoolClasses</name>
+    <message>
+        <location filename="../src/progress/SchoolClasses.cpp" line="+59"/>
+        <source>The school&apos;s server %1 cannot be reached: there is no route to it, it is not running, or it did not answer in time.
+
+Check that this computer is connected to the school&apos;s network, then try again. If it goes on, tell the school&apos;s administrator.</source>
+        <translation>Le serveur de l&apos;école %1 est injoignable&#xa0;: aucune route n&apos;y mène, il ne fonctionne pas, ou il n&apos;a pas répondu à temps.
+
+Vérifiez que cet ordinateur est relié au réseau de l&apos;école, puis réessayez. Si cela continue, prévenez l&apos;administrateur de l&apos;école.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Open the school&apos;s classes</source>
+        <translation>Ouvrir les classes de l&apos;école</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Class to open:</source>
+        <translation>Classe à ouvrir&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>of the school</source>
+        <translation>de l&apos;école</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 of %2 sessions of class %3 on %4</source>
+        <translation>%1 parties sur %2 de la classe %3 sur %4</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Connecting to the school&apos;s server…</source>
+        <translation>Connexion au serveur de l&apos;école…</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Connected to %1: no class given</source>
+        <translation>Connecté à %1&#xa0;: aucune classe attribuée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your account has not been given any class to read on the school&apos;s server %1.
+
+Ask the school&apos;s administrator to give your login the classes you teach.</source>
+        <translation>Aucune classe à lire ne vous a été attribuée sur le serveur de l&apos;école %1.
+
+Demandez à l&apos;administrateur de l&apos;école de donner à votre identifiant les classes où vous enseignez.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Connected to %1</source>
+        <translation>Connecté à %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>no session yet</source>
+        <translation>pas encore de partie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: %2 pupils, %3 sessions, the latest %4</source>
+        <translation>%1&#xa0;: élèves&#xa0;: %2, parties&#xa0;: %3, la dernière %4</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Reading the class %1 from %2…</source>
+        <translation>Lecture de la classe %1 sur %2…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connected to %1, class %2</source>
+        <translation>Connecté à %1, classe %2</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <source>Not connected: the school&apos;s server cannot be reached</source>
+        <translation>Non connecté&#xa0;: le serveur de l&apos;école est injoignable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not connected: the school&apos;s server is not trusted</source>
+        <translation>Non connecté&#xa0;: le serveur de l&apos;école n&apos;est pas de confiance</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not connected: the server did not accept this account&apos;s credential</source>
+        <translation>Non connecté&#xa0;: le serveur n&apos;a pas accepté l&apos;identification de ce compte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connected, but without the right to read that class</source>
+        <translation>Connecté, mais sans le droit de lire cette classe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not connected: the school&apos;s server refused</source>
+        <translation>Non connecté&#xa0;: le serveur de l&apos;école a refusé</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The school&apos;s server %1 could not be trusted: it offers no encrypted connection, or its certificate is not signed by the school&apos;s certificate authority or is not for that server&apos;s name. Nothing was read from it.
+
+Tell the school&apos;s administrator: the server&apos;s certificate, or the certificate authority named in the school&apos;s setting, needs to be put right.</source>
+        <translation>Le serveur de l&apos;école %1 n&apos;a pas pu être jugé de confiance&#xa0;: il n&apos;offre pas de connexion chiffrée, ou son certificat n&apos;est pas signé par l&apos;autorité de certification de l&apos;école ou ne porte pas le nom de ce serveur. Rien n&apos;en a été lu.
+
+Prévenez l&apos;administrateur de l&apos;école&#xa0;: le certificat du serveur, ou l&apos;autorité de certification indiquée dans le réglage de l&apos;école, doit être corrigé.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The school&apos;s server %1 did not accept your account&apos;s credential, or your account has none.
+
+Check the line for the server in the file .pgpass in your home folder (readable by you alone), your client certificate or your Kerberos ticket. The school&apos;s administrator can give your login a new password.</source>
+        <translation>Le serveur de l&apos;école %1 n&apos;a pas accepté l&apos;identification de votre compte, ou votre compte n&apos;en a pas.
+
+Vérifiez la ligne du serveur dans le fichier .pgpass de votre dossier personnel (lisible par vous seul), votre certificat client ou votre ticket Kerberos. L&apos;administrateur de l&apos;école peut donner un nouveau mot de passe à votre identifiant.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your account has no right to read the class %1 on the school&apos;s server %2.
+
+Ask the school&apos;s administrator to give your login that class.</source>
+        <translation>Votre compte n&apos;a pas le droit de lire la classe %1 sur le serveur de l&apos;école %2.
+
+Demandez à l&apos;administrateur de l&apos;école de donner cette classe à votre identifiant.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The school&apos;s server %1 refused: %2
+
+Tell the school&apos;s administrator.</source>
+        <translation>Le serveur de l&apos;école %1 a refusé&#xa0;: %2
+
+Prévenez l&apos;administrateur de l&apos;école.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Not connected: the school&apos;s setting cannot be used</source>
+        <translation>Non connecté&#xa0;: le réglage de l&apos;école est inutilisable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The school&apos;s setting %1 cannot be used: %2.
+
+Tell the school&apos;s administrator.</source>
+        <translation>Le réglage de l&apos;école %1 est inutilisable&#xa0;: %2.
+
+Prévenez l&apos;administrateur de l&apos;école.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,9 @@
 # YARDSTICK=devices measures against the minimal program that, once painted, also starts SDL's audio as the program
 # does (quorbel_devices_yardstick); with PRINT_LIBRARY=1 that one also loads the print library then.
 # ALSO="PROGRAM..." measures other builds of the program in the same rounds, e.g. an earlier commit's.
+# COUNT=instructions counts instead, RUNS times each (default 3), the instructions (callgrind, every thread) from the
+# launch to the start form first painted, where the probe FirstPaintProbe.cpp ends the program: repeatable where
+# times on a shared machine are not. The medians are reported, with the ratio to the yardstick.
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -42,6 +45,33 @@ if [ "${WM:-}" = openbox ]; then
     openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
     pids+=($!)
     for _ in $(seq 200); do [ -e "$work/wm-ready" ] && break; sleep 0.05; done
+fi
+
+# The instructions of one program up to its start form painted.
+instructions() {
+    rm -f "$work/callgrind.out"
+    LD_PRELOAD="$build/bench/app/quorbel_first_paint_probe.so" valgrind --tool=callgrind \
+        --callgrind-out-file="$work/callgrind.out" "$1" >/dev/null 2>&1 || true
+    awk '/^summary:/ { print $2 }' "$work/callgrind.out"
+}
+if [ "${COUNT:-}" = instructions ]; then
+    rounds=${2:-3}
+    y=$((${#programs[@]} - 1))
+    for ((j = 0; j <= y; j++)); do
+        for ((i = 0; i < rounds; i++)); do instructions "${programs[$j]}"; done | sort -n |
+            awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2, v[1], v[NR] }' \
+                >"$work/count-$j"
+    done
+    printf '%-40s%16s%26s%10s\n' "instructions to the first paint" "median" "lowest-highest" "ratio"
+    for ((j = 0; j <= y; j++)); do
+        read -r m lo hi <"$work/count-$j"
+        read -r r _ <"$work/count-$y"
+        name=$(basename "${programs[$j]}")
+        [ "$j" -gt 0 ] && [ "$j" -lt "$y" ] && name="${programs[$j]%/src/app/*}"
+        awk -v n="$name" -v m="$m" -v lo="$lo" -v hi="$hi" -v r="$r" -v runs="$rounds" \
+            'BEGIN { printf "%-40s%13.2f Mi%12.2f-%.2f Mi%10.3f\n", n " (" runs " runs)", m / 1e6, lo / 1e6, hi / 1e6, m / r }'
+    done
+    exit 0
 fi
 
 measure() { "$timer" Quorbel "${SETTLE_MS:-0}" "$1" | sed 's/[a-z_]*=//g'; }

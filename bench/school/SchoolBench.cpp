@@ -179,6 +179,8 @@ public:
             load();
             std::ofstream(folder / loadedMark) << "loaded\n";
         }
+        // A year loaded at an earlier version of the schema is brought up to date (its indexes), as a school's is.
+        setUpServer(*administrator());
     }
 
     std::filesystem::path passwordFile() const { return folder / "roles.pgpass"; }
@@ -367,6 +369,13 @@ void TeacherClassTableOfAMonth(benchmark::State& state)
     });
 }
 BENCHMARK(TeacherClassTableOfAMonth)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the window reads to make the class's fact table: every asking that counts, a school year's 250,000.
+void TeacherClassAttempts(benchmark::State& state)
+{
+    teacherReads(state, [](SchoolReader& reader) { return reader.attempts(wholeClass).size(); });
+}
+BENCHMARK(TeacherClassAttempts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void TeacherOneSessionsQuestions(benchmark::State& state)
 {

@@ -389,7 +389,10 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
         const Watch watch(*this, bounds_.openingTime, cancel);
         // One read transaction, so that the sessions and their questions are of one moment.
         SqliteTransaction transaction(database_, false);
-        std::vector<std::optional<SessionRecord>> rows;
+        // The sessions in the file's order, each with whether it is still kept: those left out are dropped at the
+        // end, the rest moved up in the same list, which then is the one read.
+        std::vector<SessionRecord> rows;
+        std::vector<char> usable;
         std::vector<std::int64_t> ids;
         std::unordered_map<std::int64_t, std::size_t> byId;
         const auto leaveOut = [&](std::int64_t id, const std::string& why) {
@@ -404,6 +407,7 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
                                          database_.singleInteger("SELECT count(*) FROM sessions"), 0,
                                          static_cast<std::int64_t>(bounds_.mostSessions)));
         rows.reserve(expected);
+        usable.reserve(expected);
         ids.reserve(expected);
         byId.reserve(expected);
         SqliteStatement sessionRows = database_.prepare(
@@ -422,9 +426,11 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
             byId.emplace(id, rows.size());
             ids.push_back(id);
             try {
-                rows.emplace_back(sessionOfRow(Row(sessionRows)));
+                rows.push_back(sessionOfRow(Row(sessionRows)));
+                usable.push_back(1);
             } catch (const RowFault& fault) {
                 rows.emplace_back();
+                usable.push_back(0);
                 leaveOut(id, fault.what());
             }
         }
@@ -455,10 +461,10 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
                                    std::to_string(bounds_.mostSessions) + " sessions ask");
             }
             const auto found = tallies.type(0) == SQLITE_INTEGER ? byId.find(tallies.integer(0)) : byId.end();
-            if (found == byId.end() || !rows[found->second]) {
+            if (found == byId.end() || !usable[found->second]) {
                 continue;
             }
-            std::optional<SessionRecord>& session = rows[found->second];
+            SessionRecord* session = &rows[found->second];
             const Row row(tallies);
             try {
                 const Operation operation = row.operation(1);
@@ -476,26 +482,29 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
                 tally.answered = static_cast<int>(tallies.integer(9));
                 session->questionsRecorded += tally.asked;
             } catch (const RowFault& fault) {
-                session.reset();
+                usable[found->second] = 0;
                 leaveOut(found->first, fault.what());
             }
         }
         if (budget_->isSpent()) {
             throw SqliteError(SQLITE_INTERRUPT, "interrupted");
         }
-        read.kept.reserve(rows.size());
         // The pages read are not needed again before a session's questions are, which read their own.
         sqlite3_db_release_memory(database_.handle());
+        byId = {};
+        std::size_t next = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (!rows[i]) {
+            if (!usable[i]) {
                 continue;
             }
-            if (const auto fault = sessionFault(*rows[i])) {
+            if (const auto fault = sessionFault(rows[i])) {
                 leaveOut(ids[i], *fault);
-            } else {
-                read.kept.push_back(std::move(*rows[i]));
+            } else if (next++ != i) {
+                rows[next - 1] = std::move(rows[i]);
             }
         }
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(next), rows.end());
+        read.kept = std::move(rows);
     } catch (const RefusedInput&) {
         throw;
     } catch (const SqliteError& failure) {

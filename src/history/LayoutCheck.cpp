@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace quorbel::history {
@@ -71,28 +73,41 @@ std::vector<std::string> entriesOf(SqliteDatabase& database)
     return entries;
 }
 
-struct ProgramLayout {
-    std::vector<std::string> lines;
-    std::vector<std::string> entries;
+// The layout of one version as the program makes it, in memory: its entries at the first file read of that version,
+// its lines only for a file whose entries are not those (made by another program, or brought up to date by another
+// SQLite), which few are. Both are made once, whichever reading thread asks first.
+class ProgramLayout {
+public:
+    const std::vector<std::string>& entries(int version)
+    {
+        std::call_once(entriesMade_, [&] { entries_ = entriesOf(*made(version)); });
+        return entries_;
+    }
+
+    const std::vector<std::string>& lines(int version)
+    {
+        std::call_once(linesMade_, [&] { lines_ = describe(*made(version)); });
+        return lines_;
+    }
+
+private:
+    static std::unique_ptr<SqliteDatabase> made(int version)
+    {
+        auto memory = std::make_unique<SqliteDatabase>(":memory:", SqliteDatabase::Mode::ReadWrite);
+        migrateTo(*memory, version);
+        return memory;
+    }
+
+    std::once_flag entriesMade_;
+    std::once_flag linesMade_;
+    std::vector<std::string> entries_;
+    std::vector<std::string> lines_;
 };
 
-ProgramLayout layoutOfVersion(int version)
+// Each layout read.
+ProgramLayout& programLayout(int version)
 {
-    SqliteDatabase memory(":memory:", SqliteDatabase::Mode::ReadWrite);
-    migrateTo(memory, version);
-    return {describe(memory), entriesOf(memory)};
-}
-
-// Each layout read, made once.
-const ProgramLayout& programLayout(int version)
-{
-    static const auto layouts = [] {
-        std::array<ProgramLayout, currentSchemaVersion - oldestReadSchemaVersion + 1> made;
-        for (int v = oldestReadSchemaVersion; v <= currentSchemaVersion; ++v) {
-            made.at(static_cast<std::size_t>(v - oldestReadSchemaVersion)) = layoutOfVersion(v);
-        }
-        return made;
-    }();
+    static std::array<ProgramLayout, currentSchemaVersion - oldestReadSchemaVersion + 1> layouts;
     return layouts.at(static_cast<std::size_t>(version - oldestReadSchemaVersion));
 }
 
@@ -112,11 +127,12 @@ std::optional<std::string> layoutFault(SqliteDatabase& database, int version)
     }
     // A file the program made holds the very statements it makes; any other is compared column by column, as one
     // brought up to date by another SQLite may word them otherwise.
-    if (entriesOf(database) == programLayout(version).entries) {
+    ProgramLayout& layout = programLayout(version);
+    if (entriesOf(database) == layout.entries(version)) {
         return std::nullopt;
     }
     const std::vector<std::string> found = describe(database);
-    const std::vector<std::string>& expected = programLayout(version).lines;
+    const std::vector<std::string>& expected = layout.lines(version);
     for (const std::string& line : expected) {
         if (!std::binary_search(found.begin(), found.end(), line)) {
             return "its layout is not the one Quorbel makes: it lacks " + line;

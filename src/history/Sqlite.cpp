@@ -55,10 +55,20 @@ std::string fileUri(const std::filesystem::path& file, const char* parameters)
     return uri + "?" + parameters;
 }
 
+// Before SQLite is first used in the program: no connection takes its page cache's first twenty pages (some 90 KiB)
+// at once, whether it reads them or not; each page is taken as it is read, and given back with the rest. A class's
+// thirty readers stay open for their sessions' questions, each having read only its sessions.
+void configureSqlite()
+{
+    static const int configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    (void)configured;
+}
+
 } // namespace
 
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Mode mode)
 {
+    configureSqlite();
     int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
     std::string name = file.string();
     switch (mode) {

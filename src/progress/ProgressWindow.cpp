@@ -357,6 +357,16 @@ void ProgressWindow::buildActions()
         &ProgressWindow::openFiles);
     add(tr("Open class folder…"), u"openFolderAction"_s, QKeySequence(u"Ctrl+Shift+O"_s), QStyle::SP_DirOpenIcon,
         &ProgressWindow::openFolder);
+    // Only on a machine of a school: the setting's file is there (one look, no reading).
+    std::error_code noFile;
+    if (fs::exists(services_.school.settingFile, noFile)) {
+        add(tr("Open the school's classes…"), u"openSchoolAction"_s, QKeySequence(u"Ctrl+Shift+S"_s),
+            QStyle::SP_DriveNetIcon, &ProgressWindow::openSchoolClasses);
+        schoolStatus_ = new QLabel;
+        schoolStatus_->setObjectName(u"schoolStatus"_s);
+        statusBar()->addWidget(schoolStatus_);
+        schoolStatus_->hide();
+    }
     add(tr("Export CSV…"), u"exportAction"_s, QKeySequence(u"Ctrl+E"_s), QStyle::SP_DialogSaveButton,
         &ProgressWindow::exportCsv);
     add(tr("Print report…"), u"printAction"_s, QKeySequence::Print, QStyle::SP_FileDialogDetailedView,
@@ -364,6 +374,11 @@ void ProgressWindow::buildActions()
     add(tr("Child and practice…"), u"childProfileAction"_s, QKeySequence(u"Ctrl+Shift+P"_s),
         QStyle::SP_FileDialogContentsView, &ProgressWindow::editChildProfile);
     actions.back()->setToolTip(tr("The child's name and practice, kept in the history of this account"));
+    // Nor where the words with their icons are wider than the window: a longer language, or the school's action
+    // beside the others.
+    if (toolBar->sizeHint().width() > width()) {
+        toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
     new WindowShortcuts(*this, actions);
 }
 
@@ -382,6 +397,47 @@ void ProgressWindow::openFolder()
     if (!folder.isEmpty()) {
         folderUsed(folder);
         addFolder(folder);
+    }
+}
+
+void ProgressWindow::openSchoolClasses()
+{
+    if (schoolStatus_ == nullptr) {
+        return;
+    }
+    if (school_ == nullptr) {
+        school_ = new SchoolClasses(*this, services_.dialogs, services_.school, *schoolStatus_);
+    }
+    school_->open();
+}
+
+void ProgressWindow::showServerClass(ReadClassFile file)
+{
+    if (working_ > 0) {
+        // The export's or the print's worker reads the sessions shown: the class waits for its end.
+        auto held = std::make_shared<ReadClassFile>(std::move(file));
+        QTimer::singleShot(100, this, [this, held] { showServerClass(std::move(*held)); });
+        return;
+    }
+    std::vector<ReadClassFile> files;
+    files.push_back(std::move(file));
+    HistoryCollection shown;
+    shown.addFiles(std::move(files));
+    collection_ = std::move(shown);
+    ownHistory_.clear();
+    showCollection();
+}
+
+void ProgressWindow::showServerQuestions(const std::string& uuid, std::vector<history::QuestionRecord> questions)
+{
+    const QModelIndex current = sessionsView_->currentIndex();
+    if (!current.isValid()) {
+        return;
+    }
+    const CollectedSession& session = sessions_->sessionAt(proxy_->mapToSource(current).row());
+    if (session.record.uuid == uuid) {
+        questions_->showQuestions(std::move(questions));
+        showSessionLabel(session);
     }
 }
 
@@ -655,11 +711,16 @@ void ProgressWindow::setFilter(SessionFilter filter)
 void ProgressWindow::applyFilter(SessionFilter filter)
 {
     proxy_->setFilter(std::move(filter));
-    const int files = static_cast<int>(collection_.files().size());
-    countLabel_->setText((files == 1 ? tr("%1 of %2 sessions from %n history", nullptr, files)
-                                     : tr("%1 of %2 sessions from %n histories", nullptr, files))
-                             .arg(proxy_->rowCount())
-                             .arg(sessions_->rowCount()));
+    const std::vector<std::filesystem::path> files = collection_.files();
+    if (school_ != nullptr && files.size() == 1 && school_->isClassSource(files.front())) {
+        countLabel_->setText(school_->countText(proxy_->rowCount(), sessions_->rowCount()));
+    } else {
+        const int count = static_cast<int>(files.size());
+        countLabel_->setText((count == 1 ? tr("%1 of %2 sessions from %n history", nullptr, count)
+                                         : tr("%1 of %2 sessions from %n histories", nullptr, count))
+                                 .arg(proxy_->rowCount())
+                                 .arg(sessions_->rowCount()));
+    }
     outOfDate_.fill(true);
     viewsTimer_->start();
 }
@@ -710,6 +771,13 @@ void ProgressWindow::sessionSelected()
         return;
     }
     const CollectedSession& session = sessions_->sessionAt(proxy_->mapToSource(current).row());
+    if (school_ != nullptr && school_->isClassSource(collection_.fileOf(session))) {
+        // The collection holds only what the facts need of them: the questions are read from the server.
+        questions_->showQuestions({});
+        sessionLabel_->setText(tr("Reading the session's questions from the school's server…"));
+        school_->readQuestions(session.record.uuid);
+        return;
+    }
     try {
         questions_->showQuestions(collection_.questionsOf(session));
     } catch (const std::exception& failure) {
@@ -718,6 +786,11 @@ void ProgressWindow::sessionSelected()
             tr("The questions of this session cannot be read: %1").arg(QString::fromUtf8(failure.what())));
         return;
     }
+    showSessionLabel(session);
+}
+
+void ProgressWindow::showSessionLabel(const CollectedSession& session)
+{
     int mistakes = 0;
     for (const history::QuestionRecord& question : questions_->questions()) {
         mistakes += QuestionTableModel::isMistake(question) ? 1 : 0;

@@ -2,6 +2,7 @@
 
 #include "facts/FactQuery.h"
 #include "progress/FactTableMaker.h"
+#include "progress/SchoolClasses.h"
 #include "progress/ThreadHandOver.h"
 #include "progress/logic/ClassFileReading.h"
 #include "progress/logic/HistoryCollection.h"
@@ -100,6 +101,8 @@ public:
         // What is read as the window is made, so that it is there as the window first shows: the user's own history
         // (as openOwnHistory reads it) and the files named on the command line. Empty: the window begins empty.
         ClassFileRequest firstReading = {};
+        // The school's server: "Open the school's classes…" is there when its setting's file is.
+        SchoolAccess school = {};
     };
 
     explicit ProgressWindow(Services services, QWidget* parent = nullptr);
@@ -148,6 +151,12 @@ public:
     void editChildProfile();
     // The dialog while it is open.
     ChildProfileDialog* childProfileDialog() const;
+    // Connects to the school's server and shows the class chosen (SchoolClasses).
+    void openSchoolClasses();
+    // Shows a class read from the school's server in place of what was shown, as a class's export would be shown.
+    void showServerClass(ReadClassFile file);
+    // The questions of a session of that class, read from the server, shown if it is still the one opened.
+    void showServerQuestions(const std::string& uuid, std::vector<history::QuestionRecord> questions);
     // Draws the tab shown now from what the filter takes (also done a moment after each change of the filter).
     void updateViews();
 
@@ -162,6 +171,9 @@ public:
     QProgressBar* readingProgress() const { return readingBar_; }
     QPushButton* cancelReadingButton() const { return cancelButton_; }
     QTabWidget* tabs() const { return tabs_; }
+    // None when the machine has no school setting (then the action is not shown), or before it is first used.
+    SchoolClasses* schoolClasses() const { return school_; }
+    QLabel* schoolStatus() const { return schoolStatus_; }
 
 Q_SIGNALS:
     // Every request asked for has been read and shown.
@@ -203,6 +215,7 @@ private:
     void showCollection();
     void showChildren();
     void sessionSelected();
+    void showSessionLabel(const CollectedSession& session);
     void makeFacts();
     void factsProgressed(int percent);
     void factsMade();
@@ -260,6 +273,8 @@ private:
     std::shared_ptr<Reading> reading_;
     std::deque<ClassFileRequest> waiting_;
     QPointer<ChildProfileDialog> profileDialog_;
+    QLabel* schoolStatus_ = nullptr;
+    SchoolClasses* school_ = nullptr;
 };
 
 } // namespace quorbel::progress

@@ -20,11 +20,11 @@
 
 namespace {
 
-// The print module, beside the program in the build tree; installed, in the program's library folder.
-std::vector<std::filesystem::path> printModulePaths()
+// A module of the program, beside it in the build tree; installed, in the program's library folder.
+std::vector<std::filesystem::path> modulePaths(const char* module)
 {
     const std::filesystem::path folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
-    return {folder / QUORBEL_PRINT_MODULE, folder / QUORBEL_PRINT_MODULE_FROM_PROGRAM / QUORBEL_PRINT_MODULE};
+    return {folder / module, folder / QUORBEL_MODULES_FROM_PROGRAM / module};
 }
 
 } // namespace
@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
 
     auto today = [] { return QDate::currentDate().toString(Qt::ISODate); };
     QtProgressDialogs dialogs;
-    SystemReportPrinter printer(std::make_shared<LoadedPrintSystem>(printModulePaths()),
+    SystemReportPrinter printer(std::make_shared<LoadedPrintSystem>(modulePaths(QUORBEL_PRINT_MODULE)),
                                 &SystemReportPrinter::userDocumentsFolder, today);
     ProgressWindow::Services services{dialogs, printer, &SystemReportPrinter::userDocumentsFolder, today};
     // The user's own history and the class's histories named on the command line are read while the window is made,
@@ -62,6 +62,7 @@ int main(int argc, char* argv[])
             programDirectoryOf(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
         return settingsFileLocation(programs, programConfigFolder()).readFrom;
     };
+    services.school.modulePaths = modulePaths(QUORBEL_SCHOOL_READER_MODULE);
     ProgressWindow window(std::move(services));
     window.show();
     return QApplication::exec();

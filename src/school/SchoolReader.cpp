@@ -20,7 +20,7 @@ std::string periodCondition()
 
 std::string sessionsSql()
 {
-    return "SELECT uuid, " + msOfTime("started_at") + ", " + msOfTime("ended_at") +
+    return "SELECT id, uuid, " + msOfTime("started_at") + ", " + msOfTime("ended_at") +
            ", smallest, largest, problems, operations, outcome, certificate_name, question_count, right_first_try, "
            "percentage, grade, elapsed_ms, questions_recorded, tally_asked, tally_right, tally_answered, tally_ms, "
            "pupil, child FROM quorbel.sessions WHERE " +
@@ -56,6 +56,20 @@ std::string factsSql()
            " GROUP BY operation, operand_a, operand_b ORDER BY operation, operand_a, operand_b LIMIT $5::integer";
 }
 
+// Through the index of the class's questions by fact alone, in binary form and packed into three bigints a row, as
+// the server sends each value apart (a third of the values, two thirds of the bytes of a row of seven): the session's
+// number; the operands, a in the high half and b in the low; and the rest, from the lowest bit: right at the first
+// pick (1 bit), the operation (3), the question's number (12; at most 1000), and the first pick's time in ms plus one
+// (0 when it was passed; held below 2^40 ms).
+std::string attemptsSql()
+{
+    return "SELECT session_id, (operand_a::bigint << 32) | (operand_b::bigint & 4294967295), "
+           "(CASE WHEN first_pick_ms IS NULL THEN 0 ELSE least(first_pick_ms, 1099511627774) + 1 END << 16) "
+           "| (number::bigint << 4) | (operation::bigint << 1) | CASE WHEN first_pick_right THEN 1 ELSE 0 END "
+           "FROM quorbel.questions WHERE " +
+           periodCondition() + " AND (first_pick_ms IS NOT NULL OR passed) LIMIT $5::integer";
+}
+
 const char* const questionsSql =
     "SELECT q.number, q.sentence, q.operation, q.operand_a, q.operand_b, q.correct_answer, q.offered, "
     "q.correct_position, q.pick_positions, q.pick_values, q.pick_right, q.pick_ms, q.next_ms, q.passed "
@@ -64,6 +78,7 @@ const char* const questionsSql =
 
 constexpr int mostChildren = 10'000;
 constexpr int mostFacts = 100'000;
+constexpr long long attemptsPerSession = 100;
 
 Operation operationOf(std::int64_t number)
 {
@@ -103,8 +118,8 @@ std::int32_t narrowed(std::optional<std::int64_t> value)
 
 } // namespace
 
-SchoolReader::SchoolReader(ConnectionTarget target, std::size_t mostSessions)
-    : target_(std::move(target)), mostSessions_(mostSessions)
+SchoolReader::SchoolReader(ConnectionTarget target, std::size_t mostSessions, const Wakeup* interrupt)
+    : target_(std::move(target)), mostSessions_(mostSessions), interrupt_(interrupt)
 {
 }
 
@@ -114,7 +129,7 @@ ServerConnection& SchoolReader::connection()
 {
     if (!connection_ || connection_->broken()) {
         connection_.reset();
-        connection_ = ServerConnection::open(target_);
+        connection_ = ServerConnection::open(target_, interrupt_);
     }
     return *connection_;
 }
@@ -141,6 +156,11 @@ int SchoolReader::classId(const std::string& name)
                           "the account " + connection().user() + " was not given the class \"" + name + "\" to read");
     }
     return found.integer32(0, 0);
+}
+
+void SchoolReader::connect()
+{
+    reading([](ServerConnection&) { return 0; });
 }
 
 std::vector<SchoolClass> SchoolReader::classes()
@@ -171,32 +191,33 @@ std::vector<ServerSession> SchoolReader::sessions(const ClassQuery& query)
         sessions.reserve(static_cast<std::size_t>(rows.rows()));
         for (int row = 0; row < rows.rows(); ++row) {
             ServerSession session;
+            session.id = rows.integer(row, 0);
             history::SessionRecord& record = session.record;
-            record.uuid = rows.text(row, 0);
-            record.startedAt = rows.integer(row, 1);
-            record.endedAt = rows.optionalInteger(row, 2);
-            record.settings = {rows.integer32(row, 3), rows.integer32(row, 4), rows.integer32(row, 5)};
-            record.operations = operationsOfMask(rows.integer(row, 6));
-            record.outcome = outcomeOf(rows.text(row, 7));
-            record.name = rows.text(row, 8);
-            record.questionCount = rows.integer32(row, 9);
-            record.rightFirstTry = rows.integer32(row, 10);
-            record.percentage = rows.text(row, 11);
-            record.grade = rows.text(row, 12);
-            record.elapsedMs = rows.integer(row, 13);
-            record.questionsRecorded = rows.integer32(row, 14);
-            const auto asked = rows.integers(row, 15);
-            const auto right = rows.integers(row, 16);
-            const auto answered = rows.integers(row, 17);
-            const auto times = rows.integers(row, 18);
+            record.uuid = rows.text(row, 1);
+            record.startedAt = rows.integer(row, 2);
+            record.endedAt = rows.optionalInteger(row, 3);
+            record.settings = {rows.integer32(row, 4), rows.integer32(row, 5), rows.integer32(row, 6)};
+            record.operations = operationsOfMask(rows.integer(row, 7));
+            record.outcome = outcomeOf(rows.text(row, 8));
+            record.name = rows.text(row, 9);
+            record.questionCount = rows.integer32(row, 10);
+            record.rightFirstTry = rows.integer32(row, 11);
+            record.percentage = rows.text(row, 12);
+            record.grade = rows.text(row, 13);
+            record.elapsedMs = rows.integer(row, 14);
+            record.questionsRecorded = rows.integer32(row, 15);
+            const auto asked = rows.integers(row, 16);
+            const auto right = rows.integers(row, 17);
+            const auto answered = rows.integers(row, 18);
+            const auto times = rows.integers(row, 19);
             for (std::size_t i = 0; i < record.tallies.size() && i < asked.size() && i < right.size() &&
                                     i < answered.size() && i < times.size();
                  ++i) {
                 record.tallies[i] = {narrowed(asked[i]), narrowed(right[i]), narrowed(answered[i]),
                                      times[i].value_or(0)};
             }
-            session.pupil = rows.text(row, 19);
-            session.child = rows.text(row, 20);
+            session.pupil = rows.text(row, 20);
+            session.child = rows.text(row, 21);
             sessions.push_back(std::move(session));
         }
         return sessions;
@@ -269,11 +290,40 @@ std::vector<FactTally> SchoolReader::facts(const ClassQuery& query)
     });
 }
 
+std::vector<ServerAttempt> SchoolReader::attempts(const ClassQuery& query)
+{
+    return reading([&](ServerConnection& server) {
+        const int id = classId(query.className);
+        const QueryResult rows = server.run(
+            attemptsSql(), parametersOf(query, id, static_cast<long long>(mostSessions_) * attemptsPerSession),
+            ResultForm::Binary);
+        std::vector<ServerAttempt> attempts;
+        attempts.reserve(static_cast<std::size_t>(rows.rows()));
+        for (int row = 0; row < rows.rows(); ++row) {
+            ServerAttempt attempt;
+            attempt.sessionId = rows.binary(row, 0);
+            const auto operands = static_cast<std::uint64_t>(rows.binary(row, 1));
+            attempt.operandA = static_cast<std::int32_t>(static_cast<std::uint32_t>(operands >> 32));
+            attempt.operandB = static_cast<std::int32_t>(static_cast<std::uint32_t>(operands & 0xffffffffU));
+            const auto rest = static_cast<std::uint64_t>(rows.binary(row, 2));
+            attempt.operation = operationOf(static_cast<std::int64_t>((rest >> 1) & 0x7U));
+            attempt.number = static_cast<int>((rest >> 4) & 0xfffU);
+            if (const std::uint64_t msAndOne = rest >> 16; msAndOne > 0) {
+                attempt.firstPickRight = (rest & 1U) != 0;
+                attempt.firstPickMs = static_cast<std::int64_t>(msAndOne - 1);
+            }
+            attempts.push_back(std::move(attempt));
+        }
+        return attempts;
+    });
+}
+
 std::vector<SchoolReader::Statement> SchoolReader::statements(const ClassQuery& query, int classId) const
 {
     return {{sessionsSql(), parametersOf(query, classId, static_cast<long long>(mostSessions_))},
             {childrenSql(), parametersOf(query, classId, mostChildren)},
-            {factsSql(), parametersOf(query, classId, mostFacts)}};
+            {factsSql(), parametersOf(query, classId, mostFacts)},
+            {attemptsSql(), parametersOf(query, classId, static_cast<long long>(mostSessions_) * attemptsPerSession)}};
 }
 
 } // namespace quorbel::school

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "school/ConnectionTarget.h"
-#include "school/TeacherViews.h"
+#include "school/module/TeacherViews.h"
 
 #include <cstddef>
 #include <memory>
@@ -11,6 +11,7 @@
 namespace quorbel::school {
 
 class ServerConnection;
+class Wakeup;
 
 // What a teacher reads of the school's server, as the teacher's login role: the classes it was given, and of each the
 // same views as a class's files give, worked out by the server (grouped in SQL, through its indexes) so that a class
@@ -19,11 +20,15 @@ class ServerConnection;
 // teacher was not given (or that does not exist: the teacher cannot tell which).
 class SchoolReader {
 public:
-    explicit SchoolReader(ConnectionTarget target, std::size_t mostSessions = 20000);
+    // `interrupt`, when given, breaks off any wait for the server at once (Interrupted): the window that asked has
+    // gone. It must outlive the reader.
+    explicit SchoolReader(ConnectionTarget target, std::size_t mostSessions = 20000, const Wakeup* interrupt = nullptr);
     ~SchoolReader();
     SchoolReader(const SchoolReader&) = delete;
     SchoolReader& operator=(const SchoolReader&) = delete;
 
+    // Connects now, rather than at the first reading.
+    void connect();
     // By name.
     std::vector<SchoolClass> classes();
     // Newest first, at most mostSessions.
@@ -35,6 +40,10 @@ public:
     std::vector<ChildTally> children(const ClassQuery& query);
     // By operation, then the operands.
     std::vector<FactTally> facts(const ClassQuery& query);
+    // Every asking that counts of the sessions the query takes, in no order, at most mostSessions × 100: for a fact
+    // table of the class made as from its files, so that the views read the same rules (a fact's state from its
+    // last askings and their times, the last four weeks against the time before, each child's facts).
+    std::vector<ServerAttempt> attempts(const ClassQuery& query);
 
     // The statements behind the views, with their parameters for a query of the class `classId`: for a look at
     // their plans (EXPLAIN).
@@ -52,6 +61,7 @@ private:
 
     ConnectionTarget target_;
     std::size_t mostSessions_;
+    const Wakeup* interrupt_;
     std::unique_ptr<ServerConnection> connection_;
 };
 

@@ -196,6 +196,23 @@ std::vector<std::optional<std::int64_t>> QueryResult::integers(int row, int colu
     return values;
 }
 
+std::int64_t QueryResult::binary(int row, int column) const
+{
+    const auto* value = reinterpret_cast<const unsigned char*>(PQgetvalue(result_, row, column));
+    const int length = PQgetlength(result_, row, column);
+    if (length != 1 && length != 2 && length != 4 && length != 8) {
+        throw SchoolError(FailureKind::Other,
+                          "the server gave a value of " + std::to_string(length) + " bytes where a number belongs");
+    }
+    std::uint64_t bits = 0;
+    for (int i = 0; i < length; ++i) {
+        bits = (bits << 8) | value[i];
+    }
+    // Sign-extended from its width.
+    const int unused = 64 - 8 * length;
+    return static_cast<std::int64_t>(bits << unused) >> unused;
+}
+
 std::vector<bool> QueryResult::booleans(int row, int column) const
 {
     std::vector<bool> values;
@@ -467,7 +484,7 @@ QueryResult ServerConnection::finish(Deadline deadline)
     return kept ? std::move(*kept) : QueryResult(nullptr);
 }
 
-QueryResult ServerConnection::run(std::string_view sql, const std::vector<Parameter>& parameters)
+QueryResult ServerConnection::run(std::string_view sql, const std::vector<Parameter>& parameters, ResultForm form)
 {
     const std::string statement(sql);
     std::vector<const char*> values;
@@ -478,7 +495,7 @@ QueryResult ServerConnection::run(std::string_view sql, const std::vector<Parame
     send(
         [&] {
             return PQsendQueryParams(connection_, statement.c_str(), static_cast<int>(values.size()), nullptr,
-                                     values.data(), nullptr, nullptr, 0);
+                                     values.data(), nullptr, nullptr, form == ResultForm::Binary ? 1 : 0);
         },
         deadline);
     return finish(deadline);

@@ -22,7 +22,12 @@ class Wakeup;
 // A value bound to a statement's $n, in PostgreSQL's text form; none is NULL.
 using Parameter = std::optional<std::string>;
 
-// The rows a statement gave, in text form; rows and columns from 0.
+// How a statement's rows come back: as PostgreSQL's texts, or in its binary form (integers big-endian, a boolean a
+// byte), which is a third of the size for rows of small integers and needs no parsing.
+enum class ResultForm { Text, Binary };
+
+// The rows a statement gave; rows and columns from 0. The readers of texts read a result in text form, `binary` one in
+// binary form.
 class QueryResult {
 public:
     explicit QueryResult(pg_result* result);
@@ -40,6 +45,8 @@ public:
     // An array of integers or booleans ("{1,2,NULL}", "{t,f}"), NULLs as nothing.
     std::vector<std::optional<std::int64_t>> integers(int row, int column) const;
     std::vector<bool> booleans(int row, int column) const;
+    // A value of a binary result: a smallint, integer or bigint, or a boolean (0 or 1).
+    std::int64_t binary(int row, int column) const;
 
 private:
     pg_result* result_;
@@ -66,7 +73,8 @@ public:
     ServerConnection(const ServerConnection&) = delete;
     ServerConnection& operator=(const ServerConnection&) = delete;
 
-    QueryResult run(std::string_view sql, const std::vector<Parameter>& parameters = {});
+    QueryResult run(std::string_view sql, const std::vector<Parameter>& parameters = {},
+                    ResultForm form = ResultForm::Text);
     // Several statements without parameters in one go: the program's own schema.
     void runScript(std::string_view sql);
     // COPY ... FROM STDIN, with the data in chunks from `next` until it gives false.

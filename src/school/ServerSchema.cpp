@@ -154,7 +154,23 @@ $$;
 REVOKE CREATE ON SCHEMA public FROM PUBLIC;
 )sql";
 
-constexpr std::array<std::string_view, currentServerSchemaVersion> steps{version1};
+// Quorbel Progress makes a class's fact table of every asking that counts, which is a question answered with a pick or
+// passed: with `passed` in the index, the class's askings are read through the index alone, never the whole table.
+constexpr std::string_view version2 = R"sql(
+DROP INDEX quorbel.questions_by_fact;
+CREATE INDEX questions_by_fact ON quorbel.questions (class_id, operation, operand_a, operand_b)
+    INCLUDE (pupil, started_at, number, first_pick_right, first_pick_ms, passed);
+)sql";
+
+// The askings name their session by its number (a pupil's two sessions may begin in the same millisecond): with
+// `session_id` in the index, they are still read through the index alone.
+constexpr std::string_view version3 = R"sql(
+DROP INDEX quorbel.questions_by_fact;
+CREATE INDEX questions_by_fact ON quorbel.questions (class_id, operation, operand_a, operand_b)
+    INCLUDE (pupil, started_at, session_id, number, first_pick_right, first_pick_ms, passed);
+)sql";
+
+constexpr std::array<std::string_view, currentServerSchemaVersion> steps{version1, version2, version3};
 
 int versionInTransaction(ServerConnection& connection)
 {

@@ -5,8 +5,10 @@ namespace quorbel::school {
 class ServerConnection;
 
 // The server's layout, by version (the rows of quorbel.schema_version): 1 is classes, pupils and teachers by class,
-// sessions and their questions, the roles' rights and the row-level security policies.
-inline constexpr int currentServerSchemaVersion = 1;
+// sessions and their questions, the roles' rights and the row-level security policies; 2 puts whether a question
+// was passed into the index of the questions by fact, so that a class's askings are read through it alone; 3 their
+// session's number, by which the askings are matched to their sessions.
+inline constexpr int currentServerSchemaVersion = 3;
 
 // The two group roles every pupil's and every teacher's login role is made a member of. They are the server's, not
 // the database's: one server's Quorbel databases share them.

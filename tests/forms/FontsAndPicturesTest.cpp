@@ -132,6 +132,54 @@ private Q_SLOTS:
         }
     }
 
+    // A designed family is asked for by its stand-in's name, which Qt finds without a search; what is drawn is what
+    // the same font asked for by the designed name through the substitutions draws, to the pixel, with every
+    // hinting the captions are measured with, on the machine's fonts and on those without Liberation.
+    void drawnAsTheSubstitutionsDraw_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("styleHint");
+        for (const auto& [family, hint] :
+             {std::pair{"Times New Roman", QFont::Serif}, std::pair{"MS Serif", QFont::Serif},
+              std::pair{"MS Sans Serif", QFont::SansSerif}, std::pair{"System", QFont::SansSerif}}) {
+            QTest::newRow(family) << QString::fromLatin1(family) << int(hint);
+        }
+    }
+
+    void drawnAsTheSubstitutionsDraw()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, styleHint);
+        const QString text =
+            QStringLiteral("Question # 10 of 10  NEXT QUESTION  ÄÖÜäöüß éèêëàâçîôùû ñ¿¡ «»–…×÷ 1,234.5%");
+        auto drawn = [&text](const QFont& font) {
+            QImage image(900, 60, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(2, 44), text);
+            return image;
+        };
+        for (const double points : {8.25, 12.0, 19.5}) {
+            for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+                for (const auto hinting : {QFont::PreferDefaultHinting, QFont::PreferNoHinting,
+                                           QFont::PreferVerticalHinting, QFont::PreferFullHinting}) {
+                    QFont designed = classicFont({family, points, weight});
+                    designed.setHintingPreference(hinting);
+                    QFont substituted(family);
+                    substituted.setStyleHint(QFont::StyleHint(styleHint));
+                    substituted.setPixelSize(designed.pixelSize());
+                    substituted.setBold(weight == FontWeight::Bold);
+                    substituted.setHintingPreference(hinting);
+                    QCOMPARE(QFontInfo(designed).family(), QFontInfo(substituted).family());
+                    QVERIFY2(drawn(designed) == drawn(substituted),
+                             qPrintable(QStringLiteral("%1 pt, hinting %2").arg(points).arg(int(hinting))));
+                }
+            }
+        }
+    }
+
     // Sizes in points at 96 dots per inch, as whole pixels whatever the screen reports.
     void sizesArePixelsAt96Dpi_data()
     {

@@ -38,6 +38,7 @@ for file in ./usr/bin/quorbel ./usr/share/applications/quorbel.desktop \
   ./usr/share/man/man1/quorbel.1.gz ./usr/share/man/man1/quorbel-progress.1.gz ./usr/share/doc/quorbel/copyright ./usr/share/doc/quorbel/changelog.gz \
   ./usr/bin/quorbel-progress ./usr/share/applications/quorbel-progress.desktop \
   ./usr/lib/quorbel/quorbel_sound_device.so ./usr/lib/quorbel/quorbel_print.so \
+  ./usr/lib/quorbel/quorbel_school_sender.so ./usr/lib/quorbel/quorbel_school_reader.so \
   ./usr/bin/quorbel-school ./usr/share/man/man1/quorbel-school.1.gz \
   ./usr/share/man/de/man1/quorbel.1.gz ./usr/share/man/fr/man1/quorbel.1.gz ./usr/share/man/es/man1/quorbel.1.gz \
   ./usr/share/man/de/man1/quorbel-progress.1.gz ./usr/share/man/fr/man1/quorbel-progress.1.gz \

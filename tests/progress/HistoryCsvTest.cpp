@@ -277,6 +277,44 @@ TEST(HistoryCsv, AFileThatIsNotAnExportIsRefusedWithTheLineThatIsWrong)
     }
 }
 
+// Files added one after another, their sessions interleaved in time: newest first, two of the same moment in the
+// order their files were added; each session still found by its UUID after the reordering, so that a more complete
+// copy in a later file takes its place.
+TEST(HistoryCollection, SessionsOfSeveralFilesAreNewestFirstAndTiesKeepTheOrderAdded)
+{
+    TemporaryFolder folder;
+    const auto uuid = [](int n) { return "00000000-0000-4000-8000-00000000000" + std::to_string(n); };
+    const std::vector<std::vector<std::pair<int, WallTimeMs>>> files{
+        {{1, 9000}, {2, 5000}, {3, 1000}}, {{4, 8000}, {5, 5000}, {6, 2000}}, {{7, 7000}, {8, 3000}}};
+    HistoryCollection collection;
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        const fs::path file = folder / ("file" + std::to_string(f) + ".sqlite");
+        const auto store = HistoryStore::openOwn(file, 0);
+        for (const auto& [n, start] : files[f]) {
+            auto steps = history::testing::wholeSession(uuid(n), start, 3);
+            if (n == 6) {
+                steps.resize(1 + 3 * 2); // cut short after two questions
+            }
+            store->apply(steps);
+        }
+        collection.addHistory(HistoryReader::open(file));
+    }
+    // A fourth file with the whole of the session the second one holds cut short.
+    const auto fourth = HistoryStore::openOwn(folder / "file3.sqlite", 0);
+    fourth->apply(history::testing::wholeSession(uuid(6), 2000, 3));
+    collection.addHistory(HistoryReader::open(folder / "file3.sqlite"));
+
+    std::vector<std::string> order;
+    for (const CollectedSession& session : collection.sessions()) {
+        order.push_back(session.record.uuid);
+    }
+    EXPECT_EQ(order,
+              (std::vector<std::string>{uuid(1), uuid(4), uuid(7), uuid(2), uuid(5), uuid(8), uuid(6), uuid(3)}));
+    const CollectedSession& replaced = collection.sessions().at(6);
+    EXPECT_EQ(replaced.source, 3u) << "the fourth file's whole copy";
+    EXPECT_EQ(replaced.record.outcome, SessionOutcome::Finished);
+}
+
 TEST(HistoryCollection, SessionsFoundInSeveralFilesAreShownOnceInTheirMostCompleteCopy)
 {
     TemporaryFolder folder;

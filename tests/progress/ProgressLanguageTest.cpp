@@ -16,8 +16,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -66,8 +69,8 @@ const std::map<std::string, Expected>& expectations()
     static const std::map<std::string, Expected> expected{
         // English, whatever else the settings name: every text as it has always been.
         {"en",
-         {{u"Open class files…"_s, u"Open class folder…"_s, u"Export CSV…"_s, u"Print report…"_s,
-           u"Child and practice…"_s},
+         {{u"Open class files…"_s, u"Open class folder…"_s, u"Open the school's classes…"_s, u"Export CSV…"_s,
+           u"Print report…"_s, u"Child and practice…"_s},
           {u"Session"_s, u"Facts"_s, u"Class"_s, u"Progress"_s},
           u"Started"_s,
           u"From"_s,
@@ -83,8 +86,8 @@ const std::map<std::string, Expected>& expectations()
           u"Printed 2026-12-24."_s,
           u"yyyy-MM-dd"_s}},
         {"de",
-         {{u"Dateien öffnen …"_s, u"Ordner öffnen …"_s, u"CSV exportieren …"_s, u"Bericht drucken …"_s,
-           u"Kind und Üben …"_s},
+         {{u"Dateien öffnen…"_s, u"Ordner öffnen…"_s, u"Schulklassen öffnen…"_s, u"CSV exportieren…"_s,
+           u"Bericht drucken…"_s, u"Kind und Üben…"_s},
           {u"Runde"_s, u"Rechnungen"_s, u"Klasse"_s, u"Fortschritt"_s},
           u"Begonnen"_s,
           u"Von"_s,
@@ -100,8 +103,8 @@ const std::map<std::string, Expected>& expectations()
           u"Gedruckt am 24.12.26."_s,
           u"dd.MM.yy"_s}},
         {"fr",
-         {{u"Ouvrir…"_s, u"Ouvrir un dossier…"_s, u"Exporter en CSV…"_s, u"Imprimer le bilan…"_s,
-           u"Profil de l'enfant…"_s},
+         {{u"Ouvrir…"_s, u"Ouvrir un dossier…"_s, u"Classes de l'école…"_s, u"Exporter en CSV…"_s,
+           u"Imprimer le bilan…"_s, u"Profil de l'enfant…"_s},
           {u"Partie"_s, u"Calculs"_s, u"Classe"_s, u"Progrès"_s},
           u"Début"_s,
           u"Du"_s,
@@ -117,8 +120,8 @@ const std::map<std::string, Expected>& expectations()
           u"Imprimé le 24/12/2026."_s,
           u"dd/MM/yyyy"_s}},
         {"es",
-         {{u"Abrir archivos…"_s, u"Abrir carpeta…"_s, u"Exportar a CSV…"_s, u"Imprimir informe…"_s,
-           u"Niño y práctica…"_s},
+         {{u"Abrir archivos…"_s, u"Abrir carpeta…"_s, u"Clases del centro…"_s, u"Exportar a CSV…"_s,
+           u"Imprimir informe…"_s, u"Niño y práctica…"_s},
           {u"Ronda"_s, u"Cálculos"_s, u"Clase"_s, u"Progreso"_s},
           u"Inicio"_s,
           u"Desde"_s,
@@ -155,8 +158,17 @@ struct Rig {
             store->apply(sessionOf("b", march1 + 4 * day, "Robin", Operation::Division, "w-r", 4000));
             store->apply(sessionOf("c", march1 + day, "", Operation::Subtraction, "rrrrrrrrrrr", 1000, true));
         }
-        window = std::make_unique<ProgressWindow>(ProgressWindow::Services{
-            dialogs, printer, [this] { return folder.path(); }, [] { return u"2026-12-24"_s; }});
+        // On a machine of a school: the school's action is in the toolbar too, but for a screen narrower than
+        // 700 pixels, where its six actions do not fit in any language, English included (left to the window's
+        // fitting).
+        const QString schoolSetting = folder.filePath(u"school.conf"_s);
+        if (QGuiApplication::primaryScreen()->availableGeometry().width() >= 700) {
+            QFile(schoolSetting).open(QIODevice::WriteOnly);
+        }
+        ProgressWindow::Services services{dialogs, printer, [this] { return folder.path(); },
+                                          [] { return u"2026-12-24"_s; }};
+        services.school.settingFile = schoolSetting.toStdString();
+        window = std::make_unique<ProgressWindow>(std::move(services));
         window->openOwnHistory(own);
         read = testing::waitForReading(*window);
         window->show();

@@ -47,7 +47,7 @@ TEST_F(AdminCommandRun, SetsUpAClassWithItsPupilAndTeacher)
     const std::string ann = school().login("ann");
     const std::string lee = school().login("lee");
     const std::vector<std::pair<std::vector<std::string>, std::string>> steps{
-        {{"set-up"}, "The server's schema for Quorbel has version 1.\n"},
+        {{"set-up"}, "The server's schema for Quorbel has version 3.\n"},
         {{"add-class", "4c"}, "The class \"4c\" is there.\n"},
         {{"add-pupil", ann, "4c", "--password"}, ann + " is a pupil of \"4c\".\n"},
         {{"add-teacher", lee}, lee + " is a teacher.\n"},

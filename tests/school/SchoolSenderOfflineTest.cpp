@@ -2,8 +2,8 @@
 // the sender's thread ends at once when told to, whatever it waits for.
 #include "school/SchoolSender.h"
 
+#include "LoopbackPort.h"
 #include "SchoolTestSupport.h"
-#include "SilentServer.h"
 
 #include <future>
 
@@ -11,6 +11,7 @@ namespace quorbel::school::testing {
 namespace {
 
 using namespace std::chrono_literals;
+using quorbel::testing::SilentServer;
 
 class SilentServerSending : public ::testing::Test {
 protected:

@@ -9,8 +9,8 @@
 #include "history/Sqlite.h"
 
 #include "HistoryTestSupport.h"
+#include "LoopbackPort.h"
 #include "SchoolTestSupport.h"
-#include "SilentServer.h"
 
 #include <sys/stat.h>
 
@@ -19,6 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+using quorbel::testing::SilentServer;
 using quorbel::testing::TemporaryFolder;
 using quorbel::testing::writeFile;
 

@@ -1,8 +1,10 @@
 // A school's server for the tests of the whole program, run beside them:
-//   school_server_probe LOGIN SETTING_FOLDER PASSWORD_FILE
+//   school_server_probe LOGIN SETTING_FOLDER PASSWORD_FILE [TEACHER_PASSWORD_FILE]
 // starts a private PostgreSQL (PostgresServer), sets up the database "quorbel" with the class "4b" and the pupil
 // LOGIN (the account the program runs as) with a password, writes the school setting naming it as
-// SETTING_FOLDER/school.conf (mode 0644) and the pupil's password line into PASSWORD_FILE (0600), and says "ready".
+// SETTING_FOLDER/school.conf (mode 0644) and the pupil's password line into PASSWORD_FILE (0600); with
+// TEACHER_PASSWORD_FILE, also the teacher "teacher4b", given the class, whose password line it writes there (0600);
+// and says "ready".
 // Then it takes commands on its standard input, a line each:
 //   stop, start          stops the server as its administrator would, starts it again ("stopped", "started")
 //   sessions             a line "session UUID|CHILD|OUTCOME|QUESTIONS" for each session stored, then "end"
@@ -59,8 +61,8 @@ std::string newPassword()
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
-        std::cerr << "usage: school_server_probe LOGIN SETTING_FOLDER PASSWORD_FILE\n";
+    if (argc != 4 && argc != 5) {
+        std::cerr << "usage: school_server_probe LOGIN SETTING_FOLDER PASSWORD_FILE [TEACHER_PASSWORD_FILE]\n";
         return 2;
     }
     if (const auto why = PostgresServer::unavailable()) {
@@ -83,9 +85,17 @@ int main(int argc, char** argv)
         administration.addClass("4b");
         const std::string password = newPassword();
         administration.addPupil(login, "4b", password);
-        {
-            std::ofstream(passwordFile, std::ios::trunc) << "*:*:quorbel:" << login << ":" << password << "\n";
-            ::chmod(passwordFile.c_str(), 0600);
+        const auto writePasswordLine = [](const std::filesystem::path& file, const std::string& role,
+                                          const std::string& secret) {
+            std::ofstream(file, std::ios::trunc) << "*:*:quorbel:" << role << ":" << secret << "\n";
+            ::chmod(file.c_str(), 0600);
+        };
+        writePasswordLine(passwordFile, login, password);
+        if (argc == 5) {
+            const std::string teacherPassword = newPassword();
+            administration.addTeacher("teacher4b", teacherPassword);
+            administration.giveClass("teacher4b", "4b");
+            writePasswordLine(argv[4], "teacher4b", teacherPassword);
         }
         std::filesystem::create_directories(settingFolder);
         const std::filesystem::path setting = settingFolder / "school.conf";

@@ -2,12 +2,8 @@
 #include "school/SchoolReader.h"
 #include "school/SessionUpload.h"
 
+#include "LoopbackPort.h"
 #include "SchoolTestSupport.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace quorbel::school::testing {
 namespace {
@@ -61,6 +57,23 @@ TEST_F(SchoolServerTest, SetUpMakesTheSchemaOnceAndRefusesALaterOne)
         FAIL() << "a later schema was taken";
     } catch (const SchoolError& error) {
         EXPECT_NE(error.detail().find("version 99, later than this program's"), std::string::npos) << error.detail();
+    }
+}
+
+// A server set up at the first version is brought up to date: the questions' index by fact then holds whether a
+// question was passed and its session's number.
+TEST_F(SchoolServerTest, TheFirstVersionIsBroughtUpToDate)
+{
+    auto postgres = school().administrator("postgres");
+    postgres->runScript("CREATE DATABASE " + school().name() + "_v1");
+    auto admin = school().administrator(school().name() + "_v1");
+    setUpServerTo(*admin, 1);
+    const std::string index = "SELECT indexdef FROM pg_indexes WHERE indexname = 'questions_by_fact'";
+    EXPECT_EQ(admin->run(index).text(0, 0).find("passed"), std::string::npos);
+    setUpServer(*admin);
+    EXPECT_EQ(serverSchemaVersion(*admin), 3);
+    for (const char* column : {"passed", "session_id"}) {
+        EXPECT_NE(admin->run(index).text(0, 0).find(column), std::string::npos) << admin->run(index).text(0, 0);
     }
 }
 
@@ -216,19 +229,6 @@ TEST_P(FailingConnection, IsToldByItsKind)
     }
 }
 
-// A port on which nothing listens: bound, never listened on.
-int closedPort(int& socketHeld)
-{
-    socketHeld = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(socketHeld, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(socketHeld, reinterpret_cast<sockaddr*>(&address), &length);
-    return ntohs(address.sin_port);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Table, FailingConnection,
     ::testing::Values(
@@ -262,8 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
                        FailureKind::TlsRefused},
         ConnectionCase{"NothingListening",
                        [](SchoolDatabase&, ConnectionTarget& target) {
-                           static int held = -1;
-                           target.port = closedPort(held);
+                           static const quorbel::testing::ClosedPort closed;
+                           target.port = closed.port();
                        },
                        FailureKind::Unreachable},
         ConnectionCase{"NoSuchDatabase", [](SchoolDatabase&, ConnectionTarget& target) { target.database = "nowhere"; },

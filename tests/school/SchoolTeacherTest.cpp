@@ -1,8 +1,12 @@
 // The teacher's views of a class, worked out by the server, and what a teacher may not read or do.
 #include "school/SchoolReader.h"
 #include "school/SessionUpload.h"
+#include "school/module/ClassSessions.h"
 
 #include "SchoolTestSupport.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace quorbel::school::testing {
 namespace {
@@ -108,13 +112,106 @@ TEST_F(TeacherView, RecentOutcomesAreTheNewestFiveNewestFirst)
     EXPECT_EQ(facts[0].asked, 6);
 }
 
+// The askings that count, made into the sessions of a class's export: each with its own, a question never answered
+// none, a passed one without a pick.
+TEST_F(TeacherView, TheAskingsOfTheClassMakeItsSessionsAsAnExportWould)
+{
+    SchoolReader lee(school().target("lee"));
+    const std::vector<ServerAttempt> attempts = lee.attempts(wholeClass());
+    EXPECT_EQ(attempts.size(), 3u + 3u + 2u);
+    ServerAttempt passed = attempts.front();
+    passed.number = 40;
+    passed.firstPickRight.reset();
+    std::vector<ServerAttempt> withPassed = attempts;
+    withPassed.push_back(passed);
+    ServerAttempt stray = attempts.front();
+    stray.sessionId = -1;
+    withPassed.push_back(stray);
+
+    const ClassSessions made = classSessionsOf(lee.sessions(wholeClass()), withPassed);
+    EXPECT_EQ(made.children, (std::vector<std::string>{"Bob", "Ann", "Ann"}));
+    EXPECT_EQ(made.attemptsWithoutSession, 1u);
+    ASSERT_EQ(made.sessions.size(), 3u);
+    const auto& bobs = made.sessions[0].questions;
+    ASSERT_EQ(bobs.size(), 2u);
+    EXPECT_EQ(bobs[0].number, 1);
+    EXPECT_EQ(bobs[1].number, 3);
+    EXPECT_FALSE(bobs[1].picks.front().right);
+    EXPECT_EQ(bobs[1].picks.front().msSinceShown, 2103);
+    std::size_t passedFound = 0;
+    for (const auto& session : made.sessions) {
+        for (const auto& question : session.questions) {
+            EXPECT_EQ(question.operation, Operation::Multiplication);
+            EXPECT_EQ(question.operandB, question.number == 40 ? passed.operandB : question.number + 1);
+            if (question.passed) {
+                ++passedFound;
+                EXPECT_TRUE(question.picks.empty());
+            }
+        }
+    }
+    EXPECT_EQ(passedFound, 1u);
+    EXPECT_EQ(made.sessions[2].questions.size() + made.sessions[1].questions.size(), 7u);
+    // One pupil's askings in a period, as the other views take them.
+    EXPECT_EQ(lee.attempts({"4a", school().login("ann"), monday, monday + day}).size(), 3u);
+}
+
+// Two sessions of one pupil begun in the same millisecond (two machines, a copied history): each keeps its own
+// askings, as their session's number tells them apart.
+TEST_F(TeacherView, TwoSessionsOfAPupilBegunInTheSameMillisecondKeepTheirOwnAskings)
+{
+    auto one = makeSession(2, SessionOutcome::Finished, monday + 5 * day, Operation::Addition);
+    auto other = makeSession(3, SessionOutcome::Finished, monday + 5 * day, Operation::Subtraction);
+    auto ann = school().connect("ann");
+    storeSessions(*ann, "4a", outgoing({one, other}, "Ann"));
+    SchoolReader lee(school().target("lee"));
+    const ClassQuery sameStart{"4a", school().login("ann"), monday + 5 * day, monday + 6 * day};
+    const ClassSessions made = classSessionsOf(lee.sessions(sameStart), lee.attempts(sameStart));
+    ASSERT_EQ(made.sessions.size(), 2u);
+    EXPECT_EQ(made.attemptsWithoutSession, 0u);
+    for (const auto& session : made.sessions) {
+        const bool isOne = session.session.uuid == one.session.uuid;
+        EXPECT_EQ(session.questions.size(), isOne ? 2u : 3u) << session.session.uuid;
+        for (const auto& question : session.questions) {
+            EXPECT_EQ(question.operation, isOne ? Operation::Addition : Operation::Subtraction);
+        }
+    }
+}
+
+// The askings come packed (SchoolReader's attemptsSql): every field read back as stored, at the ends of its range.
+TEST_F(TeacherView, AnAskingsFieldsComeBackAsStoredAtTheEndsOfTheirRanges)
+{
+    auto session = makeSession(4, SessionOutcome::Finished, monday + 7 * day, Operation::Division);
+    session.questions[0].operandA = std::numeric_limits<std::int32_t>::min();
+    session.questions[0].operandB = -1;
+    session.questions[0].picks = {{1, 0, true, 0}};
+    session.questions[1].operandA = std::numeric_limits<std::int32_t>::max();
+    session.questions[1].operandB = std::numeric_limits<std::int32_t>::min();
+    // Beyond 32 bits of milliseconds, within the longest a history holds.
+    session.questions[1].picks = {{2, 0, false, 3'600'000'000}, {1, 0, true, 3'600'000'500}};
+    session.questions[2].picks.clear();
+    session.questions[2].passed = true;
+    session.questions[3].picks.clear(); // never answered: no asking
+    auto ann = school().connect("ann");
+    storeSessions(*ann, "4a", outgoing({session}, "Ann"));
+    SchoolReader lee(school().target("lee"));
+    std::vector<ServerAttempt> read = lee.attempts({"4a", std::nullopt, monday + 7 * day, monday + 8 * day});
+    std::sort(read.begin(), read.end(), [](const auto& a, const auto& b) { return a.number < b.number; });
+    const std::int64_t id = lee.sessions({"4a", std::nullopt, monday + 7 * day, monday + 8 * day}).at(0).id;
+    EXPECT_EQ(read, (std::vector<ServerAttempt>{
+                        {id, 1, Operation::Division, std::numeric_limits<std::int32_t>::min(), -1, true, 0},
+                        {id, 2, Operation::Division, std::numeric_limits<std::int32_t>::max(),
+                         std::numeric_limits<std::int32_t>::min(), false, 3'600'000'000},
+                        {id, 3, Operation::Division, 3, 4, std::nullopt, 0}}));
+}
+
 TEST_F(TeacherView, AClassNotGivenIsRefused)
 {
     SchoolReader lee(school().target("lee"));
     for (const std::string className : {"4b", "no such class"}) {
         const ClassQuery query{className, std::nullopt, std::nullopt, std::nullopt};
-        for (const auto& read : std::vector<std::function<void()>>{
-                 [&] { lee.sessions(query); }, [&] { lee.children(query); }, [&] { lee.facts(query); }}) {
+        for (const auto& read :
+             std::vector<std::function<void()>>{[&] { lee.sessions(query); }, [&] { lee.children(query); },
+                                                [&] { lee.facts(query); }, [&] { lee.attempts(query); }}) {
             try {
                 read();
                 ADD_FAILURE() << className << " was read";

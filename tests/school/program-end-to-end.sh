@@ -5,9 +5,11 @@
 # it and the program reads no other path than in use. The pupil's credential is the account's own, a ~/.pgpass in the
 # test's home. A session played there reaches the server with the history's child's name; with the server down, a
 # session played waits, the program ends within its bound all the same, and it reaches the server at the next start
-# once the server is back.
+# once the server is back. Quorbel Progress's window (school_view_probe), opened by the school's teacher with the same
+# setting and the teacher's own credential, shows each session the server holds.
 #
-# Usage: program-end-to-end.sh PROGRAM SCHOOL_SERVER_PROBE [SCREENSHOT_FOLDER]   (status 77 when not root)
+# Usage: program-end-to-end.sh PROGRAM SCHOOL_SERVER_PROBE SCHOOL_VIEW_PROBE [SCREENSHOT_FOLDER]
+# (status 77 when not root)
 set -euo pipefail
 if [ "$(id -u)" != 0 ]; then
     echo "SKIP: needs root, for a mount namespace with /etc/quorbel of the test's own"
@@ -21,7 +23,8 @@ source "$(dirname "$0")/../support/desktop-session.sh"
 
 program=$(realpath "$1")
 probe=$(realpath "$2")
-shots=${3:-}
+view_probe=$(realpath "$3")
+shots=${4:-}
 use_leak_suppressions "$(dirname "$0")/../app/system-leaks.supp"
 show_on_failure program "$work/program.log"
 show_on_failure server "$work/server.log" 40
@@ -34,7 +37,7 @@ history="$XDG_DATA_HOME/Quorbel/history.sqlite"
 step "a school's server of the test's own, and its setting in this namespace's /etc/quorbel"
 login=$(id -un)
 mkfifo "$work/server.in"
-"$probe" "$login" "$work/etc/quorbel" "$HOME/.pgpass" <"$work/server.in" >"$work/server.log" 2>&1 &
+"$probe" "$login" "$work/etc/quorbel" "$HOME/.pgpass" "$work/teacher.pgpass" <"$work/server.in" >"$work/server.log" 2>&1 &
 server=$!
 stop_at_exit "$server" 30
 exec 7>"$work/server.in"
@@ -117,6 +120,23 @@ IFS='|' read -r uuid child outcome questions <"$work/stored"
 [ "$questions" = 2 ] || fail "$questions questions"
 [ "$(sqlite3 -readonly "$history" "SELECT count(*) FROM sent_to_server")" = 1 ] || fail "not recorded as sent"
 
+# Quorbel Progress's school view, as the teacher: the sessions it lists, a "UUID|CHILD" line each, newest first.
+teachers_view() {
+    QT_QPA_PLATFORM=offscreen PGUSER=teacher4b PGPASSFILE="$work/teacher.pgpass" \
+        "$view_probe" ${shots:+"$shots/teachers-view-$1.png"} >"$work/view.log" 2>&1 ||
+        { cat "$work/view.log"; fail "Quorbel Progress did not show the class"; }
+    sed 's/^/   /' "$work/view.log"
+    grep -qx 'libpq before: no' "$work/view.log" || fail "Quorbel Progress loaded libpq before the school was opened"
+    grep -qx "status Connected to $(hostname_in_setting), class 4b" "$work/view.log" || fail "the status line"
+}
+hostname_in_setting() { sed -n 's/^host = //p' /etc/quorbel/school.conf; }
+view_sessions() { sed -n 's/^session //p' "$work/view.log"; }
+
+step "Quorbel Progress's school view shows the session, as the teacher reads it"
+teachers_view first
+[ "$(view_sessions)" = "$uuid|$(expected_child)" ] || fail "the view shows: $(view_sessions | tr '\n' ' ')"
+grep -qx "child $(expected_child)|2" "$work/view.log" || fail "the class table has no row of 2 questions for the child"
+
 step "the server down: a session played waits in the history, and the program ends within its bound"
 command_to_server stop stopped
 play_and_end second
@@ -136,6 +156,11 @@ await 5 menu_is_open || fail "the menu Exit did not open"
 xdotool key Down Return
 wait_for_program_end
 [ "$(sqlite3 -readonly "$history" "SELECT count(*) FROM sent_to_server")" = 2 ] || fail "not recorded as sent"
+
+step "Quorbel Progress's school view shows both, the one sent late first"
+teachers_view both
+[ "$(view_sessions | cut -d'|' -f1)" = "$(sqlite3 -readonly "$history" "SELECT uuid FROM sessions ORDER BY started_at DESC")" ] ||
+    fail "the view shows: $(view_sessions | tr '\n' ' ')"
 echo quit >&7
 exec 7>&-
 echo "PASS"

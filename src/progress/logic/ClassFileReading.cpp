@@ -8,6 +8,8 @@
 #include "progress/logic/ChildOfFile.h"
 #include "settings/UserFolders.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -242,6 +244,9 @@ ClassFilesRead readClassFiles(const ClassFileRequest& request, const std::atomic
     } catch (const Cancelled&) {
         return {{}, {}, {}, {}, true};
     }
+    // What the readers let go of (SQLite's pages, the rows they left out) was taken on this thread, from memory of
+    // its own that the window's thread cannot reuse: given back before the window takes the sessions.
+    malloc_trim(0);
     return read;
 }
 

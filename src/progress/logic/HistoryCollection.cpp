@@ -29,6 +29,35 @@ bool moreComplete(const history::SessionRecord& candidate, const history::Sessio
            std::tuple(outcomeRank(kept.outcome), kept.questionsRecorded);
 }
 
+// Sorts stably by their places, then moves each into its own along the cycles of the order: a stable sort of the
+// sessions themselves would take a buffer of half of them besides (a class's, over a MiB).
+template <typename Less>
+void sortInPlace(std::vector<CollectedSession>& sessions, Less less)
+{
+    std::vector<std::size_t> order(sessions.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return less(sessions[a], sessions[b]); });
+    // order[i] is the session that belongs at i; each place is filled once, from the next place of its cycle.
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start) {
+            continue;
+        }
+        CollectedSession held = std::move(sessions[start]);
+        std::size_t at = start;
+        while (order[at] != start) {
+            const std::size_t from = order[at];
+            sessions[at] = std::move(sessions[from]);
+            order[at] = at;
+            at = from;
+        }
+        sessions[at] = std::move(held);
+        order[at] = at;
+    }
+}
+
 } // namespace
 
 struct HistoryCollection::Source {
@@ -170,15 +199,15 @@ void HistoryCollection::merge(std::vector<Addition> additions)
         addition.records = {};
         ++index;
     }
-    // Newest first; one history file's sessions come in that order already.
+    // Newest first; one history file's sessions come in that order already, and keep their places.
     const auto newerFirst = [](const CollectedSession& a, const CollectedSession& b) {
         return a.record.startedAt > b.record.startedAt;
     };
     if (!std::is_sorted(sessions.begin(), sessions.end(), newerFirst)) {
-        std::stable_sort(sessions.begin(), sessions.end(), newerFirst);
-    }
-    for (std::size_t i = 0; i < sessions.size(); ++i) {
-        byUuid[sessions[i].record.uuid] = i;
+        sortInPlace(sessions, newerFirst);
+        for (std::size_t i = 0; i < sessions.size(); ++i) {
+            byUuid[sessions[i].record.uuid] = i;
+        }
     }
     sources_.reserve(sources_.size() + additions.size());
     for (Addition& addition : additions) {

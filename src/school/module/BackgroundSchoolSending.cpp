@@ -1,11 +1,11 @@
 #include "school/module/BackgroundSchoolSending.h"
 
+#include "school/module/ModuleLoading.h"
+
 #include <cerrno>
 #include <condition_variable>
-#include <cstring>
 #include <mutex>
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 
 namespace quorbel::school {
@@ -37,31 +37,6 @@ struct BackgroundSchoolSending::Shared {
         settled.notify_all();
     }
 
-    MakeSchoolSending loadModule(std::string& why) const
-    {
-        why = "it is not there";
-        for (const std::filesystem::path& path : modulePaths) {
-            // Never unloaded: a sender left at the end may still run its code.
-            void* const module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (module == nullptr) {
-                const char* const error = ::dlerror();
-                why = error != nullptr ? error : "it cannot be loaded";
-                continue;
-            }
-            void* const found = ::dlsym(module, makeSchoolSendingSymbol);
-            MakeSchoolSending make = nullptr;
-            static_assert(sizeof make == sizeof found);
-            std::memcpy(&make, &found, sizeof make);
-            if (make != nullptr) {
-                return make;
-            }
-            why = path.string() + " makes no school sender";
-        }
-        const std::string name = modulePaths.empty() ? std::string() : modulePaths.front().filename().string();
-        why = "Quorbel's school sender (" + name + ") could not be loaded: " + why;
-        return nullptr;
-    }
-
     void run()
     {
         // A stat of one file: a machine without a school loads nothing.
@@ -71,7 +46,8 @@ struct BackgroundSchoolSending::Shared {
             return;
         }
         std::string why;
-        const MakeSchoolSending make = loadModule(why);
+        const auto make =
+            loadModuleFunction<MakeSchoolSending>(modulePaths, makeSchoolSendingSymbol, "Quorbel's school sender", why);
         if (make == nullptr) {
             settle(State::Failed, why);
             return;

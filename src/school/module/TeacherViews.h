@@ -30,6 +30,7 @@ struct SchoolClass {
 // A session of the class, as the list of sessions shows it, with whose it is: the pupil's login role, which the
 // server vouches for, and the child's name, which the child's history gave.
 struct ServerSession {
+    std::int64_t id = 0; // the server's number of the session, which its askings name
     history::SessionRecord record;
     std::string pupil;
     std::string child;
@@ -65,5 +66,20 @@ struct FactTally {
 };
 
 inline constexpr int recentOutcomes = 5;
+
+// One asking of a fact that counts (answered with a pick, or passed with NEXT QUESTION), with the session it belongs
+// to by the server's number of it: what a fact table of the class is made of, the same as from a class's files. Its
+// first pick's right or wrong and time; none when it was passed.
+struct ServerAttempt {
+    std::int64_t sessionId = 0;
+    int number = 1;
+    Operation operation = Operation::Addition;
+    std::int32_t operandA = 0;
+    std::int32_t operandB = 0;
+    std::optional<bool> firstPickRight;
+    std::int64_t firstPickMs = 0;
+
+    friend bool operator==(const ServerAttempt&, const ServerAttempt&) = default;
+};
 
 } // namespace quorbel::school
