@@ -13,10 +13,11 @@ find_program(QUORBEL_LUPDATE lupdate HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_
 find_program(QUORBEL_LRELEASE lrelease HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" /usr/lib/qt6/bin REQUIRED)
 
 # How lupdate reads the code: the plain libraries mark their texts with QUORBEL_TEXT and QUORBEL_COUNTED_TEXT
-# (core/UserText.h), which it reads as Qt's own marks; line numbers relative, so that a change above a text does not
-# change every reference below it.
+# (core/UserText.h), which it reads as Qt's own marks; the headers found as the build finds them (from src/, where
+# lupdate runs), so that it knows the namespace a class's tr() names its context after; line numbers relative, so
+# that a change above a text does not change every reference below it.
 set(QUORBEL_LUPDATE_OPTIONS
-    -tr-function-alias QT_TRANSLATE_NOOP+=QUORBEL_TEXT,QT_TRANSLATE_N_NOOP+=QUORBEL_COUNTED_TEXT
+    -I src -tr-function-alias QT_TRANSLATE_NOOP+=QUORBEL_TEXT,QT_TRANSLATE_N_NOOP+=QUORBEL_COUNTED_TEXT
     -extensions h,cpp -locations relative -no-obsolete -silent)
 
 function(quorbel_add_translations target)

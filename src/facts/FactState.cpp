@@ -61,20 +61,26 @@ std::string_view stateName(FactState state)
     return {};
 }
 
-std::string_view stateRule(FactState state)
+TextSource stateRuleText(FactState state)
 {
     switch (state) {
     case FactState::NotYetSeen:
-        return "not asked yet";
+        return QUORBEL_TEXT("FactState", "not asked yet");
     case FactState::NeedsPractice:
-        return "missed the last time it was asked, or in more than half of its last five askings (a wrong first "
-               "pick, or NEXT QUESTION without a pick)";
+        return QUORBEL_TEXT("FactState", "missed the last time it was asked, or in more than half of its last five "
+                                         "askings (a wrong first pick, or NEXT QUESTION without a pick)");
     case FactState::GettingThere:
-        return "asked, but neither known nor in need of practice";
+        return QUORBEL_TEXT("FactState", "asked, but neither known nor in need of practice");
     case FactState::Known:
-        return "right at the first pick the last three times it was asked, each time within 15 seconds";
+        break;
     }
-    return {};
+    return QUORBEL_TEXT("FactState", "right at the first pick the last three times it was asked, each time within 15 "
+                                     "seconds");
+}
+
+std::string_view stateRule(FactState state)
+{
+    return stateRuleText(state).source;
 }
 
 } // namespace quorbel::facts

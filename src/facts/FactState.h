@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UserText.h"
 #include "facts/FirstPick.h"
 
 #include <algorithm>
@@ -60,7 +61,9 @@ FactState stateOf(const RecentMarks& recent);
 
 // "not yet seen", "needs practice", "getting there", "known"
 std::string_view stateName(FactState state);
-// What the state means, in a sentence's words: the window's legend and the README say the same.
+// What the state means, in a sentence's words: the window's legend and the README say the same. stateRuleText is the
+// text to translate, stateRule its English.
+TextSource stateRuleText(FactState state);
 std::string_view stateRule(FactState state);
 
 } // namespace quorbel::facts

@@ -2,6 +2,7 @@
 
 #include "facts/FactSummary.h"
 #include "facts/Share.h"
+#include "settings/OperationFlags.h"
 
 #include <QDate>
 #include <QString>
@@ -11,6 +12,10 @@
 
 namespace quorbel::progress {
 
+// An operation's word in a sentence: "multiplication".
+QString operationWord(Operation operation);
+// A session's operations in words: "addition and multiplication".
+QString operationsWords(const OperationFlags& operations);
 // "7 × 8"
 QString factName(const facts::Fact& fact);
 // A fact's numbers, a line each: its state; times asked and right at the first pick; the median time to the first

@@ -5,6 +5,7 @@
 #include "progress/FactGridModel.h"
 #include "progress/FactStateLook.h"
 #include "progress/FactTexts.h"
+#include "texts/TranslatedText.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -193,7 +194,7 @@ QWidget* FactsView::newLegend()
         }
         auto* mark = new QLabel;
         mark->setPixmap(swatch);
-        const QString rule = QString::fromStdString(std::string(facts::stateRule(state)));
+        const QString rule = translated(facts::stateRuleText(state));
         auto* words = new QLabel(tr("<b>%1</b>: %2").arg(stateWord(state).toHtmlEscaped(), rule.toHtmlEscaped()));
         words->setWordWrap(true);
         words->setObjectName(u"legendRule%1"_s.arg(static_cast<int>(state)));

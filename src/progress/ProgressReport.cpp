@@ -6,10 +6,11 @@
 #include "progress/ClassTableModel.h"
 #include "progress/FactStateLook.h"
 #include "progress/FactTexts.h"
+#include "progress/ProgressLanguage.h"
 #include "progress/TrendPlot.h"
 #include "progress/logic/ClassTable.h"
-#include "progress/logic/HistoryCsv.h"
 #include "progress/logic/TrendReading.h"
+#include "texts/TranslatedText.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -23,17 +24,29 @@ namespace quorbel::progress {
 
 using namespace Qt::StringLiterals;
 
-const QString progressReportTitle = u"Quorbel progress report"_s;
-
 namespace {
 
 constexpr int pageDotsPerInch = 600;
 // The facts that need practice named for each operation.
 constexpr std::size_t needingFactsInReport = 10;
 
-QString tr(const char* text)
+// The texts of this file, in a context of their own.
+struct ReportTexts {
+    Q_DECLARE_TR_FUNCTIONS(ProgressReport)
+};
+
+// How the report names a session's end: the words of the CSV export's outcome column, in the program's language.
+QString outcomeWord(history::SessionOutcome outcome)
 {
-    return QCoreApplication::translate("ProgressReport", text);
+    switch (outcome) {
+    case history::SessionOutcome::Finished:
+        return ReportTexts::tr("finished");
+    case history::SessionOutcome::Left:
+        return ReportTexts::tr("left");
+    case history::SessionOutcome::Running:
+        break;
+    }
+    return ReportTexts::tr("unfinished");
 }
 
 QString escaped(const std::string& text)
@@ -69,7 +82,7 @@ QString operationRows(const facts::FactTable& table, const facts::FactQuery& que
         const double seconds = total.picked > 0 ? static_cast<double>(total.firstPickMsSum) / total.picked / 1000 : 0;
         rows += u"<tr>"_s + cell(operationLabel(operation)) + cell(QLocale().toString(total.share.answered), "right") +
                 cell(percentText(*total.share.percent()), "right") +
-                cell(tr("%1 s").arg(QLocale().toString(seconds, 'f', 1)), "right") + u"</tr>"_s;
+                cell(ReportTexts::tr("%1 s").arg(QLocale().toString(seconds, 'f', 1)), "right") + u"</tr>"_s;
     }
     return rows;
 }
@@ -78,12 +91,13 @@ QString byOperation(const facts::FactTable& table, const facts::FactQuery& query
 {
     const QString rows = operationRows(table, query);
     if (rows.isEmpty()) {
-        return u"<p>"_s + tr("No questions were answered in these sessions.") + u"</p>"_s;
+        return u"<p>"_s + ReportTexts::tr("No questions were answered in these sessions.") + u"</p>"_s;
     }
-    return u"<h3>"_s + tr("By operation") + u"</h3><table border=1 cellspacing=0 cellpadding=4><thead><tr><th>"_s +
-           tr("Operation") + u"</th><th>"_s + tr("Questions answered") + u"</th><th>"_s +
-           tr("Right at the first pick") + u"</th><th>"_s + tr("Time to the first pick") + u"</th></tr></thead>"_s +
-           rows + u"</table>"_s;
+    return u"<h3>"_s + ReportTexts::tr("By operation") +
+           u"</h3><table border=1 cellspacing=0 cellpadding=4><thead><tr><th>"_s + ReportTexts::tr("Operation") +
+           u"</th><th>"_s + ReportTexts::tr("Questions answered") + u"</th><th>"_s +
+           ReportTexts::tr("Right at the first pick") + u"</th><th>"_s + ReportTexts::tr("Time to the first pick") +
+           u"</th></tr></thead>"_s + rows + u"</table>"_s;
 }
 
 QString gettingBetter(const facts::FactTable& table, const facts::FactQuery& query,
@@ -93,13 +107,14 @@ QString gettingBetter(const facts::FactTable& table, const facts::FactQuery& que
     QString items;
     for (const TrendLine& line : trend.lines) {
         if (!line.points.empty()) {
-            items += u"<li>"_s + escaped(readingText(readingOf(line, trend.step, today))) + u"</li>"_s;
+            items +=
+                u"<li>"_s + translated(readingWords(readingOf(line, trend.step, today))).toHtmlEscaped() + u"</li>"_s;
         }
     }
     if (items.isEmpty()) {
         return {};
     }
-    return u"<h3>"_s + tr("Getting better?") + u"</h3><ul>"_s + items + u"</ul>"_s;
+    return u"<h3>"_s + ReportTexts::tr("Getting better?") + u"</h3><ul>"_s + items + u"</ul>"_s;
 }
 
 QString needingPractice(const facts::FactTable& table, const facts::FactQuery& query)
@@ -116,15 +131,17 @@ QString needingPractice(const facts::FactTable& table, const facts::FactQuery& q
         }
         QStringList facts;
         for (const facts::FactSummary& summary : needing) {
-            facts << tr("%1 %2 (%3)")
+            facts << ReportTexts::tr("%1 %2 (%3)")
                          .arg(lookOf(summary.state).mark, factName(summary.fact).toHtmlEscaped(),
                               missedText(summary.misses(), summary.asked));
         }
-        items += u"<li><b>"_s + operationLabel(operation) + u"</b>: "_s + facts.join(tr(", ")) + u"</li>"_s;
+        items += u"<li>"_s +
+                 ReportTexts::tr("<b>%1</b>: %2").arg(operationLabel(operation), facts.join(ReportTexts::tr(", "))) +
+                 u"</li>"_s;
     }
-    const QString heading = u"<h3>"_s + tr("Facts that need practice, worst first") + u"</h3>"_s;
+    const QString heading = u"<h3>"_s + ReportTexts::tr("Facts that need practice, worst first") + u"</h3>"_s;
     if (items.isEmpty()) {
-        return heading + u"<p>"_s + tr("None: every fact asked is known or getting there.") + u"</p>"_s;
+        return heading + u"<p>"_s + ReportTexts::tr("None: every fact asked is known or getting there.") + u"</p>"_s;
     }
     return heading + u"<ul>"_s + items + u"</ul>"_s;
 }
@@ -133,23 +150,26 @@ QString periodLine(const ClassRow& row, const Period& period)
 {
     if (row.sessions == 0) {
         return u"<p>"_s +
-               tr("No session answered a question from %1 to %2.").arg(dateText(period.first), dateText(period.last)) +
+               ReportTexts::tr("No session answered a question from %1 to %2.")
+                   .arg(dateText(period.first), dateText(period.last)) +
                u"</p>"_s;
     }
-    QString change = tr("nothing to compare with in the %1 days before").arg(period.days());
+    QString change = ReportTexts::tr("nothing to compare with in the %1 days before").arg(period.days());
     if (const auto points = row.change()) {
         const QString number = QLocale().toString(static_cast<qlonglong>(std::lround(*points)));
-        change =
-            (*points >= 0.5 ? tr("+%1 points against the %2 days before") : tr("%1 points against the %2 days before"))
-                .arg(number)
-                .arg(period.days());
+        change = (*points >= 0.5 ? ReportTexts::tr("+%1 points against the %2 days before")
+                                 : ReportTexts::tr("%1 points against the %2 days before"))
+                     .arg(number)
+                     .arg(period.days());
     }
     return u"<p>"_s +
-           tr("From %1 to %2: %3 sessions, %4 questions answered, %5 right at the first pick (%6), %7 practised.")
+           ReportTexts::tr(
+               "From %1 to %2: %3 sessions, %4 questions answered, %5 right at the first pick (%6), %7 practised.")
                .arg(dateText(period.first), dateText(period.last))
                .arg(row.sessions)
                .arg(row.questions())
-               .arg(row.percent() ? percentText(*row.percent()) : tr("none"), change, practisedText(row.practisedMs)) +
+               .arg(row.percent() ? percentText(*row.percent()) : ReportTexts::tr("none"), change,
+                    practisedText(row.practisedMs)) +
            u"</p>"_s;
 }
 
@@ -157,7 +177,8 @@ QString classRows(const ClassTable& classTable)
 {
     QString rows;
     const auto add = [&](const ClassRow& row, bool ofTheClass) {
-        const QString name = ofTheClass ? u"<b>"_s + tr("The class together") + u"</b>"_s : escaped(row.child);
+        const QString name =
+            ofTheClass ? u"<b>"_s + ReportTexts::tr("The class together") + u"</b>"_s : escaped(row.child);
         rows += u"<tr>"_s + cell(name) + cell(QString::number(row.sessions), "right") +
                 cell(QString::number(row.questions()), "right") +
                 cell(row.percent() ? percentText(*row.percent()) : QString(), "right") +
@@ -169,10 +190,11 @@ QString classRows(const ClassTable& classTable)
         add(row, false);
     }
     add(classTable.together, true);
-    return u"<table border=1 cellspacing=0 cellpadding=3 width=100%><thead><tr><th>"_s + tr("Child") + u"</th><th>"_s +
-           tr("Sessions") + u"</th><th>"_s + tr("Questions") + u"</th><th>"_s + tr("Right at the first pick") +
-           u"</th><th>"_s + tr("Change (points)") + u"</th><th>"_s + tr("Time practised") + u"</th><th>"_s +
-           tr("Needs practice most") + u"</th></tr></thead>"_s + rows + u"</table>"_s;
+    return u"<table border=1 cellspacing=0 cellpadding=3 width=100%><thead><tr><th>"_s + ReportTexts::tr("Child") +
+           u"</th><th>"_s + ReportTexts::tr("Sessions") + u"</th><th>"_s + ReportTexts::tr("Questions") +
+           u"</th><th>"_s + ReportTexts::tr("Right at the first pick") + u"</th><th>"_s +
+           ReportTexts::tr("Change (points)") + u"</th><th>"_s + ReportTexts::tr("Time practised") + u"</th><th>"_s +
+           ReportTexts::tr("Needs practice most") + u"</th></tr></thead>"_s + rows + u"</table>"_s;
 }
 
 QString sessionRows(const std::vector<const history::SessionRecord*>& sessions)
@@ -180,17 +202,19 @@ QString sessionRows(const std::vector<const history::SessionRecord*>& sessions)
     QString rows;
     for (const history::SessionRecord* session : sessions) {
         const bool finished = session->outcome == history::SessionOutcome::Finished;
-        rows += u"<tr>"_s + cell(escaped(history::dateAndMinute(history::toLocal(session->startedAt)))) +
-                cell(escaped(session->name)) + cell(escaped(operationsText(session->operations))) +
+        rows += u"<tr>"_s + cell(dateAndMinuteText(history::toLocal(session->startedAt)).toHtmlEscaped()) +
+                cell(escaped(session->name)) + cell(operationsWords(session->operations).toHtmlEscaped()) +
                 cell(QString::number(finished ? session->questionCount : session->questionsRecorded), "right") +
-                cell(finished ? escaped(session->percentage) : QString(), "right") +
-                cell(escaped(session->grade), "center") + cell(escaped(outcomeName(session->outcome))) + u"</tr>"_s;
+                cell(finished ? storedPercentageText(session->percentage).toHtmlEscaped() : QString(), "right") +
+                cell(escaped(session->grade), "center") + cell(outcomeWord(session->outcome).toHtmlEscaped()) +
+                u"</tr>"_s;
     }
-    return u"<h3>"_s + tr("Sessions") +
-           u"</h3><table border=1 cellspacing=0 cellpadding=3 width=100%><thead><tr><th>"_s + tr("Started") +
-           u"</th><th>"_s + tr("Name") + u"</th><th>"_s + tr("Operations") + u"</th><th>"_s + tr("Questions") +
-           u"</th><th>"_s + tr("Right first time") + u"</th><th>"_s + tr("Grade") + u"</th><th>"_s + tr("Outcome") +
-           u"</th></tr></thead>"_s + rows + u"</table>"_s;
+    return u"<h3>"_s + ReportTexts::tr("Sessions") +
+           u"</h3><table border=1 cellspacing=0 cellpadding=3 width=100%><thead><tr><th>"_s +
+           ReportTexts::tr("Started") + u"</th><th>"_s + ReportTexts::tr("Name") + u"</th><th>"_s +
+           ReportTexts::tr("Operations") + u"</th><th>"_s + ReportTexts::tr("Questions") + u"</th><th>"_s +
+           ReportTexts::tr("Right first time") + u"</th><th>"_s + ReportTexts::tr("Grade") + u"</th><th>"_s +
+           ReportTexts::tr("Outcome") + u"</th></tr></thead>"_s + rows + u"</table>"_s;
 }
 
 QString section(const QString& title, bool newPage)
@@ -200,18 +224,25 @@ QString section(const QString& title, bool newPage)
 
 } // namespace
 
+QString progressReportTitle()
+{
+    return ReportTexts::tr("Quorbel progress report");
+}
+
 QString progressReportHtml(const ReportInput& input)
 {
-    QString html = u"<html><body style=\"font-family: sans-serif\"><h1>"_s + tr("Quorbel progress report") +
-                   u"</h1><p>"_s + tr("Made with the filter: %1.").arg(input.covering.toHtmlEscaped()) + u"<br>"_s +
-                   tr("Printed %1. %2.").arg(input.printed.toHtmlEscaped(), input.shown.toHtmlEscaped()) + u"</p>"_s;
+    QString html = u"<html><body style=\"font-family: sans-serif\"><h1>"_s + progressReportTitle() + u"</h1><p>"_s +
+                   ReportTexts::tr("Made with the filter: %1.").arg(input.covering.toHtmlEscaped()) + u"<br>"_s +
+                   ReportTexts::tr("Printed %1. %2.").arg(input.printed.toHtmlEscaped(), input.shown.toHtmlEscaped()) +
+                   u"</p>"_s;
     if (!input.leftOut.isEmpty()) {
         html += u"<p>"_s +
-                tr("Left out, as their questions cannot be read: %1").arg(input.leftOut.join(u"; "_s).toHtmlEscaped()) +
+                ReportTexts::tr("Left out, as their questions cannot be read: %1")
+                    .arg(input.leftOut.join(u"; "_s).toHtmlEscaped()) +
                 u"</p>"_s;
     }
     if (input.table == nullptr) {
-        html += u"<p>"_s + tr("The facts could not be worked out.") + u"</p>"_s;
+        html += u"<p>"_s + ReportTexts::tr("The facts could not be worked out.") + u"</p>"_s;
         return html + sessionRows(input.sessions) + u"</body></html>"_s;
     }
     const facts::FactTable& table = *input.table;
@@ -242,10 +273,11 @@ QString progressReportHtml(const ReportInput& input)
         return html + sessionRows(input.sessions) + u"</body></html>"_s;
     }
     if (children.empty()) {
-        return html + u"<p>"_s + tr("No questions were answered in these sessions.") + u"</p></body></html>"_s;
+        return html + u"<p>"_s + ReportTexts::tr("No questions were answered in these sessions.") +
+               u"</p></body></html>"_s;
     }
     const facts::FactQuery together = input.query.ofChild(std::nullopt);
-    html += section(tr("The class together"), true);
+    html += section(ReportTexts::tr("The class together"), true);
     html += periodLine(classTable.together, input.period) + classRows(classTable);
     html +=
         byOperation(table, together) + gettingBetter(table, together, input.today) + needingPractice(table, together);
@@ -254,7 +286,7 @@ QString progressReportHtml(const ReportInput& input)
 
 QByteArray progressReportPdf(const QString& html, const std::optional<Paper>& paper)
 {
-    return drawnPdf({progressReportTitle, u"Quorbel Progress"_s, pageDotsPerInch, QPageLayout::Portrait, paper},
+    return drawnPdf({progressReportTitle(), u"Quorbel Progress"_s, pageDotsPerInch, QPageLayout::Portrait, paper},
                     [&html](QPdfWriter& writer) {
                         // The document lays itself out in steps timed by the thread's event dispatcher, which a thread
                         // Qt did not start has only once it is asked for; an event loop made here asks for it (and is

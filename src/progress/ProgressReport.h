@@ -16,8 +16,8 @@
 
 namespace quorbel::progress {
 
-// The report's title, in a PDF file and in a printer's queue.
-extern const QString progressReportTitle;
+// The report's title, in a PDF file, its name and a printer's queue, in the program's language.
+QString progressReportTitle();
 
 // What a report is made of: the filter it was made with, in words, and what the filter takes of the facts; the
 // sessions shown; the period of its class table.

@@ -8,6 +8,7 @@
 #include "progress/FactsView.h"
 #include "progress/IProgressDialogs.h"
 #include "progress/IReportPrinter.h"
+#include "progress/ProgressLanguage.h"
 #include "progress/ProgressReport.h"
 #include "progress/QuestionTableModel.h"
 #include "progress/SessionFilterProxy.h"
@@ -32,6 +33,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -110,6 +112,12 @@ constexpr int roomForActionIcons = 760;
 // How long the facts wait for the list to be painted before they are worked out anyway.
 constexpr std::chrono::milliseconds listPaintWait(500);
 
+// The reading bar's words, the percentage in place of %p.
+QString readingFormat()
+{
+    return ProgressWindow::tr("Reading files… %p%");
+}
+
 // Gives the window its roomy size where the screen's room for windows (without panels and docks) holds it with its
 // frame, else as much as it holds, and puts it in the middle of that room.
 void placeWithinTheScreen(QWidget& window)
@@ -131,6 +139,7 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
         startReading(std::move(services_.firstReading));
     }
     setObjectName(u"progressWindow"_s);
+    // The program's name, the same in every language (as its desktop entry's).
     setWindowTitle(u"Quorbel Progress"_s);
     placeWithinTheScreen(*this);
 
@@ -145,26 +154,29 @@ ProgressWindow::ProgressWindow(Services services, QWidget* parent) : QMainWindow
     layout->addWidget(filterBar);
 
     sessionsView_ = newTable(u"sessionsTable"_s);
-    sessionsView_->setAccessibleName(u"Sessions"_s);
+    sessionsView_->setAccessibleName(tr("Sessions"));
     sessionsView_->setModel(proxy_);
     sessionsView_->setSortingEnabled(true);
     sessionsView_->sortByColumn(SessionTableModel::Started, Qt::DescendingOrder);
     sessionsView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sessionsView_->horizontalHeader()->setStretchLastSection(true);
     const std::array<int, SessionTableModel::ColumnCount> widths{140, 110, 150, 100, 90, 90, 120, 100, 60, 80, 100};
+    // Each at least as wide as its heading asks, whatever the language.
     for (int column = 0; column < SessionTableModel::ColumnCount; ++column) {
-        sessionsView_->setColumnWidth(column, widths.at(static_cast<std::size_t>(column)));
+        sessionsView_->setColumnWidth(column, std::max(widths.at(static_cast<std::size_t>(column)),
+                                                       sessionsView_->horizontalHeader()->sectionSizeHint(column)));
     }
 
     questionsView_ = newTable(u"questionsTable"_s);
-    questionsView_->setAccessibleName(u"Questions of the chosen session"_s);
+    questionsView_->setAccessibleName(tr("Questions of the chosen session"));
     questionsView_->setModel(questions_);
     questionsView_->horizontalHeader()->setStretchLastSection(true);
     const std::array<int, QuestionTableModel::ColumnCount> questionWidths{40, 110, 380, 110, 100, 190, 260, 80};
     for (int column = 0; column < QuestionTableModel::ColumnCount; ++column) {
-        questionsView_->setColumnWidth(column, questionWidths.at(static_cast<std::size_t>(column)));
+        questionsView_->setColumnWidth(column, std::max(questionWidths.at(static_cast<std::size_t>(column)),
+                                                        questionsView_->horizontalHeader()->sectionSizeHint(column)));
     }
-    sessionLabel_ = new QLabel(u"Choose a session above to see its questions."_s);
+    sessionLabel_ = new QLabel(tr("Choose a session above to see its questions."));
     sessionLabel_->setObjectName(u"sessionLabel"_s);
     auto* questionsPage = new QWidget;
     auto* questionsLayout = new QVBoxLayout(questionsPage);
@@ -217,29 +229,28 @@ void ProgressWindow::buildFilterBar(QWidget* bar)
     }
     nameEdit_ = new QLineEdit;
     nameEdit_->setObjectName(u"nameFilter"_s);
-    nameEdit_->setPlaceholderText(u"Name contains"_s);
+    nameEdit_->setPlaceholderText(tr("Name contains"));
     nameEdit_->setClearButtonEnabled(true);
-    fromBox_ = new QCheckBox(u"From"_s);
+    fromBox_ = new QCheckBox(tr("From"));
     fromBox_->setObjectName(u"fromFilter"_s);
     fromDate_ = new QDateEdit(QDate::currentDate().addMonths(-1));
     fromDate_->setObjectName(u"fromDate"_s);
-    fromDate_->setAccessibleName(u"Sessions from"_s);
-    toBox_ = new QCheckBox(u"to"_s);
+    fromDate_->setAccessibleName(tr("Sessions from"));
+    toBox_ = new QCheckBox(tr("to"));
     toBox_->setObjectName(u"toFilter"_s);
     toDate_ = new QDateEdit(QDate::currentDate());
     toDate_->setObjectName(u"toDate"_s);
-    toDate_->setAccessibleName(u"Sessions to"_s);
+    toDate_->setAccessibleName(tr("Sessions to"));
     for (QDateEdit* date : {fromDate_, toDate_}) {
         date->setCalendarPopup(true);
-        date->setDisplayFormat(u"yyyy-MM-dd"_s);
+        // In English as the program has always shown a day; in another language as its locale writes one.
+        date->setDisplayFormat(inProgramLanguage() ? QLocale().dateFormat(QLocale::ShortFormat) : u"yyyy-MM-dd"_s);
     }
     operationBox_ = new QComboBox;
     operationBox_->setObjectName(u"operationFilter"_s);
-    operationBox_->addItem(u"All operations"_s, 0);
+    operationBox_->addItem(tr("All operations"), 0);
     for (const Operation operation : history::allOperations) {
-        QString name = QString::fromStdString(operationName(operation));
-        name[0] = name[0].toUpper();
-        operationBox_->addItem(name, static_cast<int>(operation));
+        operationBox_->addItem(operationLabel(operation), static_cast<int>(operation));
     }
     childBox_ = new QComboBox;
     childBox_->setObjectName(u"childFilter"_s);
@@ -248,7 +259,7 @@ void ProgressWindow::buildFilterBar(QWidget* bar)
     childBox_->addItem(tr("All children"), QString());
     childLabel_ = new QLabel(tr("C&hild:"));
     childLabel_->setBuddy(childBox_);
-    auto* nameLabel = new QLabel(u"&Name:"_s);
+    auto* nameLabel = new QLabel(tr("&Name:"));
     nameLabel->setBuddy(nameEdit_);
     layout->addWidget(nameLabel);
     layout->addWidget(nameEdit_, 2);
@@ -329,7 +340,7 @@ TrendCharts* ProgressWindow::charts()
 
 void ProgressWindow::buildActions()
 {
-    QToolBar* toolBar = addToolBar(u"Actions"_s);
+    QToolBar* toolBar = addToolBar(tr("Actions"));
     toolBar->setObjectName(u"actions"_s);
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(width() < roomForActionIcons ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
@@ -342,7 +353,7 @@ void ProgressWindow::buildActions()
         connect(action, &QAction::triggered, this, slot);
         actions.append(action);
     };
-    add(u"Open class files…"_s, u"openAction"_s, QKeySequence::Open, QStyle::SP_DialogOpenButton,
+    add(tr("Open class files…"), u"openAction"_s, QKeySequence::Open, QStyle::SP_DialogOpenButton,
         &ProgressWindow::openFiles);
     add(tr("Open class folder…"), u"openFolderAction"_s, QKeySequence(u"Ctrl+Shift+O"_s), QStyle::SP_DirOpenIcon,
         &ProgressWindow::openFolder);
@@ -356,13 +367,18 @@ void ProgressWindow::buildActions()
         statusBar()->addWidget(schoolStatus_);
         schoolStatus_->hide();
     }
-    add(u"Export CSV…"_s, u"exportAction"_s, QKeySequence(u"Ctrl+E"_s), QStyle::SP_DialogSaveButton,
+    add(tr("Export CSV…"), u"exportAction"_s, QKeySequence(u"Ctrl+E"_s), QStyle::SP_DialogSaveButton,
         &ProgressWindow::exportCsv);
-    add(u"Print report…"_s, u"printAction"_s, QKeySequence::Print, QStyle::SP_FileDialogDetailedView,
+    add(tr("Print report…"), u"printAction"_s, QKeySequence::Print, QStyle::SP_FileDialogDetailedView,
         &ProgressWindow::printReport);
     add(tr("Child and practice…"), u"childProfileAction"_s, QKeySequence(u"Ctrl+Shift+P"_s),
         QStyle::SP_FileDialogContentsView, &ProgressWindow::editChildProfile);
     actions.back()->setToolTip(tr("The child's name and practice, kept in the history of this account"));
+    // Nor where the words with their icons are wider than the window: a longer language, or the school's action
+    // beside the others.
+    if (toolBar->sizeHint().width() > width()) {
+        toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
     new WindowShortcuts(*this, actions);
 }
 
@@ -451,13 +467,13 @@ void ProgressWindow::buildReadingBar()
 {
     readingBar_ = new QProgressBar;
     readingBar_->setObjectName(u"readingProgress"_s);
-    readingBar_->setAccessibleName(u"Reading the files"_s);
+    readingBar_->setAccessibleName(tr("Reading the files"));
     readingBar_->setRange(0, 100);
-    readingBar_->setFormat(u"Reading files… %p%"_s);
+    readingBar_->setFormat(readingFormat());
     readingBar_->setMaximumWidth(260);
-    cancelButton_ = new QPushButton(u"Cancel"_s);
+    cancelButton_ = new QPushButton(tr("Cancel"));
     cancelButton_->setObjectName(u"cancelReading"_s);
-    cancelButton_->setToolTip(u"Stop reading the files; nothing of them is added"_s);
+    cancelButton_->setToolTip(tr("Stop reading the files; nothing of them is added"));
     statusBar()->addPermanentWidget(readingBar_);
     statusBar()->addPermanentWidget(cancelButton_);
     readingBar_->hide();
@@ -537,7 +553,8 @@ void ProgressWindow::startReading(ClassFileRequest request)
         // No thread to be had (the process's limits): said as the reading's end would say it.
         reading->finish();
         ClassFilesRead refused;
-        refused.refused.push_back(std::string("The files cannot be read now: ") + failure.what());
+        refused.refused.push_back(
+            tr("The files cannot be read now: %1").arg(QString::fromUtf8(failure.what())).toStdString());
         QMetaObject::invokeMethod(
             this,
             [this, refused = std::make_shared<ClassFilesRead>(std::move(refused))] {
@@ -552,7 +569,7 @@ void ProgressWindow::cancelReading()
     if (reading_) {
         reading_->cancel = true;
         cancelButton_->setEnabled(false);
-        readingBar_->setFormat(u"Cancelling…"_s);
+        readingBar_->setFormat(tr("Cancelling…"));
     }
 }
 
@@ -569,7 +586,7 @@ void ProgressWindow::readingDone(ClassFilesRead read)
     if (read.cancelled) {
         read = {};
     }
-    readingBar_->setFormat(u"Reading files… %p%"_s);
+    readingBar_->setFormat(readingFormat());
     QStringList refused;
     for (const std::string& why : read.refused) {
         refused << QString::fromStdString(why);
@@ -590,7 +607,7 @@ void ProgressWindow::readingDone(ClassFilesRead read)
             collection_.addFiles(std::move(read.files));
         } catch (const std::bad_alloc&) {
             for (const QString& name : names) {
-                refused << u"%1: there is not enough memory to add it"_s.arg(name);
+                refused << tr("%1: there is not enough memory to add it").arg(name);
             }
         }
     }
@@ -598,11 +615,11 @@ void ProgressWindow::readingDone(ClassFilesRead read)
         pendingMessages_ << QString::fromStdString(notice);
     }
     if (!refused.isEmpty()) {
-        pendingMessages_ << (own ? u"The history cannot be read:\n\n"_s : u"These files could not be added:\n\n"_s) +
-                                refused.join(u"\n\n"_s);
+        pendingMessages_ << (own ? tr("The history cannot be read:") : tr("These files could not be added:")) +
+                                u"\n\n"_s + refused.join(u"\n\n"_s);
     }
     if (!leftOut.isEmpty()) {
-        pendingMessages_ << u"Some sessions could not be shown:\n\n"_s + leftOut.join(u"\n\n"_s);
+        pendingMessages_ << tr("Some sessions could not be shown:") + u"\n\n"_s + leftOut.join(u"\n\n"_s);
     }
     if (!read.folderNotes.empty()) {
         QStringList notes;
@@ -642,7 +659,7 @@ void ProgressWindow::showCollection()
 {
     sessions_->showSessions(collection_);
     questions_->showQuestions({});
-    sessionLabel_->setText(u"Choose a session above to see its questions."_s);
+    sessionLabel_->setText(tr("Choose a session above to see its questions."));
     showChildren();
     filterChanged();
     // The facts are worked out once the list is on the screen: the sources are copied after this event, and its
@@ -698,10 +715,11 @@ void ProgressWindow::applyFilter(SessionFilter filter)
     if (school_ != nullptr && files.size() == 1 && school_->isClassSource(files.front())) {
         countLabel_->setText(school_->countText(proxy_->rowCount(), sessions_->rowCount()));
     } else {
-        countLabel_->setText(u"%1 of %2 sessions from %3 %4"_s.arg(proxy_->rowCount())
-                                 .arg(sessions_->rowCount())
-                                 .arg(files.size())
-                                 .arg(files.size() == 1 ? u"history"_s : u"histories"_s));
+        const int count = static_cast<int>(files.size());
+        countLabel_->setText((count == 1 ? tr("%1 of %2 sessions from %n history", nullptr, count)
+                                         : tr("%1 of %2 sessions from %n histories", nullptr, count))
+                                 .arg(proxy_->rowCount())
+                                 .arg(sessions_->rowCount()));
     }
     outOfDate_.fill(true);
     viewsTimer_->start();
@@ -764,7 +782,8 @@ void ProgressWindow::sessionSelected()
         questions_->showQuestions(collection_.questionsOf(session));
     } catch (const std::exception& failure) {
         questions_->showQuestions({});
-        sessionLabel_->setText(u"The questions of this session cannot be read: %1"_s.arg(failure.what()));
+        sessionLabel_->setText(
+            tr("The questions of this session cannot be read: %1").arg(QString::fromUtf8(failure.what())));
         return;
     }
     showSessionLabel(session);
@@ -776,12 +795,11 @@ void ProgressWindow::showSessionLabel(const CollectedSession& session)
     for (const history::QuestionRecord& question : questions_->questions()) {
         mistakes += QuestionTableModel::isMistake(question) ? 1 : 0;
     }
-    const QString name = session.record.name.empty() ? u"no name"_s : QString::fromStdString(session.record.name);
-    sessionLabel_->setText(
-        u"Session of %1 (%2): %3 questions, %4 not right at the first pick"_s
-            .arg(QString::fromStdString(history::dateAndMinute(history::toLocal(session.record.startedAt))), name)
-            .arg(questions_->rowCount())
-            .arg(mistakes));
+    const QString name = session.record.name.empty() ? tr("no name") : QString::fromStdString(session.record.name);
+    sessionLabel_->setText(tr("Session of %1 (%2): %3 questions, %4 not right at the first pick")
+                               .arg(dateAndMinuteText(history::toLocal(session.record.startedAt)), name)
+                               .arg(questions_->rowCount())
+                               .arg(mistakes));
 }
 
 void ProgressWindow::makeFacts()
@@ -987,13 +1005,14 @@ void ProgressWindow::exportCsv()
         }
     }
     if (written.sessionsFile.empty()) {
-        services_.dialogs.showMessage(this, IProgressDialogs::Icon::Warning,
-                                      u"The CSV files could not be written into %1: %2."_s.arg(
-                                          QDir::toNativeSeparators(folder), QString::fromStdString(written.failure)));
+        services_.dialogs.showMessage(
+            this, IProgressDialogs::Icon::Warning,
+            tr("The CSV files could not be written into %1: %2.")
+                .arg(QDir::toNativeSeparators(folder), QString::fromStdString(written.failure)));
         return;
     }
     services_.dialogs.showMessage(this, IProgressDialogs::Icon::Information,
-                                  u"%1 sessions were exported:\n%2\n%3"_s.arg(shown.size())
+                                  tr("%n sessions were exported:\n%1\n%2", nullptr, static_cast<int>(shown.size()))
                                       .arg(QDir::toNativeSeparators(qtPath(written.sessionsFile)),
                                            QDir::toNativeSeparators(qtPath(written.questionsFile))));
 }
@@ -1021,7 +1040,10 @@ void ProgressWindow::printReport()
             input.covering =
                 tr("%1; names containing \"%2\"").arg(input.covering, QString::fromStdString(filter().nameContains));
         }
-        input.printed = services_.today();
+        // Today as the program has always written it in English, as the language writes a day in another.
+        input.printed = inProgramLanguage() ? QLocale().toString(QDate::fromString(services_.today(), Qt::ISODate),
+                                                                 QLocale::ShortFormat)
+                                            : services_.today();
         input.shown = countLabel_->text();
         for (const CollectedSession* session : shownSessions()) {
             input.sessions.push_back(&session->record);
@@ -1042,11 +1064,11 @@ void ProgressWindow::printReport()
     case PrintOutcome::Kind::SavedAsPdf:
         services_.dialogs.showMessage(
             this, IProgressDialogs::Icon::Information,
-            u"%1, so the report has been saved as a PDF file:\n%2"_s.arg(outcome.notPrinted, outcome.detail));
+            tr("%1, so the report has been saved as a PDF file:\n%2").arg(outcome.notPrinted, outcome.detail));
         break;
     case PrintOutcome::Kind::Failed:
         services_.dialogs.showMessage(this, IProgressDialogs::Icon::Warning,
-                                      u"The report could not be printed.\n%1"_s.arg(outcome.detail));
+                                      tr("The report could not be printed.\n%1").arg(outcome.detail));
         break;
     }
 }

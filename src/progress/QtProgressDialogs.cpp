@@ -1,5 +1,6 @@
 #include "progress/QtProgressDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -10,7 +11,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The program's name, the same in every language.
 const QString title = u"Quorbel Progress"_s;
+
+// The dialogs' texts, in a context of their own.
+struct DialogTexts {
+    Q_DECLARE_TR_FUNCTIONS(ProgressDialogs)
+};
 
 // Runs a file dialog of its own on the heap, under a pointer that a parent going away during it clears: what it
 // chose, or nothing when it was cancelled or went.
@@ -31,17 +38,19 @@ QStringList chosenIn(QFileDialog* made)
 
 QStringList QtProgressDialogs::chooseHistoryFiles(QWidget* parent, const QString& folder)
 {
-    auto* dialog = new QFileDialog(parent, QObject::tr("Open history files"), folder,
-                                   QObject::tr("Quorbel histories (history.sqlite* *.sqlite *sessions*.csv);;"
-                                               "Quorbel history files (*.sqlite*);;"
-                                               "Quorbel CSV exports (*sessions*.csv);;All files (*)"));
+    auto* dialog = new QFileDialog(parent, DialogTexts::tr("Open history files"), folder,
+                                   //: The file kinds the dialog offers, parted by ";;": each one's name, then its file
+                                   //: name patterns in brackets, which stay as they are.
+                                   DialogTexts::tr("Quorbel histories (history.sqlite* *.sqlite *sessions*.csv);;"
+                                                   "Quorbel history files (*.sqlite*);;"
+                                                   "Quorbel CSV exports (*sessions*.csv);;All files (*)"));
     dialog->setFileMode(QFileDialog::ExistingFiles);
     return chosenIn(dialog);
 }
 
 QString QtProgressDialogs::chooseClassFolder(QWidget* parent, const QString& folder)
 {
-    auto* dialog = new QFileDialog(parent, QObject::tr("Open a class's folder"), folder);
+    auto* dialog = new QFileDialog(parent, DialogTexts::tr("Open a class's folder"), folder);
     dialog->setFileMode(QFileDialog::Directory);
     dialog->setOption(QFileDialog::ShowDirsOnly);
     const QStringList chosen = chosenIn(dialog);
@@ -50,7 +59,7 @@ QString QtProgressDialogs::chooseClassFolder(QWidget* parent, const QString& fol
 
 QString QtProgressDialogs::chooseExportFolder(QWidget* parent, const QString& suggested)
 {
-    return QFileDialog::getExistingDirectory(parent, u"Export CSV files into"_s, suggested);
+    return QFileDialog::getExistingDirectory(parent, DialogTexts::tr("Export CSV files into"), suggested);
 }
 
 void QtProgressDialogs::showMessage(QWidget* parent, Icon icon, const QString& text)

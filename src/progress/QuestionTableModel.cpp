@@ -1,6 +1,7 @@
 #include "progress/QuestionTableModel.h"
 
-#include "progress/logic/HistoryCsv.h"
+#include "progress/FactTexts.h"
+#include "progress/ProgressLanguage.h"
 
 #include <QBrush>
 #include <QColor>
@@ -19,7 +20,7 @@ QChar letter(int position)
 
 QString seconds(std::int64_t ms)
 {
-    return u"%1 s"_s.arg(static_cast<double>(ms) / 1000.0, 0, 'f', 1);
+    return secondsText(ms);
 }
 
 QString offeredText(const QuestionRecord& question)
@@ -35,12 +36,14 @@ QString picksText(const QuestionRecord& question)
 {
     QStringList picks;
     for (const history::PickRecord& pick : question.picks) {
-        picks << u"%1 %2 %3 after %4"_s.arg(letter(pick.position))
+        //: A pick: its letter, its answer, a mark for right or wrong, and the time it took.
+        picks << QuestionTableModel::tr("%1 %2 %3 after %4")
+                     .arg(letter(pick.position))
                      .arg(pick.value)
                      .arg(pick.right ? u"\u2713"_s : u"\u2717"_s)
                      .arg(seconds(pick.msSinceShown));
     }
-    return picks.join(u", "_s);
+    return picks.join(QuestionTableModel::tr(", "));
 }
 
 } // namespace
@@ -59,9 +62,9 @@ void QuestionTableModel::showQuestions(std::vector<QuestionRecord> questions)
 QString QuestionTableModel::markOf(const QuestionRecord& question)
 {
     if (question.picks.empty()) {
-        return question.passed ? u"passed"_s : u"no pick"_s;
+        return question.passed ? tr("passed") : tr("no pick");
     }
-    return question.firstPickRight() ? u"right"_s : u"wrong first"_s;
+    return question.firstPickRight() ? tr("right") : tr("wrong first");
 }
 
 bool QuestionTableModel::isMistake(const QuestionRecord& question)
@@ -102,7 +105,7 @@ QVariant QuestionTableModel::data(const QModelIndex& index, int role) const
     case Question:
         return QString::fromStdString(question.sentence).simplified();
     case Operation:
-        return QString::fromStdString(operationName(question.operation));
+        return operationWord(question.operation);
     case RightAnswer:
         return u"%1 (%2)"_s.arg(question.correctAnswer).arg(letter(question.correctPosition));
     case Offered:
@@ -121,10 +124,27 @@ QVariant QuestionTableModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    static const std::array<QString, ColumnCount> headers{u"#"_s,         u"Result"_s,       u"Question"_s,
-                                                          u"Operation"_s, u"Right answer"_s, u"Offered"_s,
-                                                          u"Picks"_s,     u"Next after"_s};
-    return headers.at(static_cast<std::size_t>(section));
+    switch (section) {
+    case Number:
+        //: The column of the questions' numbers.
+        return tr("#");
+    case Mark:
+        return tr("Result");
+    case Question:
+        return tr("Question");
+    case Operation:
+        return tr("Operation");
+    case RightAnswer:
+        return tr("Right answer");
+    case Offered:
+        return tr("Offered");
+    case Picks:
+        return tr("Picks");
+    case NextAfter:
+        return tr("Next after");
+    default:
+        return {};
+    }
 }
 
 } // namespace quorbel::progress

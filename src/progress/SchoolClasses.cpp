@@ -2,6 +2,7 @@
 
 #include "history/LocalTime.h"
 #include "progress/IProgressDialogs.h"
+#include "progress/ProgressLanguage.h"
 #include "progress/ProgressWindow.h"
 #include "school/module/ClassSessions.h"
 #include "school/module/LoadedSchoolReading.h"
@@ -157,8 +158,8 @@ void SchoolClasses::classesListed(const std::vector<school::SchoolClass>& classe
     }
     QStringList lines;
     for (const school::SchoolClass& given : classes) {
-        const QString latest = given.lastSession ? text(history::dateAndMinute(history::toLocal(*given.lastSession)))
-                                                 : tr("no session yet");
+        const QString latest =
+            given.lastSession ? dateAndMinuteText(history::toLocal(*given.lastSession)) : tr("no session yet");
         lines << tr("%1: %2 pupils, %3 sessions, the latest %4")
                      .arg(text(given.name))
                      .arg(given.pupils)

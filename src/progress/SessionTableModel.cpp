@@ -1,7 +1,8 @@
 #include "progress/SessionTableModel.h"
 
 #include "history/LocalTime.h"
-#include "progress/logic/HistoryCsv.h"
+#include "progress/FactTexts.h"
+#include "progress/ProgressLanguage.h"
 
 #include <QCollator>
 #include <QHash>
@@ -302,7 +303,7 @@ QVariant SessionTableModel::data(const QModelIndex& index, int role) const
                                                                      : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::ToolTipRole:
         if (index.column() == Operations) {
-            return QString::fromStdString(operationsText(row.session->record.operations));
+            return operationsWords(row.session->record.operations);
         }
         if ((index.column() == Percentage || index.column() == Questions) && !finished(row.session->record)) {
             return tr("%1 questions answered before the session ended; one still on the screen then is no answer, "
@@ -333,7 +334,7 @@ QString SessionTableModel::textOf(const Row& row, int column) const
     const SessionRecord& session = row.session->record;
     switch (column) {
     case Started:
-        return QString::fromStdString(history::dateAndMinute(history::toLocal(session.startedAt)));
+        return dateAndMinuteText(history::toLocal(session.startedAt));
     case Child:
         return QString::fromStdString(children_[row.child]);
     case Name:
@@ -348,10 +349,10 @@ QString SessionTableModel::textOf(const Row& row, int column) const
         return QString::number(rightFirstTryOf(session));
     case Percentage: {
         if (finished(session)) {
-            return QString::fromStdString(session.percentage);
+            return storedPercentageText(session.percentage);
         }
         const double percent = percentageOf(session);
-        return percent < 0 ? QString() : u"%1%"_s.arg(percent, 0, 'f', 2);
+        return percent < 0 ? QString() : percentageText(percent);
     }
     case Grade:
         return QString::fromStdString(session.grade);

@@ -16,10 +16,11 @@ PrintOutcome SystemReportPrinter::print(const QString& reportHtml)
 {
     const std::string date = today_().toStdString();
     return printer_.print({
-        .title = progressReportTitle.toStdString(),
+        .title = progressReportTitle().toStdString(),
         .draw = [reportHtml](
                     const std::optional<Paper>& paper) { return progressReportPdf(reportHtml, paper).toStdString(); },
-        .fileName = [date](int number) { return numberedFileName("Quorbel progress report", date, number, "pdf"); },
+        .fileName = [date, name = progressReportTitle().toStdString()](
+                        int number) { return numberedFileName(name, date, number, "pdf"); },
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "progress/TrendPlot.h"
 #include "progress/logic/TrendReading.h"
+#include "texts/TranslatedText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -42,6 +43,8 @@ TrendCharts::TrendCharts(QWidget* parent) : QWidget(parent)
     step_ = new QComboBox;
     step_->setObjectName(u"trendStep"_s);
     step_->setAccessibleName(tr("Points of the charts"));
+    // As wide as its first entry once that names the step the days chose ("Chosen from the days (by week)").
+    step_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     step_->addItem(tr("Chosen from the days"), -1);
     for (const TrendStep step : {TrendStep::Session, TrendStep::Day, TrendStep::Week, TrendStep::Month}) {
         step_->addItem(stepWord(step), static_cast<int>(step));
@@ -101,7 +104,7 @@ void TrendCharts::redraw()
     readings_.clear();
     for (const TrendLine& line : trend.lines) {
         if (!line.points.empty()) {
-            readings_ << QString::fromStdString(readingText(readingOf(line, trend.step, shown_->today)));
+            readings_ << translated(readingWords(readingOf(line, trend.step, shown_->today)));
         }
     }
     heading_->setText(

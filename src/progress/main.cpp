@@ -1,5 +1,6 @@
 #include "history/HistoryLocation.h"
 #include "printing/logic/LoadedPrintSystem.h"
+#include "progress/ProgressLanguage.h"
 #include "progress/ProgressWindow.h"
 #include "progress/QtProgressDialogs.h"
 #include "progress/SystemReportPrinter.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Quorbel Progress"));
     QApplication::setOrganizationName(QStringLiteral("Quorbel"));
     QApplication::setDesktopFileName(QStringLiteral("quorbel-progress"));
+    // Before any window: the language of the system's settings, as the child's program chooses it.
+    useProgressLanguage(quorbelProgressTranslations());
 
     auto today = [] { return QDate::currentDate().toString(Qt::ISODate); };
     QtProgressDialogs dialogs;

@@ -14,5 +14,7 @@ struct BuiltInTranslation {
 
 // The child's program's translations (translations/quorbel_*.ts), in the library quorbel_translations.
 std::span<const BuiltInTranslation> quorbelTranslations();
+// Quorbel Progress's (translations/quorbel-progress_*.ts), in the library quorbel_progress_translations.
+std::span<const BuiltInTranslation> quorbelProgressTranslations();
 
 } // namespace quorbel

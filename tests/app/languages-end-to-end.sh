@@ -4,8 +4,12 @@
 # help message and the About box by their captions, RE-INITIAL's input boxes, a session of two questions with all
 # four operations, the results form and the question whether to play again, answered No. The session's sentences
 # the history keeps are in that language too. Windows are told apart by their X window roles, as in end-to-end.sh.
+# With Quorbel Progress and its checker (tests/progress/EndToEndCheck.cpp), the progress window then shows the session
+# in the same language: its tabs, headings, the session's outcome and percentage, its questions' results and sentences,
+# the facts' states; and quorbel-progress itself starts in it on the history.
 #
-# Usage: languages-end-to-end.sh PROGRAM LOCALE [SCREENSHOT_FOLDER]   (LOCALE: de_DE.UTF-8, fr_FR.UTF-8, es_ES.UTF-8)
+# Usage: languages-end-to-end.sh PROGRAM LOCALE [PROGRESS CHECKER] [SCREENSHOT_FOLDER]
+#   (LOCALE: de_DE.UTF-8, fr_FR.UTF-8, es_ES.UTF-8)
 # With a screenshot folder, a picture of the screen is saved there at each step, named after the locale.
 set -euo pipefail
 # shellcheck source=SCRIPTDIR/../support/desktop-session.sh
@@ -14,6 +18,12 @@ source "$(dirname "$0")/../support/desktop-session.sh"
 program=$(realpath "$1")
 locale=$2
 language=${locale%%_*}
+progress= checker=
+if [ -n "${4:-}" ]; then
+    progress=$(realpath "$3")
+    checker=$(realpath "$4")
+    shift 2
+fi
 if [ -n "${3:-}" ]; then
     shots="$(realpath "$3")/$language"
     mkdir -p "$shots"
@@ -25,11 +35,24 @@ require_tools Xvfb openbox xdotool xprop sqlite3
 installed_locales=$(locale -a)
 grep -qix "${locale/UTF-8/utf8}" <<<"$installed_locales" || fail "the locale $locale is not installed (package locales-all)"
 
-# What each language calls the About box, and a mark that every sentence of its word problems holds.
+# What each language calls the About box, and a mark that every sentence of its word problems holds; what the
+# progress window calls its tabs and a finished session, the words a question's result and a fact's state are.
 case $language in
-de) about_caption="Info" sentence_mark="Wie viel" ;;
-fr) about_caption="À propos" sentence_mark="Combien|Quel est" ;;
-es) about_caption="Acerca de" sentence_mark="¿" ;;
+de)
+    about_caption="Info" sentence_mark="Wie viel"
+    progress_tabs="Runde|Rechnungen|Klasse|Fortschritt" finished="beendet"
+    result_words="richtig|zuerst falsch" states="braucht Übung|auf gutem Weg"
+    ;;
+fr)
+    about_caption="À propos" sentence_mark="Combien|Quel est"
+    progress_tabs="Partie|Calculs|Classe|Progrès" finished="terminée"
+    result_words="juste|fausse d'abord" states="à travailler|en bonne voie"
+    ;;
+es)
+    about_caption="Acerca de" sentence_mark="¿"
+    progress_tabs="Ronda|Cálculos|Clase|Progreso" finished="terminada"
+    result_words="bien|mal al principio" states="necesita práctica|va por buen camino"
+    ;;
 *) fail "no expectations for the language $language" ;;
 esac
 
@@ -95,4 +118,37 @@ while IFS= read -r sentence; do
     echo "   $sentence"
     printf '%s\n' "$sentence" | grep -Eq "$sentence_mark" || fail "not a sentence in $language: $sentence"
 done <<<"$sentences"
+[ -n "$progress" ] || { echo "PASS"; exit 0; }
+
+step "the progress window shows the session in $language"
+LC_ALL="$locale" LANGUAGE= LANG= LC_MESSAGES= "$checker" "$history" >"$work/shown" 2>>"$work/program.log" ||
+    fail "the checker failed"
+sed 's/^/   /' "$work/shown"
+grep -q '^message|' "$work/shown" && fail "the progress window had something to say"
+[ "$(grep '^tab|' "$work/shown" | cut -d'|' -f2 | paste -sd'|')" = "$progress_tabs" ] || fail "the tabs are not in $language"
+grep -q '^heading|Started$' "$work/shown" && fail "the headings are in English"
+IFS='|' read -r _ _ _ outcome count _ percentage _ < <(grep '^session|' "$work/shown")
+[ "$outcome" = "$finished" ] || fail "the outcome is '$outcome'"
+[ "$count" = 2 ] || fail "$count questions"
+# The percentage with the language's decimal comma: 0,00 %, 50,00 % or 100,00 %.
+printf '%s\n' "$percentage" | grep -Eq '^(0|50|100),00[  ]%$' || fail "the percentage is '$percentage'"
+while IFS='|' read -r _ number result _; do
+    printf '%s\n' "${result#* }" | grep -Eqx "$result_words" || fail "question $number: the result '$result'"
+done < <(grep '^question|' "$work/shown")
+while IFS='|' read -r _ _ state _; do
+    printf '%s\n' "$state" | grep -Eqx "$states" || fail "a fact's state '$state'"
+done < <(grep '^fact|' "$work/shown")
+[ "$(grep -c '^fact|' "$work/shown")" -ge 1 ] || fail "no facts shown"
+
+step "quorbel-progress starts in $language on the history"
+LC_ALL="$locale" LANGUAGE= LANG= LC_MESSAGES= CUPS_SERVER="$work/no-cups.sock" "$progress" >>"$work/progress.log" 2>&1 &
+progress_pid=$!
+stop_at_exit "$progress_pid"
+progress_window_shown() {
+    [ -n "$(xdotool search --onlyvisible --name '^Quorbel Progress$' 2>/dev/null | head -n1 || true)" ]
+}
+await 10 progress_window_shown || fail "the progress window did not appear: $(cat "$work/progress.log")"
+sleep 0.5
+shot progress-window
+kill -0 "$progress_pid" 2>/dev/null || fail "quorbel-progress ended: $(cat "$work/progress.log")"
 echo "PASS"

@@ -40,7 +40,9 @@ for file in ./usr/bin/quorbel ./usr/share/applications/quorbel.desktop \
   ./usr/lib/quorbel/quorbel_sound_device.so ./usr/lib/quorbel/quorbel_print.so \
   ./usr/lib/quorbel/quorbel_school_sender.so ./usr/lib/quorbel/quorbel_school_reader.so \
   ./usr/bin/quorbel-school ./usr/share/man/man1/quorbel-school.1.gz \
-  ./usr/share/man/de/man1/quorbel.1.gz ./usr/share/man/fr/man1/quorbel.1.gz ./usr/share/man/es/man1/quorbel.1.gz; do
+  ./usr/share/man/de/man1/quorbel.1.gz ./usr/share/man/fr/man1/quorbel.1.gz ./usr/share/man/es/man1/quorbel.1.gz \
+  ./usr/share/man/de/man1/quorbel-progress.1.gz ./usr/share/man/fr/man1/quorbel-progress.1.gz \
+  ./usr/share/man/es/man1/quorbel-progress.1.gz; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] ||

@@ -51,9 +51,11 @@ for language in de fr es; do
     done
     grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the description has no summary in $language"
     grep -q "<p xml:lang=\"$language\">" "$metainfo" || fail "the description has no description in $language"
-    manual="$share/man/$language/man1/quorbel.1.gz"
-    [ -f "$manual" ] || fail "no manual page in $language"
-    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || fail "the manual page in $language: $warnings"
+    for page in quorbel quorbel-progress; do
+        manual="$share/man/$language/man1/$page.1.gz"
+        [ -f "$manual" ] || fail "no manual page of $page in $language"
+        warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "the manual page of $page in $language: $warnings"
+    done
 done
-echo "menu entries, description and manual page in de, fr and es"
+echo "menu entries, description and manual pages in de, fr and es"

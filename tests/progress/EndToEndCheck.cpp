@@ -2,7 +2,8 @@
 // ("session|started|name|outcome|questions|right first time|percentage|child"), for the newest session one line a
 // question ("question|number|result|picks"), once the facts are worked out one line a fact the facts view shows
 // asked ("fact|fact|state|asked: n|right at the first pick: n") and one a row of the class table
-// ("class|child|sessions|questions|right at the first pick").
+// ("class|child|sessions|questions|right at the first pick"); then the window's tabs ("tab|title") and the sessions'
+// headings ("heading|text"). In the language of the system's settings, as the program.
 //   progress_end_to_end_check HISTORY_FILE
 #include "progress/ClassTableModel.h"
 #include "progress/ClassTableView.h"
@@ -10,11 +11,13 @@
 #include "progress/FactsView.h"
 #include "progress/IProgressDialogs.h"
 #include "progress/IReportPrinter.h"
+#include "progress/ProgressLanguage.h"
 #include "progress/ProgressWindow.h"
 #include "progress/SessionTableModel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <cstdio>
@@ -59,6 +62,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: progress_end_to_end_check HISTORY_FILE\n");
         return 2;
     }
+    useProgressLanguage(quorbel::quorbelProgressTranslations());
     Dialogs dialogs;
     Printer printer;
     ProgressWindow window({dialogs, printer, [] { return QString(); }, [] { return QStringLiteral("today"); }});
@@ -107,6 +111,13 @@ int main(int argc, char* argv[])
         printRow("class", rows, row,
                  {ClassTableModel::Child, ClassTableModel::Sessions, ClassTableModel::Questions,
                   ClassTableModel::FirstPick});
+    }
+    const auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("detailTabs"));
+    for (int tab = 0; tabs != nullptr && tab < tabs->count(); ++tab) {
+        std::printf("tab|%s\n", tabs->tabText(tab).toUtf8().constData());
+    }
+    for (int column = 0; column < sessions.columnCount(); ++column) {
+        std::printf("heading|%s\n", sessions.headerData(column, Qt::Horizontal).toString().toUtf8().constData());
     }
     return 0;
 }

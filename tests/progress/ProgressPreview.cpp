@@ -1,5 +1,6 @@
 // Opens the progress window on history files, for looking at it and for the pictures of the README: no printer, no
-// dialogs (what they would say is printed), the tab, the child and the operation chosen on the command line.
+// dialogs (what they would say is printed), the tab, the child and the operation chosen on the command line; in the
+// language of the system's settings (LANG=de_DE.UTF-8 and so on).
 //   quorbel_progress_preview [--tab session|facts|class|progress] [--child NAME] [--operation 1-4]
 //                            [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--folder FOLDER] [--report PDF]
 //                            [--own HISTORY [--settings INI] [--account NAME] [--profile]] [--quit-after MS] [FILE...]
@@ -9,6 +10,7 @@
 // what it would write.
 #include "progress/IProgressDialogs.h"
 #include "progress/IReportPrinter.h"
+#include "progress/ProgressLanguage.h"
 #include "progress/ProgressReport.h"
 #include "progress/ProgressWindow.h"
 
@@ -90,6 +92,8 @@ int main(int argc, char* argv[])
     arguments.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("History files or exports."));
     arguments.addOptions({tab, child, operation, from, to, folder, report, own, settings, account, profile, quitAfter});
     arguments.process(application);
+    // In the language of the system's settings, as the program.
+    quorbel::progress::useProgressLanguage(quorbel::quorbelProgressTranslations());
     PrintingDialogs dialogs;
     FilePrinter printer(arguments.value(report));
     ProgressWindow::Services services{dialogs, printer, [] { return QString(); },

@@ -10,7 +10,9 @@
 #include <QTextDocument>
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -273,6 +275,26 @@ public:
     }
 };
 
+// The window's own parts (named, not Qt's) that are shown smaller than they ask to be: "name 80x20 of 92x20".
+inline QStringList partsCutIn(QWidget& window)
+{
+    QStringList cut;
+    for (QWidget* part : window.findChildren<QWidget*>()) {
+        const QSize needed = part->minimumSizeHint();
+        const bool ours = !part->objectName().isEmpty() && !part->objectName().startsWith(QStringLiteral("qt_"));
+        if (ours && part->isVisibleTo(&window) && needed.isValid() &&
+            (part->width() < needed.width() || part->height() < needed.height())) {
+            cut.append(QStringLiteral("%1 %2x%3 of %4x%5")
+                           .arg(part->objectName())
+                           .arg(part->width())
+                           .arg(part->height())
+                           .arg(needed.width())
+                           .arg(needed.height()));
+        }
+    }
+    return cut;
+}
+
 // Until the window has worked out the facts of what it shows; false if that takes longer than a generous bound.
 inline bool waitForFacts(ProgressWindow& window)
 {
@@ -324,7 +346,9 @@ inline std::vector<history::HistoryEvent> sessionOf(const std::string& uuid, his
         events.push_back(SessionAbandoned{uuid, start + 60000});
     } else {
         char percentage[16];
-        std::snprintf(percentage, sizeof percentage, "%.2f%%", 100.0 * right / count);
+        // In digits of its own: snprintf's %f writes the decimal mark of the locale a test may run in.
+        const int hundredths = static_cast<int>(std::lround(10000.0 * right / count));
+        std::snprintf(percentage, sizeof percentage, "%d.%02d%%", hundredths / 100 % 1000, hundredths % 100);
         events.push_back(
             ResultsShown{uuid, start + 60000, count, right, percentage, right == count ? "A" : "F", 59000});
         events.push_back(NameGiven{uuid, name});

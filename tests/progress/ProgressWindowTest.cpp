@@ -585,20 +585,7 @@ void ProgressWindowTest::theWindowOpensWithinTheScreenWithNothingCut()
     qInfo("screen %dx%d: the window's frame %dx%d at %d,%d", available.width(), available.height(), frame.width(),
           frame.height(), frame.x(), frame.y());
     QVERIFY2(available.contains(frame), "the window runs off the screen");
-    QStringList cut;
-    for (QWidget* part : rig.window->findChildren<QWidget*>()) {
-        const QSize needed = part->minimumSizeHint();
-        const bool ours = !part->objectName().isEmpty() && !part->objectName().startsWith(u"qt_"_s);
-        if (ours && part->isVisibleTo(rig.window.get()) && needed.isValid() &&
-            (part->width() < needed.width() || part->height() < needed.height())) {
-            cut.append(QStringLiteral("%1 %2x%3 of %4x%5")
-                           .arg(part->objectName())
-                           .arg(part->width())
-                           .arg(part->height())
-                           .arg(needed.width())
-                           .arg(needed.height()));
-        }
-    }
+    const QStringList cut = testing::partsCutIn(*rig.window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
     auto* toolBar = rig.window->findChild<QToolBar*>(u"actions"_s);
     QVERIFY(toolBar);

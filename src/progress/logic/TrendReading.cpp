@@ -1,7 +1,5 @@
 #include "progress/logic/TrendReading.h"
 
-#include "facts/Fact.h"
-
 #include <array>
 #include <cmath>
 
@@ -53,33 +51,91 @@ TrendDirection directionOf(const facts::Share& from, const facts::Share& to)
     return change > 0 ? TrendDirection::Rising : TrendDirection::Falling;
 }
 
-std::string countWord(int count)
+UserText operationWordText(Operation operation)
 {
-    static constexpr std::array<const char*, 13> words{"no",    "one",   "two",  "three", "four",   "five",  "six",
-                                                       "seven", "eight", "nine", "ten",   "eleven", "twelve"};
-    return count >= 0 && count < static_cast<int>(words.size()) ? words.at(static_cast<std::size_t>(count))
-                                                                : std::to_string(count);
+    switch (operation) {
+    case Operation::Addition:
+        return QUORBEL_TEXT("Operation", "addition");
+    case Operation::Subtraction:
+        return QUORBEL_TEXT("Operation", "subtraction");
+    case Operation::Multiplication:
+        return QUORBEL_TEXT("Operation", "multiplication");
+    case Operation::Division:
+        break;
+    }
+    return QUORBEL_TEXT("Operation", "division");
 }
 
-std::string stepWord(TrendStep step, int count)
+// Twelve and below in words, as a grown-up says them; a larger count in digits.
+UserText countWord(int count)
 {
-    const bool one = count == 1;
+    static const std::array<TextSource, 13> words{
+        QUORBEL_TEXT("TrendReading", "no"),    QUORBEL_TEXT("TrendReading", "one"),
+        QUORBEL_TEXT("TrendReading", "two"),   QUORBEL_TEXT("TrendReading", "three"),
+        QUORBEL_TEXT("TrendReading", "four"),  QUORBEL_TEXT("TrendReading", "five"),
+        QUORBEL_TEXT("TrendReading", "six"),   QUORBEL_TEXT("TrendReading", "seven"),
+        QUORBEL_TEXT("TrendReading", "eight"), QUORBEL_TEXT("TrendReading", "nine"),
+        QUORBEL_TEXT("TrendReading", "ten"),   QUORBEL_TEXT("TrendReading", "eleven"),
+        QUORBEL_TEXT("TrendReading", "twelve")};
+    return count >= 0 && count < static_cast<int>(words.size()) ? UserText(words.at(static_cast<std::size_t>(count)))
+                                                                : UserText::number(count);
+}
+
+// "over the last three months": the span of the points, %1 the count in words; each with its count, whose plural
+// forms a translation holds.
+TextSource spanPattern(TrendStep step, bool one, bool endsNow)
+{
     switch (step) {
     case TrendStep::Session:
-        return one ? "session" : "sessions";
+        if (endsNow) {
+            return one ? QUORBEL_COUNTED_TEXT("TrendReading", "over the last %1 session")
+                       : QUORBEL_COUNTED_TEXT("TrendReading", "over the last %1 sessions");
+        }
+        return one ? QUORBEL_COUNTED_TEXT("TrendReading", "over %1 session")
+                   : QUORBEL_COUNTED_TEXT("TrendReading", "over %1 sessions");
     case TrendStep::Day:
-        return one ? "day" : "days";
+        if (endsNow) {
+            return one ? QUORBEL_COUNTED_TEXT("TrendReading", "over the last %1 day")
+                       : QUORBEL_COUNTED_TEXT("TrendReading", "over the last %1 days");
+        }
+        return one ? QUORBEL_COUNTED_TEXT("TrendReading", "over %1 day")
+                   : QUORBEL_COUNTED_TEXT("TrendReading", "over %1 days");
     case TrendStep::Week:
-        return one ? "week" : "weeks";
+        if (endsNow) {
+            return one ? QUORBEL_COUNTED_TEXT("TrendReading", "over the last %1 week")
+                       : QUORBEL_COUNTED_TEXT("TrendReading", "over the last %1 weeks");
+        }
+        return one ? QUORBEL_COUNTED_TEXT("TrendReading", "over %1 week")
+                   : QUORBEL_COUNTED_TEXT("TrendReading", "over %1 weeks");
     case TrendStep::Month:
-        return one ? "month" : "months";
+        break;
     }
-    return {};
+    if (endsNow) {
+        return one ? QUORBEL_COUNTED_TEXT("TrendReading", "over the last %1 month")
+                   : QUORBEL_COUNTED_TEXT("TrendReading", "over the last %1 months");
+    }
+    return one ? QUORBEL_COUNTED_TEXT("TrendReading", "over %1 month")
+               : QUORBEL_COUNTED_TEXT("TrendReading", "over %1 months");
 }
 
-std::string percentText(const facts::Share& share)
+UserText percentText(const facts::Share& share)
 {
-    return std::to_string(static_cast<int>(std::lround(share.percent().value_or(0)))) + " %";
+    return UserText(QUORBEL_TEXT("TrendReading", "%1 %"))
+        .arg(UserText::number(std::lround(share.percent().value_or(0))));
+}
+
+TextSource readingPattern(TrendDirection direction)
+{
+    switch (direction) {
+    case TrendDirection::Rising:
+        return QUORBEL_TEXT("TrendReading", "%1: %2 → %3 right at the first pick %4, getting better");
+    case TrendDirection::Falling:
+        return QUORBEL_TEXT("TrendReading", "%1: %2 → %3 right at the first pick %4, getting worse");
+    case TrendDirection::Steady:
+    case TrendDirection::TooLittleData:
+        break;
+    }
+    return QUORBEL_TEXT("TrendReading", "%1: %2 → %3 right at the first pick %4, about the same");
 }
 
 } // namespace
@@ -103,26 +159,29 @@ TrendReading readingOf(const TrendLine& line, TrendStep step, std::optional<loca
     return reading;
 }
 
+UserText readingWords(const TrendReading& reading)
+{
+    if (reading.direction == TrendDirection::TooLittleData) {
+        return UserText(
+                   reading.answered == 1
+                       ? QUORBEL_COUNTED_TEXT("TrendReading", "%1: too little to tell yet (%n question answered)")
+                       : QUORBEL_COUNTED_TEXT("TrendReading", "%1: too little to tell yet (%n questions answered)"))
+            .arg(operationWordText(reading.operation))
+            .counting(reading.answered);
+    }
+    UserText span = UserText(spanPattern(reading.step, reading.steps == 1, reading.endsNow))
+                        .arg(countWord(reading.steps))
+                        .counting(reading.steps);
+    return UserText(readingPattern(reading.direction))
+        .arg(operationWordText(reading.operation))
+        .arg(percentText(reading.from))
+        .arg(percentText(reading.to))
+        .arg(std::move(span));
+}
+
 std::string readingText(const TrendReading& reading)
 {
-    const std::string operation = facts::operationWord(reading.operation);
-    if (reading.direction == TrendDirection::TooLittleData) {
-        return operation + ": too little to tell yet (" + std::to_string(reading.answered) +
-               (reading.answered == 1 ? " question answered)" : " questions answered)");
-    }
-    std::string text = operation + ": " + percentText(reading.from) + " \u2192 " + percentText(reading.to) +
-                       " right at the first pick over " + (reading.endsNow ? "the last " : "") +
-                       countWord(reading.steps) + " " + stepWord(reading.step, reading.steps);
-    switch (reading.direction) {
-    case TrendDirection::Rising:
-        return text + ", getting better";
-    case TrendDirection::Falling:
-        return text + ", getting worse";
-    case TrendDirection::Steady:
-    case TrendDirection::TooLittleData:
-        break;
-    }
-    return text + ", about the same";
+    return english(readingWords(reading));
 }
 
 } // namespace quorbel::progress

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UserText.h"
 #include "progress/logic/TrendSeries.h"
 
 #include <chrono>
@@ -33,7 +34,9 @@ struct TrendReading {
 
 TrendReading readingOf(const TrendLine& line, TrendStep step, std::optional<std::chrono::local_days> today = {});
 
-// "multiplication: 54 % → 66 % right at the first pick over the last three months, getting better"
+// "multiplication: 54 % → 66 % right at the first pick over the last three months, getting better", to be written in
+// the program's language; readingText writes it in English.
+UserText readingWords(const TrendReading& reading);
 std::string readingText(const TrendReading& reading);
 
 } // namespace quorbel::progress
