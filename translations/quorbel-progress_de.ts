@@ -1206,12 +1206,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+483"/>
+        <location line="+500"/>
         <source>Choose a session above to see its questions.</source>
         <translation>Wählen Sie oben eine Runde, um ihre Aufgaben zu sehen.</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-491"/>
         <source>Session</source>
         <translation>Runde</translation>
     </message>
@@ -1247,12 +1247,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+581"/>
+        <location line="+598"/>
         <source>All children</source>
         <translation>Alle Kinder</translation>
     </message>
     <message>
-        <location line="-580"/>
+        <location line="-597"/>
         <source>C&amp;hild:</source>
         <translation>&amp;Kind:</translation>
     </message>
@@ -1332,7 +1332,13 @@
         <translation>Name des Kindes und Üben, gespeichert im Verlauf dieses Benutzerkontos</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+11"/>
+        <source>More actions</source>
+        <extracomment>The name of the toolbar&apos;s second row (shown where toolbars are listed, as in its context menu).</extracomment>
+        <translation>Weitere Aktionen</translation>
+    </message>
+    <message>
+        <location line="+100"/>
         <source>Reading the files</source>
         <translation>Die Dateien werden gelesen</translation>
     </message>

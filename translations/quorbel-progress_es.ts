@@ -1206,12 +1206,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+483"/>
+        <location line="+500"/>
         <source>Choose a session above to see its questions.</source>
         <translation>Elija una ronda arriba para ver sus preguntas.</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-491"/>
         <source>Session</source>
         <translation>Ronda</translation>
     </message>
@@ -1247,12 +1247,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+581"/>
+        <location line="+598"/>
         <source>All children</source>
         <translation>Todos los niños</translation>
     </message>
     <message>
-        <location line="-580"/>
+        <location line="-597"/>
         <source>C&amp;hild:</source>
         <translation>N&amp;iño:</translation>
     </message>
@@ -1332,7 +1332,13 @@
         <translation>El nombre del niño y la práctica, guardados en el historial de esta cuenta</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+11"/>
+        <source>More actions</source>
+        <extracomment>The name of the toolbar&apos;s second row (shown where toolbars are listed, as in its context menu).</extracomment>
+        <translation>Más acciones</translation>
+    </message>
+    <message>
+        <location line="+100"/>
         <source>Reading the files</source>
         <translation>Leyendo los archivos</translation>
     </message>

@@ -1206,12 +1206,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+483"/>
+        <location line="+500"/>
         <source>Choose a session above to see its questions.</source>
         <translation>Choisissez une partie ci-dessus pour voir ses questions.</translation>
     </message>
     <message>
-        <location line="-474"/>
+        <location line="-491"/>
         <source>Session</source>
         <translation>Partie</translation>
     </message>
@@ -1247,12 +1247,12 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+581"/>
+        <location line="+598"/>
         <source>All children</source>
         <translation>Tous les enfants</translation>
     </message>
     <message>
-        <location line="-580"/>
+        <location line="-597"/>
         <source>C&amp;hild:</source>
         <translation>&amp;Enfant&#xa0;:</translation>
     </message>
@@ -1332,7 +1332,13 @@
         <translation>Le nom de l&apos;enfant et l&apos;entraînement, conservés dans l&apos;historique de ce compte</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+11"/>
+        <source>More actions</source>
+        <extracomment>The name of the toolbar&apos;s second row (shown where toolbars are listed, as in its context menu).</extracomment>
+        <translation>Autres actions</translation>
+    </message>
+    <message>
+        <location line="+100"/>
         <source>Reading the files</source>
         <translation>Lecture des fichiers</translation>
     </message>

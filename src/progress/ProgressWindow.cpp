@@ -379,6 +379,23 @@ void ProgressWindow::buildActions()
     if (toolBar->sizeHint().width() > width()) {
         toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     }
+    // Still wider, on a netbook's screen with the school's action too: the actions that work on what is shown
+    // (Export, Print, Child and practice) go to a second row, so that none is hidden behind the toolbar's overflow.
+    if (toolBar->sizeHint().width() > width()) {
+        addToolBarBreak();
+        //: The name of the toolbar's second row (shown where toolbars are listed, as in its context menu).
+        QToolBar* secondRow = addToolBar(tr("More actions"));
+        secondRow->setObjectName(u"moreActions"_s);
+        secondRow->setMovable(false);
+        secondRow->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        for (QAction* action : actions) {
+            if (action->objectName() == u"exportAction"_s || action->objectName() == u"printAction"_s ||
+                action->objectName() == u"childProfileAction"_s) {
+                toolBar->removeAction(action);
+                secondRow->addAction(action);
+            }
+        }
+    }
     new WindowShortcuts(*this, actions);
 }
 

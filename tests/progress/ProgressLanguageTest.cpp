@@ -158,13 +158,9 @@ struct Rig {
             store->apply(sessionOf("b", march1 + 4 * day, "Robin", Operation::Division, "w-r", 4000));
             store->apply(sessionOf("c", march1 + day, "", Operation::Subtraction, "rrrrrrrrrrr", 1000, true));
         }
-        // On a machine of a school: the school's action is in the toolbar too, but for a screen narrower than
-        // 700 pixels, where its six actions do not fit in any language, English included (left to the window's
-        // fitting).
+        // On a machine of a school: the school's action is in the toolbar too, the most actions there are.
         const QString schoolSetting = folder.filePath(u"school.conf"_s);
-        if (QGuiApplication::primaryScreen()->availableGeometry().width() >= 700) {
-            QFile(schoolSetting).open(QIODevice::WriteOnly);
-        }
+        QFile(schoolSetting).open(QIODevice::WriteOnly);
         ProgressWindow::Services services{dialogs, printer, [this] { return folder.path(); },
                                           [] { return u"2026-12-24"_s; }};
         services.school.settingFile = schoolSetting.toStdString();
@@ -216,11 +212,12 @@ void ProgressLanguageTest::theWindowSpeaksTheLanguage()
 {
     Rig rig;
     QVERIFY(rig.read);
-    auto* toolBar = rig.window->findChild<QToolBar*>(u"actions"_s);
-    QVERIFY(toolBar);
+    // In the toolbar's rows in order (on a narrow screen the last actions take a second row).
     QStringList actions;
-    for (const QAction* action : toolBar->actions()) {
-        actions << action->text();
+    for (const QToolBar* toolBar : rig.window->findChildren<QToolBar*>()) {
+        for (const QAction* action : toolBar->actions()) {
+            actions << action->text();
+        }
     }
     QCOMPARE(actions, expected_->actions);
     auto* tabs = rig.window->findChild<QTabWidget*>(u"detailTabs"_s);
@@ -283,10 +280,11 @@ void ProgressLanguageTest::everyControlTabAndHeadingIsWhole()
     QVERIFY(QTest::qWaitForWindowExposed(rig.window.get()));
     QCoreApplication::processEvents();
     QStringList cut = testing::partsCutIn(*rig.window);
-    auto* toolBar = rig.window->findChild<QToolBar*>(u"actions"_s);
-    for (QAction* action : toolBar->actions()) {
-        if (!toolBar->widgetForAction(action)->isVisible()) {
-            cut << action->text();
+    for (const QToolBar* toolBar : rig.window->findChildren<QToolBar*>()) {
+        for (QAction* action : toolBar->actions()) {
+            if (!toolBar->widgetForAction(action)->isVisible()) {
+                cut << action->text();
+            }
         }
     }
     // Every tab's title whole: the bar needs no scroll buttons, and no tab is narrower than its title asks.

@@ -587,10 +587,11 @@ void ProgressWindowTest::theWindowOpensWithinTheScreenWithNothingCut()
     QVERIFY2(available.contains(frame), "the window runs off the screen");
     const QStringList cut = testing::partsCutIn(*rig.window);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u", "_s)));
-    auto* toolBar = rig.window->findChild<QToolBar*>(u"actions"_s);
-    QVERIFY(toolBar);
-    for (QAction* action : toolBar->actions()) {
-        QVERIFY2(toolBar->widgetForAction(action)->isVisible(), qPrintable(action->text()));
+    QVERIFY(rig.window->findChild<QToolBar*>(u"actions"_s));
+    for (const QToolBar* toolBar : rig.window->findChildren<QToolBar*>()) {
+        for (QAction* action : toolBar->actions()) {
+            QVERIFY2(toolBar->widgetForAction(action)->isVisible(), qPrintable(action->text()));
+        }
     }
 }
 
