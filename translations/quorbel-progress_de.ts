@@ -683,8 +683,24 @@
             <numerusform>über %1 Monate</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>over the last %1 years</source>
+        <translation>
+            <numerusform>über das letzte Jahr (%1)</numerusform>
+            <numerusform>über die letzten %1 Jahre</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over %1 years</source>
+        <translation>
+            <numerusform>über %1 Jahr</numerusform>
+            <numerusform>über %1 Jahre</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+5"/>
+        <location line="+16"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>

@@ -683,8 +683,24 @@
             <numerusform>en %1 meses</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>over the last %1 years</source>
+        <translation>
+            <numerusform>en el último año (%1)</numerusform>
+            <numerusform>en los últimos %1 años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over %1 years</source>
+        <translation>
+            <numerusform>en %1 año</numerusform>
+            <numerusform>en %1 años</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+5"/>
+        <location line="+16"/>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>

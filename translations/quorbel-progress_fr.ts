@@ -683,8 +683,24 @@
             <numerusform>sur %1 mois</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <location line="+14"/>
+        <source>over the last %1 years</source>
+        <translation>
+            <numerusform>sur la dernière année (%1)</numerusform>
+            <numerusform>sur les %1 dernières années</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>over %1 years</source>
+        <translation>
+            <numerusform>sur %1 an</numerusform>
+            <numerusform>sur %1 ans</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+5"/>
+        <location line="+16"/>
         <source>%1 %</source>
         <translation>%1&#xa0;%</translation>
     </message>

@@ -199,6 +199,23 @@ TEST_P(TrendWords, AGrownUpsReading)
     EXPECT_EQ(readingText(reading), row.text);
 }
 
+// `months` monthly points from March 2026, the first third at 50 %, the rest at 80 %.
+TrendLine monthsLine(int months)
+{
+    TrendLine line{Operation::Multiplication, {}};
+    local_days month = dayOf(2026, 3, 1);
+    for (int i = 0; i < months; ++i) {
+        TrendPoint point;
+        point.firstDay = month;
+        const std::chrono::year_month_day date(month);
+        point.lastDay = local_days(date.year() / date.month() / std::chrono::last);
+        point.share = {100, i < (months + 2) / 3 ? 50 : 80};
+        line.points.push_back(point);
+        month = point.lastDay + days(1);
+    }
+    return line;
+}
+
 TrendLine weeklyLine()
 {
     TrendLine line{Operation::Division, {}};
@@ -245,6 +262,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"ThirdsOfThePoints", monthlyLine({10, 30, 50, 50, 50, 70, 90}, 100), TrendStep::Month, inMay,
                     TrendDirection::Rising,
                     "multiplication: 30 % \u2192 70 % right at the first pick over seven months, getting better"},
+        ReadingCase{"TenYearsOfMonths", monthsLine(120), TrendStep::Month, std::nullopt, TrendDirection::Rising,
+                    "multiplication: 50 % \u2192 80 % right at the first pick over ten years, getting better"},
+        ReadingCase{"TwoYearsUpToToday", monthsLine(24), TrendStep::Month, dayOf(2028, 2, 10), TrendDirection::Rising,
+                    "multiplication: 50 % \u2192 80 % right at the first pick over the last two years, getting "
+                    "better"},
+        ReadingCase{"MonthsNotWholeYears", monthsLine(30), TrendStep::Month, std::nullopt, TrendDirection::Rising,
+                    "multiplication: 50 % \u2192 80 % right at the first pick over 30 months, getting better"},
+        ReadingCase{"OneYearInMonths", monthsLine(12), TrendStep::Month, std::nullopt, TrendDirection::Rising,
+                    "multiplication: 50 % \u2192 80 % right at the first pick over twelve months, getting better"},
         ReadingCase{"WeeksWithAGap", weeklyLine(), TrendStep::Week, dayOf(2026, 4, 2), TrendDirection::Rising,
                     "division: 55 % \u2192 85 % right at the first pick over the last five weeks, getting better"},
         ReadingCase{"Sessions", sessionLine(3), TrendStep::Session, std::nullopt, TrendDirection::Steady,

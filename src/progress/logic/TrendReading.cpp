@@ -118,6 +118,32 @@ TextSource spanPattern(TrendStep step, bool one, bool endsNow)
                : QUORBEL_COUNTED_TEXT("TrendReading", "over %1 months");
 }
 
+// Whole years of months, from two on: "over ten years" says at a glance what "over 120 months" makes a grown-up
+// work out.
+constexpr int monthsInAYear = 12;
+
+bool inWholeYears(TrendStep step, int months)
+{
+    return step == TrendStep::Month && months >= 2 * monthsInAYear && months % monthsInAYear == 0;
+}
+
+TextSource yearsPattern(bool endsNow)
+{
+    return endsNow ? QUORBEL_COUNTED_TEXT("TrendReading", "over the last %1 years")
+                   : QUORBEL_COUNTED_TEXT("TrendReading", "over %1 years");
+}
+
+UserText spanWords(const TrendReading& reading)
+{
+    if (inWholeYears(reading.step, reading.steps)) {
+        const int years = reading.steps / monthsInAYear;
+        return UserText(yearsPattern(reading.endsNow)).arg(countWord(years)).counting(years);
+    }
+    return UserText(spanPattern(reading.step, reading.steps == 1, reading.endsNow))
+        .arg(countWord(reading.steps))
+        .counting(reading.steps);
+}
+
 UserText percentText(const facts::Share& share)
 {
     return UserText(QUORBEL_TEXT("TrendReading", "%1 %"))
@@ -169,14 +195,11 @@ UserText readingWords(const TrendReading& reading)
             .arg(operationWordText(reading.operation))
             .counting(reading.answered);
     }
-    UserText span = UserText(spanPattern(reading.step, reading.steps == 1, reading.endsNow))
-                        .arg(countWord(reading.steps))
-                        .counting(reading.steps);
     return UserText(readingPattern(reading.direction))
         .arg(operationWordText(reading.operation))
         .arg(percentText(reading.from))
         .arg(percentText(reading.to))
-        .arg(std::move(span));
+        .arg(spanWords(reading));
 }
 
 std::string readingText(const TrendReading& reading)
