@@ -396,7 +396,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"resultOfAnUnfinished", "outcome = 'running', ended_at = NULL", false, "has a result"},
         ValueCase{"firstPickTimeAsText", "first_pick_ms = 'fast'", true, "first picks hold values"},
         ValueCase{"firstPickRightTwo", "first_pick_right = 2", true, "first picks hold values"},
-        ValueCase{"firstPickNegative", "first_pick_ms = -4", true, "first picks hold values"}),
+        ValueCase{"firstPickNegative", "first_pick_ms = -4", true, "first picks hold values"},
+        ValueCase{"firstPickAfterTheLongest", "first_pick_ms = 86400000001", true, "first picks hold values"},
+        ValueCase{"firstPickWithoutItsTime", "first_pick_ms = NULL", true, "first picks hold values"},
+        ValueCase{"firstPickRightAsBlob", "first_pick_right = X'01'", true, "first picks hold values"},
+        ValueCase{"operationFive", "operation = 5", true, "its operation is numbered 5"}),
     [](const ::testing::TestParamInfo<ValueCase>& row) { return std::string(row.param.name); });
 
 struct QuestionCase {

@@ -304,8 +304,10 @@ std::vector<FileReading> readTogether(const std::vector<fs::path>& files, const 
         work();
     }
     std::unique_lock lock(mutex);
-    for (std::size_t seen = 0; ended < count; seen = changes) {
+    std::size_t seen = 0;
+    while (ended < count) {
         changed.wait(lock, [&] { return changes != seen; });
+        seen = changes;
         lock.unlock();
         report();
         lock.lock();
