@@ -434,53 +434,56 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
                 leaveOut(id, fault.what());
             }
         }
-        // The questions summed up by operation, with what the sums cannot show: a value outside what is written.
-        // A question answered is one with a first pick or passed, or one NEXT QUESTION left without a pick even where
-        // the file does not say it was passed: the rule of facts::firstPickOf.
-        SqliteStatement tallies = database_.prepare(
-            std::string(
-                "SELECT session_id, operation, count(*), total(first_pick_right), count(first_pick_ms), "
-                "total(first_pick_ms), "
-                "total(typeof(first_pick_right) NOT IN ('null', 'integer') OR first_pick_right NOT IN (0, 1)), "
-                "total(typeof(first_pick_ms) NOT IN ('null', 'integer') OR first_pick_ms NOT BETWEEN 0 AND ?1), "
-                "total((first_pick_right IS NULL) <> (first_pick_ms IS NULL)), "
-                "total(first_pick_ms IS NOT NULL OR passed = 1 OR next_ms IS NOT NULL) FROM questions ") +
-            (uuid                               ? "WHERE session_id IN (SELECT id FROM sessions WHERE uuid = ?2) "
+        // The questions summed up by operation, each question's values held to what is written: a first pick's
+        // rightness nothing, 0 or 1, its time nothing or a whole number of ms within bounds, both or neither. A
+        // question answered is one with a first pick or passed, or one NEXT QUESTION left without a pick even where
+        // the file does not say it was passed: the rule of facts::firstPickOf. Summed here as the rows come, in the
+        // order of the questions' key: grouped and checked in SQL, the same sums took three times as long.
+        SqliteStatement questionRows = database_.prepare(
+            std::string("SELECT session_id, operation, first_pick_right, first_pick_ms, "
+                        "first_pick_ms IS NOT NULL OR passed = 1 OR next_ms IS NOT NULL FROM questions ") +
+            (uuid                               ? "WHERE session_id IN (SELECT id FROM sessions WHERE uuid = ?1) "
              : which == Tallies::WithoutResults ? "WHERE session_id IN (SELECT id FROM sessions WHERE outcome <> "
                                                   "'finished') "
                                                 : "") +
-            "GROUP BY session_id, operation");
-        tallies.bind(1, written::longestMs);
+            "ORDER BY session_id");
         if (uuid) {
-            tallies.bind(2, *uuid);
+            questionRows.bind(1, *uuid);
         }
-        std::size_t groups = 0;
-        while (tallies.step()) {
-            if (++groups > 4 * bounds_.mostSessions) {
+        const std::uint64_t mostQuestionRows = 4ull * written::mostQuestions * bounds_.mostSessions;
+        std::uint64_t questionsRead = 0;
+        while (questionRows.step()) {
+            if (++questionsRead > mostQuestionRows) {
                 throw RefusedInput(file_.string() + ": it holds more questions than " +
                                    std::to_string(bounds_.mostSessions) + " sessions ask");
             }
-            const auto found = tallies.type(0) == SQLITE_INTEGER ? byId.find(tallies.integer(0)) : byId.end();
+            const auto found = questionRows.type(0) == SQLITE_INTEGER ? byId.find(questionRows.integer(0)) : byId.end();
             if (found == byId.end() || !usable[found->second]) {
                 continue;
             }
-            SessionRecord* session = &rows[found->second];
-            const Row row(tallies);
+            SessionRecord& session = rows[found->second];
             try {
-                const Operation operation = row.operation(1);
-                const std::int64_t asked = row.whole(2, "number of questions");
-                if (tallies.integer(6) != 0 || tallies.integer(7) != 0 || tallies.integer(8) != 0 ||
-                    asked > written::mostQuestions) {
+                OperationTally& tally = tallyOf(session, Row(questionRows).operation(1));
+                const int rightType = questionRows.type(2);
+                const int msType = questionRows.type(3);
+                const bool rightWritten =
+                    rightType == SQLITE_NULL ||
+                    (rightType == SQLITE_INTEGER && (questionRows.integer(2) == 0 || questionRows.integer(2) == 1));
+                const bool msWritten =
+                    msType == SQLITE_NULL || (msType == SQLITE_INTEGER && questionRows.integer(3) >= 0 &&
+                                              questionRows.integer(3) <= written::longestMs);
+                if (!rightWritten || !msWritten || (rightType == SQLITE_NULL) != (msType == SQLITE_NULL) ||
+                    tally.asked == written::mostQuestions) {
                     throw RowFault("its questions' first picks hold values Quorbel does not write");
                 }
-                OperationTally& tally = tallyOf(*session, operation);
-                tally.asked = static_cast<int>(asked);
-                tally.firstPickRight = static_cast<int>(tallies.integer(3));
-                tally.picked = static_cast<int>(tallies.integer(4));
-                // At most 50 times at most 1000 days of ms: exact in the double the sum is.
-                tally.firstPickMsSum = tallies.integer(5);
-                tally.answered = static_cast<int>(tallies.integer(9));
-                session->questionsRecorded += tally.asked;
+                ++tally.asked;
+                ++session.questionsRecorded;
+                if (msType == SQLITE_INTEGER) {
+                    tally.firstPickRight += static_cast<int>(questionRows.integer(2));
+                    ++tally.picked;
+                    tally.firstPickMsSum += questionRows.integer(3);
+                }
+                tally.answered += questionRows.integer(4) != 0 ? 1 : 0;
             } catch (const RowFault& fault) {
                 usable[found->second] = 0;
                 leaveOut(found->first, fault.what());

@@ -57,10 +57,16 @@ std::string fileUri(const std::filesystem::path& file, const char* parameters)
 
 // Before SQLite is first used in the program: no connection takes its page cache's first twenty pages (some 90 KiB)
 // at once, whether it reads them or not; each page is taken as it is read, and given back with the rest. A class's
-// thirty readers stay open for their sessions' questions, each having read only its sessions.
+// thirty readers stay open for their sessions' questions, each having read only its sessions. And SQLite keeps no
+// count of the memory it takes: the count is kept under one lock for every connection of the program, which the
+// threads reading a class's files together would each wait for at every allocation.
 void configureSqlite()
 {
-    static const int configured = sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
     (void)configured;
 }
 

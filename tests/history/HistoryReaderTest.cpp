@@ -327,6 +327,84 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ProfileCase>& row) { return std::string(row.param.name); });
 
 // Keys of the profile the program does not write are no part of what it reads.
+// The sums a session left before its results shows in the list, by operation, are those of its questions as they
+// are read one by one: asked, picked, right at the first pick, its time, answered (picked, passed or left with NEXT
+// QUESTION), whether only the sessions without results are summed or all.
+TEST(HistoryReader, TheSumsOfASessionLeftAreThoseOfItsQuestions)
+{
+    TemporaryFolder folder;
+    const fs::path file = folder / "left.sqlite";
+    const std::string uuid = "44444444-4444-4444-8444-444444444444";
+    OperationFlags operations;
+    operations[static_cast<int>(Operation::Addition)] = 1;
+    operations[static_cast<int>(Operation::Multiplication)] = 1;
+    std::vector<HistoryEvent> events{SessionBegun{uuid, 1772442000000, {1, 9, 20}, operations}};
+    for (int n = 1; n <= 11; ++n) {
+        const Operation operation = n % 2 == 0 ? Operation::Multiplication : Operation::Addition;
+        const PoolRow row = testing::problemNumber(n, operation);
+        events.push_back(QuestionAsked{uuid, QuestionRecord{n,
+                                                            row.text,
+                                                            operation,
+                                                            row.operandA,
+                                                            row.operandB,
+                                                            row.correctAnswer(),
+                                                            row.choices,
+                                                            1,
+                                                            {},
+                                                            {},
+                                                            false}});
+        if (n % 5 == 0) {
+            events.push_back(NextChosen{uuid, n, 3000, true}); // passed without a pick
+            continue;
+        }
+        if (n == 11) {
+            break; // on the screen as the session was left
+        }
+        int order = 1;
+        if (n % 3 == 0) {
+            events.push_back(AnswerPicked{uuid, n, order++, {2, row.choices[1], false, 700 + n}});
+        }
+        events.push_back(AnswerPicked{uuid, n, order, {1, row.choices[0], true, 1000 + n}});
+        if (n != 7) {
+            events.push_back(NextChosen{uuid, n, 2500, false});
+        }
+    }
+    events.push_back(SessionAbandoned{uuid, 1772442100000});
+    const auto store = HistoryStore::openOwn(file, 0);
+    store->apply(events);
+
+    const auto reader = HistoryReader::open(file);
+    std::array<OperationTally, 4> expected{};
+    int recorded = 0;
+    for (const QuestionRecord& question : reader->questionsOf(uuid)) {
+        OperationTally& tally = expected.at(static_cast<std::size_t>(static_cast<int>(question.operation) - 1));
+        ++tally.asked;
+        ++recorded;
+        if (!question.picks.empty()) {
+            ++tally.picked;
+            tally.firstPickRight += question.picks.front().right ? 1 : 0;
+            tally.firstPickMsSum += question.picks.front().msSinceShown;
+        }
+        tally.answered += !question.picks.empty() || question.passed || question.nextChosenMs ? 1 : 0;
+    }
+    ASSERT_EQ(recorded, 11);
+    ASSERT_EQ(expected[0].answered, 5) << "the test's own session: 1, 3, 5 passed, 7 without NEXT QUESTION, 9";
+    for (const auto which : {HistoryReader::Tallies::WithoutResults, HistoryReader::Tallies::Every}) {
+        const HistoryReader::Sessions read = reader->sessions(nullptr, which);
+        ASSERT_EQ(read.kept.size(), 1u);
+        EXPECT_EQ(read.leftOut, 0u);
+        EXPECT_EQ(read.kept[0].questionsRecorded, recorded);
+        for (std::size_t op = 0; op < expected.size(); ++op) {
+            const OperationTally& tally = read.kept[0].tallies.at(op);
+            EXPECT_EQ(tally.asked, expected.at(op).asked) << op;
+            EXPECT_EQ(tally.picked, expected.at(op).picked) << op;
+            EXPECT_EQ(tally.firstPickRight, expected.at(op).firstPickRight) << op;
+            EXPECT_EQ(tally.firstPickMsSum, expected.at(op).firstPickMsSum) << op;
+            EXPECT_EQ(tally.answered, expected.at(op).answered) << op;
+        }
+    }
+}
+
 TEST(HistoryReader, AProfileKeyTheProgramDoesNotKnowIsPassedOverUnread)
 {
     TemporaryFolder folder;
@@ -396,7 +474,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"resultOfAnUnfinished", "outcome = 'running', ended_at = NULL", false, "has a result"},
         ValueCase{"firstPickTimeAsText", "first_pick_ms = 'fast'", true, "first picks hold values"},
         ValueCase{"firstPickRightTwo", "first_pick_right = 2", true, "first picks hold values"},
-        ValueCase{"firstPickNegative", "first_pick_ms = -4", true, "first picks hold values"}),
+        ValueCase{"firstPickNegative", "first_pick_ms = -4", true, "first picks hold values"},
+        ValueCase{"firstPickAfterTheLongest", "first_pick_ms = 86400000001", true, "first picks hold values"},
+        ValueCase{"firstPickWithoutItsTime", "first_pick_ms = NULL", true, "first picks hold values"},
+        ValueCase{"firstPickRightAsBlob", "first_pick_right = X'01'", true, "first picks hold values"},
+        ValueCase{"operationFive", "operation = 5", true, "its operation is numbered 5"}),
     [](const ::testing::TestParamInfo<ValueCase>& row) { return std::string(row.param.name); });
 
 struct QuestionCase {

@@ -244,6 +244,65 @@ TEST(ClassFileReading, ACancelledReadingReadsNothing)
     EXPECT_TRUE(read.refused.empty());
 }
 
+// A class's files are read on several threads at once: what each gave stands in the order asked, a refusal among
+// them at its place, and the collection keeps of two equally complete copies the one of the file asked for first.
+TEST(ClassFileReading, ManyFilesReadAtOnceStandInTheOrderAskedWithARefusalAtItsPlace)
+{
+    TemporaryFolder folder;
+    std::vector<fs::path> files;
+    for (int k = 0; k < 12; ++k) {
+        files.push_back(folder / ("pupil-" + std::to_string(k) + ".sqlite"));
+        writeHistory(files.back(), k + 1); // session s stands in every file from the s-th on
+    }
+    const fs::path broken = folder / "broken.sqlite";
+    writeFile(broken, std::string(4096, 'x'));
+    std::vector<fs::path> asked = files;
+    asked.insert(asked.begin() + 5, broken);
+    std::vector<double> shares;
+    const std::atomic<bool> cancel{false};
+    ClassFilesRead read = readClassFiles({{}, asked}, cancel, [&](double share) { shares.push_back(share); });
+    ASSERT_EQ(read.refused.size(), 1u);
+    EXPECT_EQ(read.refused[0], broken.string() + ": it is not a history file (not an SQLite database)");
+    ASSERT_EQ(read.files.size(), files.size());
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        EXPECT_EQ(read.files[k].file, files[k]);
+        EXPECT_EQ(read.files[k].historySessions.size(), k + 1);
+    }
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    ASSERT_FALSE(shares.empty());
+    EXPECT_EQ(shares.back(), 1.0);
+
+    HistoryCollection collection;
+    collection.addFiles(std::move(read.files));
+    ASSERT_EQ(collection.sessions().size(), files.size());
+    for (const CollectedSession& session : collection.sessions()) {
+        const std::size_t s = static_cast<std::size_t>(std::stoi(session.record.uuid.substr(7, 2)));
+        EXPECT_EQ(session.source, s) << session.record.uuid;
+    }
+}
+
+// A cancel while the files are being read together: the reading ends soon, with nothing read and nothing refused.
+TEST(ClassFileReading, ACancelWhileManyFilesAreReadReadsNothing)
+{
+    TemporaryFolder folder;
+    std::vector<fs::path> files;
+    for (int k = 0; k < 16; ++k) {
+        files.push_back(folder / ("pupil-" + std::to_string(k) + ".sqlite"));
+        writeHistory(files.back(), 20);
+    }
+    files.push_back(writeExport(folder.path(), 3));
+    std::atomic<bool> cancel{false};
+    int told = 0;
+    const ClassFilesRead read = readClassFiles({{}, files}, cancel, [&](double) {
+        ++told;
+        cancel = true;
+    });
+    EXPECT_TRUE(read.cancelled);
+    EXPECT_TRUE(read.files.empty());
+    EXPECT_TRUE(read.refused.empty());
+    EXPECT_GE(told, 1);
+}
+
 TEST(ClassFileReading, TheOwnHistoryIsBroughtUpToDateAndItsNoticesTakenAsTold)
 {
     TemporaryFolder folder;

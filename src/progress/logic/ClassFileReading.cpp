@@ -13,9 +13,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <condition_variable>
 #include <cstring>
 #include <istream>
+#include <mutex>
 #include <streambuf>
+#include <system_error>
+#include <thread>
 
 namespace quorbel::progress {
 
@@ -195,6 +199,124 @@ std::vector<fs::path> filesAskedFor(const ClassFileRequest& request, const std::
     return files;
 }
 
+// What became of one file: read, refused with the reason, or stopped by the cancel.
+struct FileReading {
+    std::optional<ReadClassFile> read;
+    std::optional<std::string> refusal;
+    bool cancelled = false;
+};
+
+template <typename Read>
+void readOne(FileReading& into, const fs::path& file, Read&& read)
+{
+    try {
+        into.read.emplace(read());
+    } catch (const Cancelled&) {
+        into.cancelled = true;
+    } catch (const std::bad_alloc&) {
+        into.refusal = file.string() + ": reading it needs more memory than there is";
+    } catch (const std::exception& failure) {
+        into.refusal = failure.what();
+    }
+}
+
+void keep(FileReading& reading, ClassFilesRead& read)
+{
+    if (reading.read) {
+        read.files.push_back(std::move(*reading.read));
+    } else if (reading.refusal) {
+        read.refused.push_back(std::move(*reading.refusal));
+    }
+}
+
+// How many files are opened and checked at once: most of a file's time is SQLite's and the checks' on the processor,
+// and a class's thirty files are each small; a few threads take the list's time down to a fraction, more would only
+// contend with the window being made meanwhile.
+unsigned readersAtOnce(std::size_t files)
+{
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(std::min<std::size_t>(files, std::min(cores, 4u)));
+}
+
+// Reads the files on a few threads of their own, each into its own place, so that what is read and refused stands
+// in the order asked whichever ends first. `progress` is told, on this thread, how many files' worth is read so far
+// (an export's share as it goes); it returns once every file is read, refused or, after the cancel, left.
+std::vector<FileReading> readTogether(const std::vector<fs::path>& files, const std::atomic<bool>& cancel,
+                                      const ClassFileBounds& bounds, const std::function<void(double)>& progress)
+{
+    const std::size_t count = files.size();
+    std::vector<FileReading> readings(count);
+    std::vector<std::atomic<double>> shares(count);
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t changes = 0;
+    std::size_t ended = 0;
+    std::atomic<std::size_t> next{0};
+    const auto report = [&] {
+        double done = 0.0;
+        for (const std::atomic<double>& share : shares) {
+            done += share.load(std::memory_order_relaxed);
+        }
+        progress(done);
+    };
+    // Told by a reader: this thread, waiting, reports it; read on this thread, at once.
+    const std::thread::id caller = std::this_thread::get_id();
+    const auto told = [&](bool fileEnded) {
+        if (std::this_thread::get_id() == caller) {
+            ended += fileEnded ? 1 : 0;
+            report();
+            return;
+        }
+        {
+            const std::lock_guard lock(mutex);
+            ended += fileEnded ? 1 : 0;
+            ++changes;
+        }
+        changed.notify_one();
+    };
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) {
+            if (!cancel.load()) {
+                const auto within = [&, i](double share) {
+                    shares[i].store(share, std::memory_order_relaxed);
+                    told(false);
+                };
+                readOne(readings[i], files[i], [&] {
+                    return isExport(files[i]) ? readExport(files[i], cancel, within, bounds)
+                                              : readHistory(files[i], cancel, bounds);
+                });
+            }
+            shares[i].store(1.0, std::memory_order_relaxed);
+            told(true);
+        }
+    };
+    std::vector<std::jthread> readers;
+    if (count > 1) {
+        try {
+            for (unsigned k = 0; k < readersAtOnce(count); ++k) {
+                readers.emplace_back(work);
+            }
+        } catch (const std::system_error&) {
+            // No more threads to be had: those made read it all, or this one does.
+        }
+    }
+    if (readers.empty()) {
+        work();
+    }
+    std::unique_lock lock(mutex);
+    std::size_t seen = 0;
+    while (ended < count) {
+        changed.wait(lock, [&] { return changes != seen; });
+        seen = changes;
+        lock.unlock();
+        report();
+        lock.lock();
+    }
+    lock.unlock();
+    readers.clear();
+    return readings;
+}
+
 } // namespace
 
 ClassFilesRead readClassFiles(const ClassFileRequest& request, const std::atomic<bool>& cancel,
@@ -207,45 +329,30 @@ ClassFilesRead readClassFiles(const ClassFileRequest& request, const std::atomic
     const bool ownThere = !request.ownHistory.empty() &&
                           fs::symlink_status(request.ownHistory, missing).type() != fs::file_type::not_found;
     const std::size_t count = files.size() + (ownThere ? 1 : 0);
-    std::size_t index = 0;
-    const auto within = [&](double share) {
-        progress(count == 0 ? 1.0 : (static_cast<double>(index) + share) / static_cast<double>(count));
-    };
-    const auto readOne = [&](const fs::path& file, bool own) {
-        try {
-            if (own) {
-                read.files.push_back(readOwnHistory(file, read.notices, cancel, bounds));
-            } else if (isExport(file)) {
-                read.files.push_back(readExport(file, cancel, within, bounds));
-            } else {
-                read.files.push_back(readHistory(file, cancel, bounds));
-            }
-        } catch (const std::bad_alloc&) {
-            read.refused.push_back(file.string() + ": reading it needs more memory than there is");
-        } catch (const std::exception& failure) {
-            read.refused.push_back(failure.what());
+    const auto share = [count](double done) { return count == 0 ? 1.0 : done / static_cast<double>(count); };
+    if (ownThere) {
+        // On this thread and before the others: it may be moved aside or brought up to date first.
+        FileReading own;
+        readOne(own, request.ownHistory,
+                [&] { return readOwnHistory(request.ownHistory, read.notices, cancel, bounds); });
+        if (own.cancelled || cancel.load()) {
+            return {{}, {}, {}, {}, true};
         }
-        ++index;
-        within(0.0);
-    };
-    try {
-        if (ownThere) {
-            readOne(request.ownHistory, true);
-        }
-        for (const fs::path& file : files) {
-            if (cancel.load()) {
-                throw Cancelled{};
-            }
-            readOne(file, false);
-        }
-        if (cancel.load()) {
-            throw Cancelled{};
-        }
-    } catch (const Cancelled&) {
+        keep(own, read);
+        progress(share(1.0));
+    }
+    std::vector<FileReading> readings =
+        readTogether(files, cancel, bounds, [&](double done) { progress(share((ownThere ? 1.0 : 0.0) + done)); });
+    if (cancel.load() ||
+        std::any_of(readings.begin(), readings.end(), [](const FileReading& r) { return r.cancelled; })) {
         return {{}, {}, {}, {}, true};
     }
-    // What the readers let go of (SQLite's pages, the rows they left out) was taken on this thread, from memory of
-    // its own that the window's thread cannot reuse: given back before the window takes the sessions.
+    for (FileReading& reading : readings) {
+        keep(reading, read);
+    }
+    progress(1.0);
+    // What the readers let go of (SQLite's pages, the rows they left out) was taken on the reading threads, from
+    // memory of their own that the window's thread cannot reuse: given back before the window takes the sessions.
     malloc_trim(0);
     return read;
 }
