@@ -194,10 +194,10 @@ void configure(SqliteDatabase& database)
                      "PRAGMA cache_size = -2000; PRAGMA mmap_size = 0");
 }
 
-std::string sqliteHeaderFault(files::RegularFile& file)
+std::optional<UserText> sqliteHeaderFault(files::RegularFile& file)
 {
     if (file.size() == 0) {
-        return "it is empty";
+        return UserText(QUORBEL_TEXT("HistoryReading", "it is empty"));
     }
     char header[16] = {};
     std::size_t got = 0;
@@ -209,9 +209,14 @@ std::string sqliteHeaderFault(files::RegularFile& file)
         got += static_cast<std::size_t>(read);
     }
     if (got < sizeof header || std::memcmp(header, "SQLite format 3", sizeof header) != 0) {
-        return "it is not a history file (not an SQLite database)";
+        return UserText(QUORBEL_TEXT("HistoryReading", "it is not a history file (not an SQLite database)"));
     }
-    return {};
+    return std::nullopt;
+}
+
+RefusedInput refusalOf(const fs::path& file, UserText why)
+{
+    return RefusedInput(files::aboutFile(file, std::move(why)));
 }
 
 } // namespace
@@ -265,29 +270,31 @@ HistoryReader::~HistoryReader() = default;
 
 void HistoryReader::refuse(const std::exception& failure) const
 {
-    std::string why = failure.what();
+    UserText why = UserText::verbatim(failure.what());
     if (budget_->cancelled) {
-        why = "reading it was cancelled";
+        why = QUORBEL_TEXT("HistoryReading", "reading it was cancelled");
     } else if (budget_->overTime) {
-        why = "reading it took longer than " + std::to_string(budget_->limit.count() / 1000) +
-              " s, more than any history of Quorbel's needs";
+        why = UserText(QUORBEL_TEXT("HistoryReading", "reading it took longer than %1 s, more than any history of "
+                                                      "Quorbel's needs"))
+                  .arg(UserText::number(budget_->limit.count() / 1000));
     } else if (const auto* sqlite = dynamic_cast<const SqliteError*>(&failure)) {
         switch (sqlite->code() & 0xff) {
         case SQLITE_TOOBIG:
-            why = "it holds a value larger than " + std::to_string(largestValue / 1024) + " KiB";
+            why = UserText(QUORBEL_TEXT("HistoryReading", "it holds a value larger than %1 KiB"))
+                      .arg(UserText::number(largestValue / 1024));
             break;
         case SQLITE_NOMEM:
-            why = "reading it needs more memory than there is";
+            why = QUORBEL_TEXT("HistoryReading", "reading it needs more memory than there is");
             break;
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-            why = "it is damaged (" + why + ")";
+            why = UserText(QUORBEL_TEXT("HistoryReading", "it is damaged (%1)")).arg(std::string(failure.what()));
             break;
         default:
             break;
         }
     }
-    throw RefusedInput(file_.string() + ": " + why);
+    throw refusalOf(file_, std::move(why));
 }
 
 std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const Bounds& bounds,
@@ -295,10 +302,10 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
 {
     files::RegularFile regular(file);
     if (!regular.isOpen()) {
-        throw RefusedInput(regular.refusal());
+        throw RefusedInput(*regular.refusal());
     }
-    if (const std::string fault = sqliteHeaderFault(regular); !fault.empty()) {
-        throw RefusedInput(file.string() + ": " + fault);
+    if (std::optional<UserText> fault = sqliteHeaderFault(regular)) {
+        throw refusalOf(file, std::move(*fault));
     }
     // SQLite opens the file again by its name, and the files beside it that it keeps a log in: by the real name,
     // without following a link, so that what it opens is the file just checked, and nothing beside it that could
@@ -306,14 +313,14 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
     std::error_code error;
     const fs::path real = fs::canonical(file, error);
     if (error) {
-        throw RefusedInput(file.string() + ": " + error.message());
+        throw refusalOf(file, UserText::verbatim(error.message()));
     }
     bool logBeside = false;
     for (const char* companion : {"-wal", "-shm", "-journal"}) {
         fs::path beside = real;
         beside += companion;
-        if (const std::string fault = files::irregularFileAt(beside); !fault.empty()) {
-            throw RefusedInput(fault);
+        if (std::optional<UserText> fault = files::irregularFileAt(beside)) {
+            throw RefusedInput(std::move(*fault));
         }
         logBeside = logBeside || (companion[1] != 's' && fs::exists(beside, error));
     }
@@ -328,7 +335,7 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
             int moved = 1;
             sqlite3_file_control(database->handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
             if (moved != 0 || !regular.isNamedBy(real)) {
-                throw RefusedInput(file.string() + ": it was replaced while it was being opened");
+                throw refusalOf(file, QUORBEL_TEXT("HistoryReading", "it was replaced while it was being opened"));
             }
             guard(*database);
             reader.reset(new HistoryReader(std::move(database), file, bounds));
@@ -338,13 +345,16 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
             // A copy from a machine whose program is not yet up to date is read in its own layout: the one before
             // the current one differs only by the tables beside the sessions.
             if (version < oldestReadSchemaVersion || version > currentSchemaVersion) {
-                throw RefusedInput(file.string() + ": the history has layout " + std::to_string(version) +
-                                   ", this program reads layouts " + std::to_string(oldestReadSchemaVersion) + " to " +
-                                   std::to_string(currentSchemaVersion));
+                throw refusalOf(file, UserText(QUORBEL_TEXT("HistoryReading",
+                                                            "the history has layout %1, this program reads layouts "
+                                                            "%2 to %3"))
+                                          .arg(UserText::number(version))
+                                          .arg(UserText::number(oldestReadSchemaVersion))
+                                          .arg(UserText::number(currentSchemaVersion)));
             }
             reader->version_ = version;
             if (const auto fault = layoutFault(reader->database_, version)) {
-                throw RefusedInput(file.string() + ": " + *fault);
+                throw refusalOf(file, UserText::verbatim(*fault));
             }
             if (reader->budget_->isSpent()) {
                 throw SqliteError(SQLITE_INTERRUPT, "interrupted");
@@ -361,10 +371,10 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
             if (reader) {
                 reader->refuse(failure);
             }
-            throw RefusedInput(file.string() + ": " + failure.what());
+            throw refusalOf(file, UserText::verbatim(failure.what()));
         }
     }
-    throw RefusedInput(file.string() + ": it cannot be opened");
+    throw refusalOf(file, QUORBEL_TEXT("HistoryReading", "it cannot be opened"));
 }
 
 HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel, Tallies which)
@@ -398,7 +408,8 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
         const auto leaveOut = [&](std::int64_t id, const std::string& why) {
             ++read.leftOut;
             if (read.reasons.size() < reasonsTold) {
-                read.reasons.push_back("session " + std::to_string(id) + ": " + why);
+                read.reasons.push_back(
+                    UserText(QUORBEL_TEXT("HistoryReading", "session %1: %2")).arg(UserText::number(id)).arg(why));
             }
         };
         // Room for them all at once: grown step by step, the lists would stand twice in memory as they grow.
@@ -419,8 +430,9 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
         }
         while (sessionRows.step()) {
             if (rows.size() == bounds_.mostSessions) {
-                throw RefusedInput(file_.string() + ": it holds more than " + std::to_string(bounds_.mostSessions) +
-                                   " sessions, more than Quorbel reads from one file");
+                throw refusalOf(file_, UserText(QUORBEL_TEXT("HistoryReading", "it holds more than %1 sessions, more "
+                                                                               "than Quorbel reads from one file"))
+                                           .arg(UserText::number(static_cast<std::int64_t>(bounds_.mostSessions))));
             }
             const std::int64_t id = sessionRows.integer(0);
             byId.emplace(id, rows.size());
@@ -457,8 +469,9 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
         std::size_t groups = 0;
         while (tallies.step()) {
             if (++groups > 4 * bounds_.mostSessions) {
-                throw RefusedInput(file_.string() + ": it holds more questions than " +
-                                   std::to_string(bounds_.mostSessions) + " sessions ask");
+                throw refusalOf(file_,
+                                UserText(QUORBEL_TEXT("HistoryReading", "it holds more questions than %1 sessions ask"))
+                                    .arg(UserText::number(static_cast<std::int64_t>(bounds_.mostSessions))));
             }
             const auto found = tallies.type(0) == SQLITE_INTEGER ? byId.find(tallies.integer(0)) : byId.end();
             if (found == byId.end() || !usable[found->second]) {
@@ -550,8 +563,10 @@ std::vector<QuestionRecord> HistoryReader::questionsOf(const std::string& uuid)
             checkQuestion(question);
         }
     } catch (const RowFault& fault) {
-        throw RefusedInput(file_.string() +
-                           ": the questions of this session are not as Quorbel writes them: " + fault.what());
+        throw refusalOf(
+            file_,
+            UserText(QUORBEL_TEXT("HistoryReading", "the questions of this session are not as Quorbel writes them: %1"))
+                .arg(std::string(fault.what())));
     } catch (const SqliteError& failure) {
         refuse(failure);
     }
@@ -605,7 +620,9 @@ void HistoryReader::forEachQuestion(const std::function<void(const std::string&,
             visit(uuids[session], question);
         }
     } catch (const RowFault& fault) {
-        throw RefusedInput(file_.string() + ": its questions are not as Quorbel writes them: " + fault.what());
+        throw refusalOf(file_,
+                        UserText(QUORBEL_TEXT("HistoryReading", "its questions are not as Quorbel writes them: %1"))
+                            .arg(std::string(fault.what())));
     } catch (const SqliteError& failure) {
         refuse(failure);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UserText.h"
 #include "history/HistoryRecords.h"
 
 #include <atomic>
@@ -48,7 +49,7 @@ public:
     struct Sessions {
         std::vector<SessionRecord> kept;
         std::size_t leftOut = 0;
-        std::vector<std::string> reasons;
+        std::vector<UserText> reasons;
     };
 
     // Whether others may write the file while it is read: a copy (a class's file, which nothing writes) is read as

@@ -368,8 +368,9 @@ TEST_P(ASessionOfAValueTheProgramNeverWrites, IsLeftOutWithTheReasonAndTheOthers
     EXPECT_EQ(read.kept[0].uuid, "22222220-2222-4222-8222-222222222222");
     EXPECT_EQ(read.leftOut, 1u);
     ASSERT_EQ(read.reasons.size(), 1u);
-    EXPECT_EQ(read.reasons[0].rfind("session 2: ", 0), 0u) << read.reasons[0];
-    EXPECT_NE(read.reasons[0].find(c.said), std::string::npos) << read.reasons[0];
+    const std::string reason = english(read.reasons[0]);
+    EXPECT_EQ(reason.rfind("session 2: ", 0), 0u) << reason;
+    EXPECT_NE(reason.find(c.said), std::string::npos) << reason;
 }
 
 INSTANTIATE_TEST_SUITE_P(
