@@ -2,6 +2,118 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ClassFiles</name>
+    <message>
+        <location filename="../src/progress/logic/ClassFileReading.cpp" line="+64"/>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1; %2</source>
+        <extracomment>One part of a list of reasons, then the next.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>%n session was left out, as Quorbel does not write such sessions</source>
+        <translation>
+            <numerusform>%n Runde wurde weggelassen, da Quorbel solche Runden nicht aufzeichnet</numerusform>
+            <numerusform>%n Runden wurden weggelassen, da Quorbel solche Runden nicht aufzeichnet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n sessions were left out, as Quorbel does not write such sessions</source>
+        <translation>
+            <numerusform>%n Runde wurde weggelassen, da Quorbel solche Runden nicht aufzeichnet</numerusform>
+            <numerusform>%n Runden wurden weggelassen, da Quorbel solche Runden nicht aufzeichnet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1, and was passed over</source>
+        <translation>%1; der Wert wurde übergangen</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the name of a sessions file holds &quot;sessions&quot;, and its questions file&apos;s &quot;questions&quot;</source>
+        <translation>der Name einer Rundendatei enthält „sessions“, der ihrer Fragendatei „questions“</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>its questions file cannot be read: %1</source>
+        <translation>ihre Fragendatei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>with its questions file it is %1, more than the %2 Quorbel reads of one export</source>
+        <translation>mit ihrer Fragendatei ist sie %1 groß, mehr als die %2, die Quorbel von einem Export liest</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>no Quorbel history and no CSV export of one was found in it</source>
+        <translation>darin wurde weder ein Quorbel-Verlauf noch ein CSV-Export davon gefunden</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>reading it needs more memory than there is</source>
+        <translation>zum Lesen wird mehr Arbeitsspeicher gebraucht, als vorhanden ist</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/progress/logic/ClassFolder.cpp" line="+96"/>
+        <source>%n link was not followed (a class&apos;s files are taken where they lie)</source>
+        <translation>
+            <numerusform>%n Verknüpfung wurde nicht verfolgt (die Dateien einer Klasse werden dort genommen, wo sie liegen)</numerusform>
+            <numerusform>%n Verknüpfungen wurden nicht verfolgt (die Dateien einer Klasse werden dort genommen, wo sie liegen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n links were not followed (a class&apos;s files are taken where they lie)</source>
+        <translation>
+            <numerusform>%n Verknüpfung wurde nicht verfolgt (die Dateien einer Klasse werden dort genommen, wo sie liegen)</numerusform>
+            <numerusform>%n Verknüpfungen wurden nicht verfolgt (die Dateien einer Klasse werden dort genommen, wo sie liegen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n folder was not looked into, more than %1 folders down</source>
+        <translation>
+            <numerusform>%n Ordner wurde nicht durchsucht, da er mehr als %1 Ordner tief liegt</numerusform>
+            <numerusform>%n Ordner wurden nicht durchsucht, da sie mehr als %1 Ordner tief liegen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n folders were not looked into, more than %1 folders down</source>
+        <translation>
+            <numerusform>%n Ordner wurde nicht durchsucht, da er mehr als %1 Ordner tief liegt</numerusform>
+            <numerusform>%n Ordner wurden nicht durchsucht, da sie mehr als %1 Ordner tief liegen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it holds more than %1 histories and exports; the first %2 by name are read</source>
+        <translation>er enthält mehr als %1 Verläufe und Exporte; gelesen werden die ersten %2 nach dem Namen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it holds more than %1 files and folders; only the first were looked at</source>
+        <translation>er enthält mehr als %1 Dateien und Ordner; nur die ersten wurden angesehen</translation>
+    </message>
+</context>
+<context>
     <name>FactState</name>
     <message>
         <location filename="../src/progress/FactStateLook.cpp" line="+31"/>
@@ -134,9 +246,131 @@
     </message>
 </context>
 <context>
+    <name>FileReading</name>
+    <message>
+        <location filename="../src/files/RegularFile.cpp" line="+17"/>
+        <source>%1 is not a regular file (%2)</source>
+        <translation>%1 ist keine gewöhnliche Datei (%2)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a symbolic link</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then what is said of it: why it is not read, or what of it was left out.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryReading</name>
+    <message>
+        <location filename="../src/history/HistoryReader.cpp" line="+200"/>
+        <source>it is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>it is not a history file (not an SQLite database)</source>
+        <translation>es ist keine Verlaufsdatei (keine SQLite-Datenbank)</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>reading it was cancelled</source>
+        <translation>das Lesen wurde abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reading it took longer than %1 s, more than any history of Quorbel&apos;s needs</source>
+        <translation>das Lesen dauerte länger als %1 s, länger, als ein Verlauf von Quorbel je braucht</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it holds a value larger than %1 KiB</source>
+        <translation>die Datei enthält einen Wert von mehr als %1 KiB</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>reading it needs more memory than there is</source>
+        <translation>zum Lesen wird mehr Arbeitsspeicher gebraucht, als vorhanden ist</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is damaged (%1)</source>
+        <translation>die Datei ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>it was replaced while it was being opened</source>
+        <translation>die Datei wurde beim Öffnen ersetzt</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the history has layout %1, this program reads layouts %2 to %3</source>
+        <translation>der Verlauf hat das Format %1, dieses Programm liest die Formate %2 bis %3</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>it cannot be opened</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>session %1: %2</source>
+        <translation>Runde %1: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>it holds more than %1 sessions, more than Quorbel reads from one file</source>
+        <translation>die Datei enthält mehr als %1 Runden, mehr, als Quorbel aus einer Datei liest</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>it holds more questions than %1 sessions ask</source>
+        <translation>die Datei enthält mehr Fragen, als %1 Runden stellen</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>the questions of this session are not as Quorbel writes them: %1</source>
+        <translation>die Fragen dieser Runde sind nicht so, wie Quorbel sie aufzeichnet: %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>its questions are not as Quorbel writes them: %1</source>
+        <translation>die Fragen darin sind nicht so, wie Quorbel sie aufzeichnet: %1</translation>
+    </message>
+</context>
+<context>
     <name>Operation</name>
     <message>
-        <location line="-81"/>
+        <location filename="../src/progress/FactTexts.cpp" line="-81"/>
         <location filename="../src/progress/logic/TrendReading.cpp" line="+58"/>
         <source>addition</source>
         <translation>Addition</translation>
@@ -1190,7 +1424,7 @@
 <context>
     <name>quorbel::progress::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/ProgressWindow.cpp" line="+118"/>
+        <location filename="../src/progress/ProgressWindow.cpp" line="+119"/>
         <source>Reading files… %p%</source>
         <translation>Dateien werden gelesen… %p%</translation>
     </message>

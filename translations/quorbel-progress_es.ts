@@ -2,6 +2,118 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ClassFiles</name>
+    <message>
+        <location filename="../src/progress/logic/ClassFileReading.cpp" line="+64"/>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1; %2</source>
+        <extracomment>One part of a list of reasons, then the next.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>%n session was left out, as Quorbel does not write such sessions</source>
+        <translation>
+            <numerusform>Se ha dejado fuera %n ronda, porque Quorbel no registra rondas así</numerusform>
+            <numerusform>Se han dejado fuera %n rondas, porque Quorbel no registra rondas así</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n sessions were left out, as Quorbel does not write such sessions</source>
+        <translation>
+            <numerusform>Se ha dejado fuera %n ronda, porque Quorbel no registra rondas así</numerusform>
+            <numerusform>Se han dejado fuera %n rondas, porque Quorbel no registra rondas así</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1, and was passed over</source>
+        <translation>%1; el valor se ha pasado por alto</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the name of a sessions file holds &quot;sessions&quot;, and its questions file&apos;s &quot;questions&quot;</source>
+        <translation>el nombre de un archivo de rondas contiene «sessions», y el de su archivo de preguntas, «questions»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>its questions file cannot be read: %1</source>
+        <translation>no se puede leer su archivo de preguntas: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>with its questions file it is %1, more than the %2 Quorbel reads of one export</source>
+        <translation>con su archivo de preguntas ocupa %1, más de los %2 que Quorbel lee de una exportación</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>no Quorbel history and no CSV export of one was found in it</source>
+        <translation>no se ha encontrado en ella ningún historial de Quorbel ni ninguna exportación CSV de uno</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>reading it needs more memory than there is</source>
+        <translation>leerlo requiere más memoria de la que hay</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/progress/logic/ClassFolder.cpp" line="+96"/>
+        <source>%n link was not followed (a class&apos;s files are taken where they lie)</source>
+        <translation>
+            <numerusform>No se ha seguido %n enlace (los archivos de una clase se toman donde están)</numerusform>
+            <numerusform>No se han seguido %n enlaces (los archivos de una clase se toman donde están)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n links were not followed (a class&apos;s files are taken where they lie)</source>
+        <translation>
+            <numerusform>No se ha seguido %n enlace (los archivos de una clase se toman donde están)</numerusform>
+            <numerusform>No se han seguido %n enlaces (los archivos de una clase se toman donde están)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n folder was not looked into, more than %1 folders down</source>
+        <translation>
+            <numerusform>No se ha examinado %n carpeta, a más de %1 carpetas de profundidad</numerusform>
+            <numerusform>No se han examinado %n carpetas, a más de %1 carpetas de profundidad</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n folders were not looked into, more than %1 folders down</source>
+        <translation>
+            <numerusform>No se ha examinado %n carpeta, a más de %1 carpetas de profundidad</numerusform>
+            <numerusform>No se han examinado %n carpetas, a más de %1 carpetas de profundidad</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it holds more than %1 histories and exports; the first %2 by name are read</source>
+        <translation>contiene más de %1 historiales y exportaciones; se leen los %2 primeros por nombre</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it holds more than %1 files and folders; only the first were looked at</source>
+        <translation>contiene más de %1 archivos y carpetas; solo se han examinado los primeros</translation>
+    </message>
+</context>
+<context>
     <name>FactState</name>
     <message>
         <location filename="../src/progress/FactStateLook.cpp" line="+31"/>
@@ -134,9 +246,131 @@
     </message>
 </context>
 <context>
+    <name>FileReading</name>
+    <message>
+        <location filename="../src/files/RegularFile.cpp" line="+17"/>
+        <source>%1 is not a regular file (%2)</source>
+        <translation>%1 no es un archivo normal (%2)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then what is said of it: why it is not read, or what of it was left out.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryReading</name>
+    <message>
+        <location filename="../src/history/HistoryReader.cpp" line="+200"/>
+        <source>it is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>it is not a history file (not an SQLite database)</source>
+        <translation>no es un archivo de historial (no es una base de datos SQLite)</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>reading it was cancelled</source>
+        <translation>se ha cancelado la lectura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reading it took longer than %1 s, more than any history of Quorbel&apos;s needs</source>
+        <translation>la lectura ha tardado más de %1 s, más de lo que necesita cualquier historial de Quorbel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it holds a value larger than %1 KiB</source>
+        <translation>el archivo contiene un valor de más de %1 KiB</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>reading it needs more memory than there is</source>
+        <translation>leerlo requiere más memoria de la que hay</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is damaged (%1)</source>
+        <translation>el archivo está dañado (%1)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>it was replaced while it was being opened</source>
+        <translation>el archivo se ha sustituido mientras se abría</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the history has layout %1, this program reads layouts %2 to %3</source>
+        <translation>el historial tiene el formato %1; este programa lee los formatos %2 a %3</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>it cannot be opened</source>
+        <translation>no se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>session %1: %2</source>
+        <translation>ronda %1: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>it holds more than %1 sessions, more than Quorbel reads from one file</source>
+        <translation>el archivo contiene más de %1 rondas, más de las que Quorbel lee de un archivo</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>it holds more questions than %1 sessions ask</source>
+        <translation>el archivo contiene más preguntas de las que plantean %1 rondas</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>the questions of this session are not as Quorbel writes them: %1</source>
+        <translation>las preguntas de esta ronda no son como las registra Quorbel: %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>its questions are not as Quorbel writes them: %1</source>
+        <translation>sus preguntas no son como las registra Quorbel: %1</translation>
+    </message>
+</context>
+<context>
     <name>Operation</name>
     <message>
-        <location line="-81"/>
+        <location filename="../src/progress/FactTexts.cpp" line="-81"/>
         <location filename="../src/progress/logic/TrendReading.cpp" line="+58"/>
         <source>addition</source>
         <translation>suma</translation>
@@ -1190,7 +1424,7 @@
 <context>
     <name>quorbel::progress::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/ProgressWindow.cpp" line="+118"/>
+        <location filename="../src/progress/ProgressWindow.cpp" line="+119"/>
         <source>Reading files… %p%</source>
         <translation>Leyendo archivos… %p%</translation>
     </message>

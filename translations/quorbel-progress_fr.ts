@@ -2,6 +2,118 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ClassFiles</name>
+    <message>
+        <location filename="../src/progress/logic/ClassFileReading.cpp" line="+64"/>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1; %2</source>
+        <extracomment>One part of a list of reasons, then the next.</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>%n session was left out, as Quorbel does not write such sessions</source>
+        <translation>
+            <numerusform>%n partie a été écartée, car Quorbel n&apos;enregistre pas de telles parties</numerusform>
+            <numerusform>%n parties ont été écartées, car Quorbel n&apos;enregistre pas de telles parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n sessions were left out, as Quorbel does not write such sessions</source>
+        <translation>
+            <numerusform>%n partie a été écartée, car Quorbel n&apos;enregistre pas de telles parties</numerusform>
+            <numerusform>%n parties ont été écartées, car Quorbel n&apos;enregistre pas de telles parties</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1, and was passed over</source>
+        <translation>%1&#xa0;; la valeur a été ignorée</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the name of a sessions file holds &quot;sessions&quot;, and its questions file&apos;s &quot;questions&quot;</source>
+        <translation>le nom d&apos;un fichier de parties contient «&#xa0;sessions&#xa0;», celui de son fichier de questions «&#xa0;questions&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>its questions file cannot be read: %1</source>
+        <translation>son fichier de questions ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>with its questions file it is %1, more than the %2 Quorbel reads of one export</source>
+        <translation>avec son fichier de questions, il fait %1, plus que les %2 que Quorbel lit d&apos;un export</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>no Quorbel history and no CSV export of one was found in it</source>
+        <translation>aucun historique de Quorbel ni aucun export CSV d&apos;historique n&apos;y a été trouvé</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>reading it needs more memory than there is</source>
+        <translation>sa lecture demande plus de mémoire qu&apos;il n&apos;y en a</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/progress/logic/ClassFolder.cpp" line="+96"/>
+        <source>%n link was not followed (a class&apos;s files are taken where they lie)</source>
+        <translation>
+            <numerusform>%n lien n&apos;a pas été suivi (les fichiers d&apos;une classe sont pris là où ils se trouvent)</numerusform>
+            <numerusform>%n liens n&apos;ont pas été suivis (les fichiers d&apos;une classe sont pris là où ils se trouvent)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n links were not followed (a class&apos;s files are taken where they lie)</source>
+        <translation>
+            <numerusform>%n lien n&apos;a pas été suivi (les fichiers d&apos;une classe sont pris là où ils se trouvent)</numerusform>
+            <numerusform>%n liens n&apos;ont pas été suivis (les fichiers d&apos;une classe sont pris là où ils se trouvent)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n folder was not looked into, more than %1 folders down</source>
+        <translation>
+            <numerusform>%n dossier n&apos;a pas été parcouru, à plus de %1 dossiers de profondeur</numerusform>
+            <numerusform>%n dossiers n&apos;ont pas été parcourus, à plus de %1 dossiers de profondeur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n folders were not looked into, more than %1 folders down</source>
+        <translation>
+            <numerusform>%n dossier n&apos;a pas été parcouru, à plus de %1 dossiers de profondeur</numerusform>
+            <numerusform>%n dossiers n&apos;ont pas été parcourus, à plus de %1 dossiers de profondeur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it holds more than %1 histories and exports; the first %2 by name are read</source>
+        <translation>il contient plus de %1 historiques et exports&#xa0;; les %2 premiers dans l&apos;ordre des noms sont lus</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it holds more than %1 files and folders; only the first were looked at</source>
+        <translation>il contient plus de %1 fichiers et dossiers&#xa0;; seuls les premiers ont été examinés</translation>
+    </message>
+</context>
+<context>
     <name>FactState</name>
     <message>
         <location filename="../src/progress/FactStateLook.cpp" line="+31"/>
@@ -134,9 +246,131 @@
     </message>
 </context>
 <context>
+    <name>FileReading</name>
+    <message>
+        <location filename="../src/files/RegularFile.cpp" line="+17"/>
+        <source>%1 is not a regular file (%2)</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire (%2)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not a file</source>
+        <translation>pas un fichier</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then what is said of it: why it is not read, or what of it was left out.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryReading</name>
+    <message>
+        <location filename="../src/history/HistoryReader.cpp" line="+200"/>
+        <source>it is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>it is not a history file (not an SQLite database)</source>
+        <translation>ce n&apos;est pas un fichier d&apos;historique (pas une base de données SQLite)</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>reading it was cancelled</source>
+        <translation>la lecture a été annulée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reading it took longer than %1 s, more than any history of Quorbel&apos;s needs</source>
+        <translation>la lecture a pris plus de %1&#xa0;s, plus qu&apos;il n&apos;en faut pour tout historique de Quorbel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it holds a value larger than %1 KiB</source>
+        <translation>le fichier contient une valeur de plus de %1&#xa0;Kio</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>reading it needs more memory than there is</source>
+        <translation>sa lecture demande plus de mémoire qu&apos;il n&apos;y en a</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is damaged (%1)</source>
+        <translation>le fichier est endommagé (%1)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>it was replaced while it was being opened</source>
+        <translation>le fichier a été remplacé pendant son ouverture</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the history has layout %1, this program reads layouts %2 to %3</source>
+        <translation>l&apos;historique est au format %1, ce programme lit les formats %2 à %3</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>it cannot be opened</source>
+        <translation>le fichier ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>session %1: %2</source>
+        <translation>partie %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>it holds more than %1 sessions, more than Quorbel reads from one file</source>
+        <translation>le fichier contient plus de %1 parties, plus que Quorbel n&apos;en lit d&apos;un seul fichier</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>it holds more questions than %1 sessions ask</source>
+        <translation>le fichier contient plus de questions que %1 parties n&apos;en posent</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>the questions of this session are not as Quorbel writes them: %1</source>
+        <translation>les questions de cette partie ne sont pas telles que Quorbel les enregistre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>its questions are not as Quorbel writes them: %1</source>
+        <translation>ses questions ne sont pas telles que Quorbel les enregistre&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>Operation</name>
     <message>
-        <location line="-81"/>
+        <location filename="../src/progress/FactTexts.cpp" line="-81"/>
         <location filename="../src/progress/logic/TrendReading.cpp" line="+58"/>
         <source>addition</source>
         <translation>addition</translation>
@@ -1190,7 +1424,7 @@
 <context>
     <name>quorbel::progress::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/ProgressWindow.cpp" line="+118"/>
+        <location filename="../src/progress/ProgressWindow.cpp" line="+119"/>
         <source>Reading files… %p%</source>
         <translation>Lecture des fichiers… %p%</translation>
     </message>
