@@ -27,55 +27,61 @@ constexpr int largestValue = 256 * 1024;
 constexpr std::size_t reasonsTold = 5;
 
 // A row that is not one the program writes: the reason.
-class RowFault : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+struct RowFault {
+    UserText why;
 };
+
+// "its start is not a whole number": a column's fault, the column named as the program names its value.
+RowFault columnFault(TextSource fault, TextSource column)
+{
+    return {UserText(fault).arg(UserText(column))};
+}
 
 // The values of a row, each as the type the program writes it in, or a RowFault.
 class Row {
 public:
     explicit Row(const SqliteStatement& statement) : row_(statement) {}
 
-    std::int64_t whole(int column, const char* what) const
+    std::int64_t whole(int column, TextSource what) const
     {
         if (row_.type(column) != SQLITE_INTEGER) {
-            throw RowFault(std::string("its ") + what + " is not a whole number");
+            throw columnFault(QUORBEL_TEXT("HistoryReading", "its %1 is not a whole number"), what);
         }
         return row_.integer(column);
     }
-    std::int32_t whole32(int column, const char* what) const
+    std::int32_t whole32(int column, TextSource what) const
     {
         const std::int64_t value = whole(column, what);
         if (value < INT32_MIN || value > INT32_MAX) {
-            throw RowFault(std::string("its ") + what + " is beyond 32 bits");
+            throw columnFault(QUORBEL_TEXT("HistoryReading", "its %1 is beyond 32 bits"), what);
         }
         return static_cast<std::int32_t>(value);
     }
-    std::optional<std::int64_t> optionalWhole(int column, const char* what) const
+    std::optional<std::int64_t> optionalWhole(int column, TextSource what) const
     {
         return row_.isNull(column) ? std::nullopt : std::optional<std::int64_t>(whole(column, what));
     }
-    bool flag(int column, const char* what) const
+    bool flag(int column, TextSource what) const
     {
         const std::int64_t value = whole(column, what);
         if (value != 0 && value != 1) {
-            throw RowFault(std::string("its ") + what + " is neither yes nor no");
+            throw columnFault(QUORBEL_TEXT("HistoryReading", "its %1 is neither yes nor no"), what);
         }
         return value == 1;
     }
-    std::string text(int column, const char* what) const
+    std::string text(int column, TextSource what) const
     {
         if (row_.type(column) != SQLITE_TEXT) {
-            throw RowFault(std::string("its ") + what + " is not a text");
+            throw columnFault(QUORBEL_TEXT("HistoryReading", "its %1 is not a text"), what);
         }
         return row_.text(column);
     }
     Operation operation(int column) const
     {
-        const std::int64_t number = whole(column, "operation");
+        const std::int64_t number = whole(column, QUORBEL_TEXT("HistoryColumns", "operation"));
         if (number < 1 || number > 4) {
-            throw RowFault("its operation is numbered " + std::to_string(number));
+            throw RowFault{
+                UserText(QUORBEL_TEXT("HistoryReading", "its operation is numbered %1")).arg(UserText::number(number))};
         }
         return static_cast<Operation>(number);
     }
@@ -87,7 +93,7 @@ private:
 OperationFlags operationsOfMask(std::int64_t mask)
 {
     if (mask < 0 || mask > 15) {
-        throw RowFault("its operations are not any of the four");
+        throw RowFault{QUORBEL_TEXT("HistoryReading", "its operations are not any of the four")};
     }
     OperationFlags operations;
     for (const Operation operation : allOperations) {
@@ -107,25 +113,25 @@ SessionOutcome outcomeOfText(const std::string& text)
     if (text == "running") {
         return SessionOutcome::Running;
     }
-    throw RowFault("its outcome is none that Quorbel records");
+    throw RowFault{QUORBEL_TEXT("HistoryReading", "its outcome is none that Quorbel records")};
 }
 
 SessionRecord sessionOfRow(const Row& row)
 {
     SessionRecord session;
-    session.uuid = row.text(1, "tag");
-    session.startedAt = row.whole(2, "start");
-    session.endedAt = row.optionalWhole(3, "end");
-    session.settings = {row.whole32(4, "smallest number"), row.whole32(5, "largest number"),
-                        row.whole32(6, "number of problems")};
-    session.operations = operationsOfMask(row.whole(7, "operations"));
-    session.outcome = outcomeOfText(row.text(8, "outcome"));
-    session.name = row.text(9, "name");
-    session.questionCount = row.whole32(10, "number of questions");
-    session.rightFirstTry = row.whole32(11, "number right");
-    session.percentage = row.text(12, "percentage");
-    session.grade = row.text(13, "grade");
-    session.elapsedMs = row.whole(14, "time");
+    session.uuid = row.text(1, QUORBEL_TEXT("HistoryColumns", "tag"));
+    session.startedAt = row.whole(2, QUORBEL_TEXT("HistoryColumns", "start"));
+    session.endedAt = row.optionalWhole(3, QUORBEL_TEXT("HistoryColumns", "end"));
+    session.settings = {row.whole32(4, QUORBEL_TEXT("HistoryColumns", "smallest number")), row.whole32(5, QUORBEL_TEXT("HistoryColumns", "largest number")),
+                        row.whole32(6, QUORBEL_TEXT("HistoryColumns", "number of problems"))};
+    session.operations = operationsOfMask(row.whole(7, QUORBEL_TEXT("HistoryColumns", "operations")));
+    session.outcome = outcomeOfText(row.text(8, QUORBEL_TEXT("HistoryColumns", "outcome")));
+    session.name = row.text(9, QUORBEL_TEXT("HistoryColumns", "name"));
+    session.questionCount = row.whole32(10, QUORBEL_TEXT("HistoryColumns", "number of questions"));
+    session.rightFirstTry = row.whole32(11, QUORBEL_TEXT("HistoryColumns", "number right"));
+    session.percentage = row.text(12, QUORBEL_TEXT("HistoryColumns", "percentage"));
+    session.grade = row.text(13, QUORBEL_TEXT("HistoryColumns", "grade"));
+    session.elapsedMs = row.whole(14, QUORBEL_TEXT("HistoryColumns", "time"));
     return session;
 }
 
@@ -136,31 +142,31 @@ constexpr const char* questionColumns =
 QuestionRecord questionOfRow(const Row& row)
 {
     QuestionRecord question;
-    question.number = row.whole32(1, "number");
-    question.sentence = row.text(2, "sentence");
+    question.number = row.whole32(1, QUORBEL_TEXT("HistoryColumns", "number"));
+    question.sentence = row.text(2, QUORBEL_TEXT("HistoryColumns", "sentence"));
     question.operation = row.operation(3);
-    question.operandA = row.whole32(4, "first operand");
-    question.operandB = row.whole32(5, "second operand");
-    question.correctAnswer = row.whole32(6, "right answer");
+    question.operandA = row.whole32(4, QUORBEL_TEXT("HistoryColumns", "first operand"));
+    question.operandB = row.whole32(5, QUORBEL_TEXT("HistoryColumns", "second operand"));
+    question.correctAnswer = row.whole32(6, QUORBEL_TEXT("HistoryColumns", "right answer"));
     for (int position = 0; position < 4; ++position) {
-        question.offered.at(static_cast<std::size_t>(position)) = row.whole32(7 + position, "answer offered");
+        question.offered.at(static_cast<std::size_t>(position)) = row.whole32(7 + position, QUORBEL_TEXT("HistoryColumns", "answer offered"));
     }
-    question.correctPosition = row.whole32(11, "place of the right answer");
-    question.nextChosenMs = row.optionalWhole(12, "time to NEXT QUESTION");
-    question.passed = row.flag(13, "passing");
+    question.correctPosition = row.whole32(11, QUORBEL_TEXT("HistoryColumns", "place of the right answer"));
+    question.nextChosenMs = row.optionalWhole(12, QUORBEL_TEXT("HistoryColumns", "time to NEXT QUESTION"));
+    question.passed = row.flag(13, QUORBEL_TEXT("HistoryColumns", "passing"));
     return question;
 }
 
 PickRecord pickOfRow(const Row& row, int first)
 {
-    return {row.whole32(first, "pick's place"), row.whole32(first + 1, "pick's answer"),
-            row.flag(first + 2, "pick's rightness"), row.whole(first + 3, "pick's time")};
+    return {row.whole32(first, QUORBEL_TEXT("HistoryColumns", "pick's place")), row.whole32(first + 1, QUORBEL_TEXT("HistoryColumns", "pick's answer")),
+            row.flag(first + 2, QUORBEL_TEXT("HistoryColumns", "pick's rightness")), row.whole(first + 3, QUORBEL_TEXT("HistoryColumns", "pick's time"))};
 }
 
 void checkQuestion(const QuestionRecord& question)
 {
     if (const auto fault = questionFault(question)) {
-        throw RowFault(*fault);
+        throw RowFault{std::move(*fault)};
     }
 }
 
@@ -405,11 +411,11 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
         std::vector<char> usable;
         std::vector<std::int64_t> ids;
         std::unordered_map<std::int64_t, std::size_t> byId;
-        const auto leaveOut = [&](std::int64_t id, const std::string& why) {
+        const auto leaveOut = [&](std::int64_t id, UserText why) {
             ++read.leftOut;
             if (read.reasons.size() < reasonsTold) {
                 read.reasons.push_back(
-                    UserText(QUORBEL_TEXT("HistoryReading", "session %1: %2")).arg(UserText::number(id)).arg(why));
+                    UserText(QUORBEL_TEXT("HistoryReading", "session %1: %2")).arg(UserText::number(id)).arg(std::move(why)));
             }
         };
         // Room for them all at once: grown step by step, the lists would stand twice in memory as they grow.
@@ -443,7 +449,7 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
             } catch (const RowFault& fault) {
                 rows.emplace_back();
                 usable.push_back(0);
-                leaveOut(id, fault.what());
+                leaveOut(id, fault.why);
             }
         }
         // The questions summed up by operation, with what the sums cannot show: a value outside what is written.
@@ -481,10 +487,11 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
             const Row row(tallies);
             try {
                 const Operation operation = row.operation(1);
-                const std::int64_t asked = row.whole(2, "number of questions");
+                const std::int64_t asked = row.whole(2, QUORBEL_TEXT("HistoryColumns", "number of questions"));
                 if (tallies.integer(6) != 0 || tallies.integer(7) != 0 || tallies.integer(8) != 0 ||
                     asked > written::mostQuestions) {
-                    throw RowFault("its questions' first picks hold values Quorbel does not write");
+                    throw RowFault{QUORBEL_TEXT("RecordChecks",
+                                                "its questions' first picks hold values Quorbel does not write")};
                 }
                 OperationTally& tally = tallyOf(*session, operation);
                 tally.asked = static_cast<int>(asked);
@@ -496,7 +503,7 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
                 session->questionsRecorded += tally.asked;
             } catch (const RowFault& fault) {
                 usable[found->second] = 0;
-                leaveOut(found->first, fault.what());
+                leaveOut(found->first, fault.why);
             }
         }
         if (budget_->isSpent()) {
@@ -511,7 +518,7 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
                 continue;
             }
             if (const auto fault = sessionFault(rows[i])) {
-                leaveOut(ids[i], *fault);
+                leaveOut(ids[i], std::move(*fault));
             } else if (next++ != i) {
                 rows[next - 1] = std::move(rows[i]);
             }
@@ -539,7 +546,8 @@ std::vector<QuestionRecord> HistoryReader::questionsOf(const std::string& uuid)
         std::unordered_map<int, std::size_t> byNumber;
         while (rows.step()) {
             if (questions.size() == written::mostQuestions) {
-                throw RowFault("it has more than " + std::to_string(written::mostQuestions) + " questions");
+                throw RowFault{UserText(QUORBEL_TEXT("HistoryReading", "it has more than %1 questions"))
+                                   .arg(UserText::number(written::mostQuestions))};
             }
             QuestionRecord question = questionOfRow(Row(rows));
             byNumber.emplace(question.number, questions.size());
@@ -551,10 +559,11 @@ std::vector<QuestionRecord> HistoryReader::questionsOf(const std::string& uuid)
         picks.bind(1, uuid);
         while (picks.step()) {
             const Row row(picks);
-            if (const auto found = byNumber.find(row.whole32(0, "question")); found != byNumber.end()) {
+            if (const auto found = byNumber.find(row.whole32(0, QUORBEL_TEXT("HistoryColumns", "question"))); found != byNumber.end()) {
                 std::vector<PickRecord>& of = questions[found->second].picks;
                 if (of.size() == written::mostPicks) {
-                    throw RowFault("a question has more than " + std::to_string(written::mostPicks) + " picks");
+                    throw RowFault{UserText(QUORBEL_TEXT("HistoryReading", "a question has more than %1 picks"))
+                                       .arg(UserText::number(static_cast<std::int64_t>(written::mostPicks)))};
                 }
                 of.push_back(pickOfRow(row, 1));
             }
@@ -566,7 +575,7 @@ std::vector<QuestionRecord> HistoryReader::questionsOf(const std::string& uuid)
         throw refusalOf(
             file_,
             UserText(QUORBEL_TEXT("HistoryReading", "the questions of this session are not as Quorbel writes them: %1"))
-                .arg(std::string(fault.what())));
+                .arg(fault.why));
     } catch (const SqliteError& failure) {
         refuse(failure);
     }
@@ -583,10 +592,11 @@ void HistoryReader::forEachQuestion(const std::function<void(const std::string&,
         SqliteStatement sessionRows = database_.prepare("SELECT id, uuid FROM sessions");
         while (sessionRows.step()) {
             if (uuids.size() == bounds_.mostSessions) {
-                throw RowFault("it holds more than " + std::to_string(bounds_.mostSessions) + " sessions");
+                throw RowFault{UserText(QUORBEL_TEXT("HistoryReading", "it holds more than %1 sessions"))
+                                   .arg(UserText::number(static_cast<std::int64_t>(bounds_.mostSessions)))};
             }
             const Row row(sessionRows);
-            uuids.emplace(row.whole(0, "id"), row.text(1, "tag"));
+            uuids.emplace(row.whole(0, QUORBEL_TEXT("HistoryColumns", "id")), row.text(1, QUORBEL_TEXT("HistoryColumns", "tag")));
         }
         // Both in key order, walked side by side: each question takes the picks that follow it.
         SqliteStatement rows = database_.prepare(std::string("SELECT ") + questionColumns +
@@ -597,11 +607,11 @@ void HistoryReader::forEachQuestion(const std::function<void(const std::string&,
         while (rows.step()) {
             const Row row(rows);
             QuestionRecord question = questionOfRow(row);
-            const std::int64_t session = row.whole(0, "session");
+            const std::int64_t session = row.whole(0, QUORBEL_TEXT("HistoryColumns", "session"));
             const auto pickIs = [&](auto compare) {
                 const Row pick(picks);
-                const std::int64_t at = pick.whole(0, "pick's session");
-                return compare(at, pick.whole32(1, "pick's question"));
+                const std::int64_t at = pick.whole(0, QUORBEL_TEXT("HistoryColumns", "pick's session"));
+                return compare(at, pick.whole32(1, QUORBEL_TEXT("HistoryColumns", "pick's question")));
             };
             while (pickWaiting && pickIs([&](std::int64_t at, int number) {
                        return at < session || (at == session && number < question.number);
@@ -611,7 +621,8 @@ void HistoryReader::forEachQuestion(const std::function<void(const std::string&,
             while (pickWaiting &&
                    pickIs([&](std::int64_t at, int number) { return at == session && number == question.number; })) {
                 if (question.picks.size() == written::mostPicks) {
-                    throw RowFault("a question has more than " + std::to_string(written::mostPicks) + " picks");
+                    throw RowFault{UserText(QUORBEL_TEXT("HistoryReading", "a question has more than %1 picks"))
+                                       .arg(UserText::number(static_cast<std::int64_t>(written::mostPicks)))};
                 }
                 question.picks.push_back(pickOfRow(Row(picks), 2));
                 pickWaiting = picks.step();
@@ -622,7 +633,7 @@ void HistoryReader::forEachQuestion(const std::function<void(const std::string&,
     } catch (const RowFault& fault) {
         throw refusalOf(file_,
                         UserText(QUORBEL_TEXT("HistoryReading", "its questions are not as Quorbel writes them: %1"))
-                            .arg(std::string(fault.what())));
+                            .arg(fault.why));
     } catch (const SqliteError& failure) {
         refuse(failure);
     }
@@ -641,13 +652,13 @@ HistoryProfile HistoryReader::profile()
         while (rows.step()) {
             const bool isName = rows.text(0) == childNameKey;
             if (rows.type(1) != SQLITE_TEXT) {
-                profile.passedOver.push_back(std::string(isName ? "the child's name" : "the practice setting") +
-                                             " is not a text");
+                profile.passedOver.push_back(isName ? QUORBEL_TEXT("HistoryReading", "the child's name is not a text")
+                                                    : QUORBEL_TEXT("HistoryReading", "the practice setting is not a text"));
                 continue;
             }
             std::string value = rows.text(1);
             if (const auto fault = isName ? childNameFault(value) : practiceTextFault(value)) {
-                profile.passedOver.push_back(*fault);
+                profile.passedOver.push_back(std::move(*fault));
             } else {
                 (isName ? profile.childName : profile.practiceSetting) = std::move(value);
             }

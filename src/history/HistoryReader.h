@@ -33,7 +33,7 @@ struct HistoryReadBounds {
 struct HistoryProfile {
     std::optional<std::string> childName;
     std::optional<std::string> practiceSetting;
-    std::vector<std::string> passedOver;
+    std::vector<UserText> passedOver;
 };
 
 // Reads a history file as the untrusted input it may be: a class's files copied from other machines, and the user's

@@ -310,7 +310,8 @@ TEST_P(AProfileValueTheProgramNeverWrites, IsPassedOverWithTheReason)
     EXPECT_EQ(profile.childName, std::nullopt);
     EXPECT_EQ(profile.practiceSetting, std::nullopt);
     ASSERT_EQ(profile.passedOver.size(), 1u);
-    EXPECT_NE(profile.passedOver[0].find(GetParam().said), std::string::npos) << profile.passedOver[0];
+    EXPECT_NE(english(profile.passedOver[0]).find(GetParam().said), std::string::npos)
+        << english(profile.passedOver[0]);
     EXPECT_EQ(reader->sessions().kept.size(), 1u);
 }
 

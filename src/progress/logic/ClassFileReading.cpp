@@ -108,7 +108,7 @@ std::optional<UserText> leftOutText(const fs::path& file, const history::History
         }
         add(std::move(said));
     }
-    for (const std::string& passedOver : profile.passedOver) {
+    for (const UserText& passedOver : profile.passedOver) {
         add(UserText(QUORBEL_TEXT("ClassFiles", "%1, and was passed over")).arg(passedOver));
     }
     if (!text) {
@@ -179,6 +179,8 @@ ReadClassFile readExport(const fs::path& file, const std::atomic<bool>& cancel,
     read.file = file;
     try {
         read.exported = readHistoryCsv(sessionsIn, questionsIn, bounds.csv, &read.exportedChildren);
+    } catch (const UnreadableCsv& unreadable) {
+        throw RefusedInput(files::aboutFile(file, unreadable.reason()));
     } catch (const RefusedInput&) {
         throw;
     } catch (const std::runtime_error& failure) {
