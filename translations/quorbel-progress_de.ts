@@ -61,7 +61,7 @@
         <translation>mit ihrer Fragendatei ist sie %1 groß, mehr als die %2, die Quorbel von einem Export liest</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+64"/>
         <source>no Quorbel history and no CSV export of one was found in it</source>
         <translation>darin wurde weder ein Quorbel-Verlauf noch ein CSV-Export davon gefunden</translation>
     </message>
@@ -111,6 +111,91 @@
         <location line="+6"/>
         <source>it holds more than %1 files and folders; only the first were looked at</source>
         <translation>er enthält mehr als %1 Dateien und Ordner; nur die ersten wurden angesehen</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/logic/HistoryCsv.cpp" line="+54"/>
+        <source>the sessions file cannot be read at line %1: %2</source>
+        <translation>die Rundendatei kann in Zeile %1 nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the questions file cannot be read at line %1: %2</source>
+        <translation>die Fragendatei kann in Zeile %1 nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it has %1 columns</source>
+        <translation>sie hat %1 Spalten</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is out of range</source>
+        <translation>„%1“ liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; is not one of A to D</source>
+        <translation>„%1“ ist keiner der Buchstaben A bis D</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; is not an operation</source>
+        <translation>„%1“ ist keine Rechenart</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&quot;%1&quot; is not an outcome</source>
+        <translation>„%1“ ist kein Ausgang einer Runde</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is not a time</source>
+        <translation>„%1“ ist kein Zeitpunkt</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; is neither yes nor no</source>
+        <translation>„%1“ ist weder yes noch no</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a pick</source>
+        <translation>„%1“ ist keine gewählte Antwort</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>it does not begin with Quorbel&apos;s header row</source>
+        <translation>sie beginnt nicht mit der Kopfzeile von Quorbel</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>it holds more than %1 sessions</source>
+        <translation>sie enthält mehr als %1 Runden</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>session %1 comes twice</source>
+        <translation>Runde %1 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it holds more than %1 questions</source>
+        <translation>sie enthält mehr als %1 Fragen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>session %1 is not in the sessions file</source>
+        <translation>Runde %1 steht nicht in der Rundendatei</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>session %1 has more than %2 questions</source>
+        <translation>Runde %1 hat mehr als %2 Fragen</translation>
     </message>
 </context>
 <context>
@@ -290,9 +375,214 @@
     </message>
 </context>
 <context>
+    <name>HistoryColumns</name>
+    <message>
+        <location filename="../src/history/HistoryReader.cpp" line="+81"/>
+        <source>operation</source>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+477"/>
+        <source>tag</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <location line="-476"/>
+        <source>start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>end</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>smallest number</source>
+        <translation>kleinste Zahl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>largest number</source>
+        <translation>größte Zahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>number of problems</source>
+        <translation>Anzahl der Aufgaben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>operations</source>
+        <translation>Rechenarten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>outcome</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+360"/>
+        <source>number of questions</source>
+        <translation>Anzahl der Fragen</translation>
+    </message>
+    <message>
+        <location line="-359"/>
+        <source>number right</source>
+        <translation>Anzahl richtig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>percentage</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sentence</source>
+        <translation>Aufgabentext</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>first operand</source>
+        <translation>erste Zahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second operand</source>
+        <translation>zweite Zahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>right answer</source>
+        <translation>richtige Antwort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>answer offered</source>
+        <translation>angebotene Antwort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>place of the right answer</source>
+        <translation>Platz der richtigen Antwort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time to NEXT QUESTION</source>
+        <translation>Zeit bis NEXT QUESTION</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>passing</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>pick&apos;s place</source>
+        <translation>Platz der Wahl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>pick&apos;s answer</source>
+        <translation>gewählte Antwort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s rightness</source>
+        <translation>Richtigkeit der Wahl</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>pick&apos;s time</source>
+        <translation>Zeit der Wahl</translation>
+    </message>
+    <message>
+        <location line="+399"/>
+        <source>question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>id</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>session</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>pick&apos;s session</source>
+        <translation>Runde der Wahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s question</source>
+        <translation>Frage der Wahl</translation>
+    </message>
+</context>
+<context>
     <name>HistoryReading</name>
     <message>
-        <location filename="../src/history/HistoryReader.cpp" line="+200"/>
+        <location line="-566"/>
+        <source>its %1 is not a whole number</source>
+        <translation>der Wert für „%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its %1 is beyond 32 bits</source>
+        <translation>der Wert für „%1“ passt nicht in 32 Bit</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>its %1 is neither yes nor no</source>
+        <translation>der Wert für „%1“ ist weder ja noch nein</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its %1 is not a text</source>
+        <translation>der Wert für „%1“ ist kein Text</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>its operation is numbered %1</source>
+        <translation>ihre Rechenart hat die Nummer %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>its operations are not any of the four</source>
+        <translation>ihre Rechenarten sind keine der vier</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>its outcome is none that Quorbel records</source>
+        <translation>ihr Ausgang ist keiner, den Quorbel aufzeichnet</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>it is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
@@ -357,14 +647,40 @@
         <translation>die Datei enthält mehr Fragen, als %1 Runden stellen</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+70"/>
+        <source>it has more than %1 questions</source>
+        <translation>sie hat mehr als %1 Fragen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+59"/>
+        <source>a question has more than %1 picks</source>
+        <translation>eine Frage hat mehr als %1 gewählte Antworten</translation>
+    </message>
+    <message>
+        <location line="-47"/>
         <source>the questions of this session are not as Quorbel writes them: %1</source>
         <translation>die Fragen dieser Runde sind nicht so, wie Quorbel sie aufzeichnet: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+18"/>
+        <source>it holds more than %1 sessions</source>
+        <translation>die Datei enthält mehr als %1 Runden</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>its questions are not as Quorbel writes them: %1</source>
         <translation>die Fragen darin sind nicht so, wie Quorbel sie aufzeichnet: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the child&apos;s name is not a text</source>
+        <translation>der Name des Kindes ist kein Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the practice setting is not a text</source>
+        <translation>die Übungseinstellung ist kein Text</translation>
     </message>
 </context>
 <context>
@@ -714,9 +1030,123 @@
     </message>
 </context>
 <context>
+    <name>RecordChecks</name>
+    <message>
+        <location filename="../src/history/HistoryReader.cpp" line="-163"/>
+        <location filename="../src/history/RecordChecks.cpp" line="+111"/>
+        <source>its questions&apos; first picks hold values Quorbel does not write</source>
+        <translation>die erste Wahl ihrer Fragen enthält Werte, die Quorbel nicht schreibt</translation>
+    </message>
+    <message>
+        <location filename="../src/history/RecordChecks.cpp" line="-37"/>
+        <source>it has a result although it did not reach its results</source>
+        <translation>sie hat ein Ergebnis, obwohl sie nicht bis zu den Ergebnissen kam</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its result counts %1 questions</source>
+        <translation>ihr Ergebnis zählt %1 Fragen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its result has %1 of %2 questions right</source>
+        <translation>ihr Ergebnis hat %1 von %2 Fragen richtig</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its percentage %1 is not that of %2 of %3 questions right</source>
+        <translation>ihr Prozentwert %1 passt nicht zu %2 von %3 richtigen Fragen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>its grade %1 is none of A, B, C, D and F</source>
+        <translation>ihre Note %1 ist keine von A, B, C, D und F</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its time %1 ms is no session&apos;s</source>
+        <translation>ihre Dauer von %1 ms ist die keiner Runde</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>it has %1 questions</source>
+        <translation>sie hat %1 Fragen</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>its tag %1 is not one Quorbel gives a session</source>
+        <translation>ihre Kennung %1 ist keine, die Quorbel einer Runde gibt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its start or end is not a time between 1970 and 2100</source>
+        <translation>ihr Beginn oder Ende ist kein Zeitpunkt zwischen 1970 und 2100</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its numbers %1 to %2 are beyond what Quorbel asks</source>
+        <translation>ihre Zahlen %1 bis %2 gehen über das hinaus, was Quorbel fragt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its name is not a text of at most %1 characters</source>
+        <translation>ihr Name ist kein Text von höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>a question is numbered %1</source>
+        <translation>eine Frage hat die Nummer %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 is not a text of 1 to %2 characters</source>
+        <translation>Frage %1 ist kein Text von 1 bis %2 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>question %1 has no operation or no place for its answer</source>
+        <translation>Frage %1 hat keine Rechenart oder keinen Platz für ihre Antwort</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 does not offer its right answer where it says it is</source>
+        <translation>Frage %1 bietet ihre richtige Antwort nicht dort an, wo sie sein soll</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 has %2 picks</source>
+        <translation>Frage %1 hat %2 gewählte Antworten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>question %1 has a pick that is not one of its answers, or not in its time</source>
+        <translation>Frage %1 hat eine gewählte Antwort, die keine ihrer Antworten ist oder nicht in ihrer Zeit liegt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>question %1 was moved on from in a way Quorbel does not record</source>
+        <translation>bei Frage %1 wurde auf eine Weise weitergemacht, die Quorbel nicht aufzeichnet</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>a notice is not a text of 1 to %1 characters</source>
+        <translation>ein Hinweis ist kein Text von 1 bis %1 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the child&apos;s name %1 is not a line of 1 to %2 characters without spaces around it</source>
+        <translation>der Name des Kindes %1 ist keine Zeile von 1 bis %2 Zeichen ohne Leerzeichen am Anfang und Ende</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the practice setting %1 is not a line of 1 to %2 characters</source>
+        <translation>die Übungseinstellung %1 ist keine Zeile von 1 bis %2 Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>SessionTableModel</name>
     <message>
-        <location line="-17"/>
+        <location filename="../src/progress/ProgressLanguage.cpp" line="-17"/>
         <source>%1%</source>
         <extracomment>A session&apos;s percentage right at the first pick, two decimals: &quot;66.67%&quot;.</extracomment>
         <translation>%1 %</translation>

@@ -61,7 +61,7 @@
         <translation>avec son fichier de questions, il fait %1, plus que les %2 que Quorbel lit d&apos;un export</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+64"/>
         <source>no Quorbel history and no CSV export of one was found in it</source>
         <translation>aucun historique de Quorbel ni aucun export CSV d&apos;historique n&apos;y a été trouvé</translation>
     </message>
@@ -111,6 +111,91 @@
         <location line="+6"/>
         <source>it holds more than %1 files and folders; only the first were looked at</source>
         <translation>il contient plus de %1 fichiers et dossiers&#xa0;; seuls les premiers ont été examinés</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/logic/HistoryCsv.cpp" line="+54"/>
+        <source>the sessions file cannot be read at line %1: %2</source>
+        <translation>le fichier des parties ne peut pas être lu à la ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the questions file cannot be read at line %1: %2</source>
+        <translation>le fichier des questions ne peut pas être lu à la ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it has %1 columns</source>
+        <translation>elle a %1 colonnes</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is out of range</source>
+        <translation>«&#xa0;%1&#xa0;» est hors limites</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; is not one of A to D</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est aucune des lettres A à D</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; is not an operation</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une opération</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&quot;%1&quot; is not an outcome</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une issue de partie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is not a time</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date et heure</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; is neither yes nor no</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni yes ni no</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a pick</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une réponse choisie</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>it does not begin with Quorbel&apos;s header row</source>
+        <translation>il ne commence pas par la ligne d&apos;en-tête de Quorbel</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>it holds more than %1 sessions</source>
+        <translation>il contient plus de %1 parties</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>session %1 comes twice</source>
+        <translation>la partie %1 figure deux fois</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it holds more than %1 questions</source>
+        <translation>il contient plus de %1 questions</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>session %1 is not in the sessions file</source>
+        <translation>la partie %1 ne figure pas dans le fichier des parties</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>session %1 has more than %2 questions</source>
+        <translation>la partie %1 a plus de %2 questions</translation>
     </message>
 </context>
 <context>
@@ -290,9 +375,214 @@
     </message>
 </context>
 <context>
+    <name>HistoryColumns</name>
+    <message>
+        <location filename="../src/history/HistoryReader.cpp" line="+81"/>
+        <source>operation</source>
+        <translation>opération</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+477"/>
+        <source>tag</source>
+        <translation>identifiant</translation>
+    </message>
+    <message>
+        <location line="-476"/>
+        <source>start</source>
+        <translation>début</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>end</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>smallest number</source>
+        <translation>plus petit nombre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>largest number</source>
+        <translation>plus grand nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>number of problems</source>
+        <translation>nombre de problèmes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>operations</source>
+        <translation>opérations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>outcome</source>
+        <translation>issue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+360"/>
+        <source>number of questions</source>
+        <translation>nombre de questions</translation>
+    </message>
+    <message>
+        <location line="-359"/>
+        <source>number right</source>
+        <translation>nombre de bonnes réponses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>percentage</source>
+        <translation>pourcentage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>grade</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time</source>
+        <translation>durée</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>number</source>
+        <translation>numéro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sentence</source>
+        <translation>énoncé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>first operand</source>
+        <translation>premier nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second operand</source>
+        <translation>second nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>right answer</source>
+        <translation>bonne réponse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>answer offered</source>
+        <translation>réponse proposée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>place of the right answer</source>
+        <translation>place de la bonne réponse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time to NEXT QUESTION</source>
+        <translation>temps avant NEXT QUESTION</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>passing</source>
+        <translation>passage</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>pick&apos;s place</source>
+        <translation>place du choix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>pick&apos;s answer</source>
+        <translation>réponse choisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s rightness</source>
+        <translation>justesse du choix</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>pick&apos;s time</source>
+        <translation>temps du choix</translation>
+    </message>
+    <message>
+        <location line="+399"/>
+        <source>question</source>
+        <translation>question</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>id</source>
+        <translation>clé</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>session</source>
+        <translation>partie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>pick&apos;s session</source>
+        <translation>partie du choix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s question</source>
+        <translation>question du choix</translation>
+    </message>
+</context>
+<context>
     <name>HistoryReading</name>
     <message>
-        <location filename="../src/history/HistoryReader.cpp" line="+200"/>
+        <location line="-566"/>
+        <source>its %1 is not a whole number</source>
+        <translation>la valeur «&#xa0;%1&#xa0;» n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its %1 is beyond 32 bits</source>
+        <translation>la valeur «&#xa0;%1&#xa0;» dépasse 32&#xa0;bits</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>its %1 is neither yes nor no</source>
+        <translation>la valeur «&#xa0;%1&#xa0;» n&apos;est ni oui ni non</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its %1 is not a text</source>
+        <translation>la valeur «&#xa0;%1&#xa0;» n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>its operation is numbered %1</source>
+        <translation>son opération porte le numéro %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>its operations are not any of the four</source>
+        <translation>ses opérations ne sont aucune des quatre</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>its outcome is none that Quorbel records</source>
+        <translation>son issue n&apos;est aucune de celles qu&apos;enregistre Quorbel</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>it is empty</source>
         <translation>le fichier est vide</translation>
     </message>
@@ -357,14 +647,40 @@
         <translation>le fichier contient plus de questions que %1 parties n&apos;en posent</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+70"/>
+        <source>it has more than %1 questions</source>
+        <translation>elle a plus de %1 questions</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+59"/>
+        <source>a question has more than %1 picks</source>
+        <translation>une question a plus de %1 réponses choisies</translation>
+    </message>
+    <message>
+        <location line="-47"/>
         <source>the questions of this session are not as Quorbel writes them: %1</source>
         <translation>les questions de cette partie ne sont pas telles que Quorbel les enregistre&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+18"/>
+        <source>it holds more than %1 sessions</source>
+        <translation>le fichier contient plus de %1 parties</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>its questions are not as Quorbel writes them: %1</source>
         <translation>ses questions ne sont pas telles que Quorbel les enregistre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the child&apos;s name is not a text</source>
+        <translation>le nom de l&apos;enfant n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the practice setting is not a text</source>
+        <translation>le réglage de l&apos;entraînement n&apos;est pas un texte</translation>
     </message>
 </context>
 <context>
@@ -714,9 +1030,123 @@
     </message>
 </context>
 <context>
+    <name>RecordChecks</name>
+    <message>
+        <location filename="../src/history/HistoryReader.cpp" line="-163"/>
+        <location filename="../src/history/RecordChecks.cpp" line="+111"/>
+        <source>its questions&apos; first picks hold values Quorbel does not write</source>
+        <translation>les premiers choix de ses questions contiennent des valeurs que Quorbel n&apos;écrit pas</translation>
+    </message>
+    <message>
+        <location filename="../src/history/RecordChecks.cpp" line="-37"/>
+        <source>it has a result although it did not reach its results</source>
+        <translation>elle a un résultat alors qu&apos;elle n&apos;est pas allée jusqu&apos;aux résultats</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its result counts %1 questions</source>
+        <translation>son résultat compte %1 questions</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its result has %1 of %2 questions right</source>
+        <translation>son résultat compte %1 questions justes sur %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its percentage %1 is not that of %2 of %3 questions right</source>
+        <translation>son pourcentage %1 n&apos;est pas celui de %2 questions justes sur %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>its grade %1 is none of A, B, C, D and F</source>
+        <translation>sa note %1 n&apos;est ni A, ni B, ni C, ni D, ni F</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its time %1 ms is no session&apos;s</source>
+        <translation>sa durée de %1&#xa0;ms n&apos;est celle d&apos;aucune partie</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>it has %1 questions</source>
+        <translation>elle a %1 questions</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>its tag %1 is not one Quorbel gives a session</source>
+        <translation>son identifiant %1 n&apos;est pas de ceux que Quorbel donne à une partie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its start or end is not a time between 1970 and 2100</source>
+        <translation>son début ou sa fin n&apos;est pas une date entre 1970 et 2100</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its numbers %1 to %2 are beyond what Quorbel asks</source>
+        <translation>ses nombres de %1 à %2 dépassent ce que Quorbel demande</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its name is not a text of at most %1 characters</source>
+        <translation>son nom n&apos;est pas un texte d&apos;au plus %1 caractères</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>a question is numbered %1</source>
+        <translation>une question porte le numéro %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 is not a text of 1 to %2 characters</source>
+        <translation>la question %1 n&apos;est pas un texte de 1 à %2 caractères</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>question %1 has no operation or no place for its answer</source>
+        <translation>la question %1 n&apos;a pas d&apos;opération ou pas de place pour sa réponse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 does not offer its right answer where it says it is</source>
+        <translation>la question %1 ne propose pas sa bonne réponse là où elle dit qu&apos;elle est</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 has %2 picks</source>
+        <translation>la question %1 a %2 réponses choisies</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>question %1 has a pick that is not one of its answers, or not in its time</source>
+        <translation>la question %1 a un choix qui n&apos;est pas l&apos;une de ses réponses, ou pas dans son temps</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>question %1 was moved on from in a way Quorbel does not record</source>
+        <translation>la question %1 a été quittée d&apos;une façon que Quorbel n&apos;enregistre pas</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>a notice is not a text of 1 to %1 characters</source>
+        <translation>un avis n&apos;est pas un texte de 1 à %1 caractères</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the child&apos;s name %1 is not a line of 1 to %2 characters without spaces around it</source>
+        <translation>le nom de l&apos;enfant %1 n&apos;est pas une ligne de 1 à %2 caractères sans espace autour</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the practice setting %1 is not a line of 1 to %2 characters</source>
+        <translation>le réglage de l&apos;entraînement %1 n&apos;est pas une ligne de 1 à %2 caractères</translation>
+    </message>
+</context>
+<context>
     <name>SessionTableModel</name>
     <message>
-        <location line="-17"/>
+        <location filename="../src/progress/ProgressLanguage.cpp" line="-17"/>
         <source>%1%</source>
         <extracomment>A session&apos;s percentage right at the first pick, two decimals: &quot;66.67%&quot;.</extracomment>
         <translation>%1&#xa0;%</translation>

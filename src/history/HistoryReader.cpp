@@ -122,7 +122,8 @@ SessionRecord sessionOfRow(const Row& row)
     session.uuid = row.text(1, QUORBEL_TEXT("HistoryColumns", "tag"));
     session.startedAt = row.whole(2, QUORBEL_TEXT("HistoryColumns", "start"));
     session.endedAt = row.optionalWhole(3, QUORBEL_TEXT("HistoryColumns", "end"));
-    session.settings = {row.whole32(4, QUORBEL_TEXT("HistoryColumns", "smallest number")), row.whole32(5, QUORBEL_TEXT("HistoryColumns", "largest number")),
+    session.settings = {row.whole32(4, QUORBEL_TEXT("HistoryColumns", "smallest number")),
+                        row.whole32(5, QUORBEL_TEXT("HistoryColumns", "largest number")),
                         row.whole32(6, QUORBEL_TEXT("HistoryColumns", "number of problems"))};
     session.operations = operationsOfMask(row.whole(7, QUORBEL_TEXT("HistoryColumns", "operations")));
     session.outcome = outcomeOfText(row.text(8, QUORBEL_TEXT("HistoryColumns", "outcome")));
@@ -149,7 +150,8 @@ QuestionRecord questionOfRow(const Row& row)
     question.operandB = row.whole32(5, QUORBEL_TEXT("HistoryColumns", "second operand"));
     question.correctAnswer = row.whole32(6, QUORBEL_TEXT("HistoryColumns", "right answer"));
     for (int position = 0; position < 4; ++position) {
-        question.offered.at(static_cast<std::size_t>(position)) = row.whole32(7 + position, QUORBEL_TEXT("HistoryColumns", "answer offered"));
+        question.offered.at(static_cast<std::size_t>(position)) =
+            row.whole32(7 + position, QUORBEL_TEXT("HistoryColumns", "answer offered"));
     }
     question.correctPosition = row.whole32(11, QUORBEL_TEXT("HistoryColumns", "place of the right answer"));
     question.nextChosenMs = row.optionalWhole(12, QUORBEL_TEXT("HistoryColumns", "time to NEXT QUESTION"));
@@ -159,8 +161,10 @@ QuestionRecord questionOfRow(const Row& row)
 
 PickRecord pickOfRow(const Row& row, int first)
 {
-    return {row.whole32(first, QUORBEL_TEXT("HistoryColumns", "pick's place")), row.whole32(first + 1, QUORBEL_TEXT("HistoryColumns", "pick's answer")),
-            row.flag(first + 2, QUORBEL_TEXT("HistoryColumns", "pick's rightness")), row.whole(first + 3, QUORBEL_TEXT("HistoryColumns", "pick's time"))};
+    return {row.whole32(first, QUORBEL_TEXT("HistoryColumns", "pick's place")),
+            row.whole32(first + 1, QUORBEL_TEXT("HistoryColumns", "pick's answer")),
+            row.flag(first + 2, QUORBEL_TEXT("HistoryColumns", "pick's rightness")),
+            row.whole(first + 3, QUORBEL_TEXT("HistoryColumns", "pick's time"))};
 }
 
 void checkQuestion(const QuestionRecord& question)
@@ -414,8 +418,9 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
         const auto leaveOut = [&](std::int64_t id, UserText why) {
             ++read.leftOut;
             if (read.reasons.size() < reasonsTold) {
-                read.reasons.push_back(
-                    UserText(QUORBEL_TEXT("HistoryReading", "session %1: %2")).arg(UserText::number(id)).arg(std::move(why)));
+                read.reasons.push_back(UserText(QUORBEL_TEXT("HistoryReading", "session %1: %2"))
+                                           .arg(UserText::number(id))
+                                           .arg(std::move(why)));
             }
         };
         // Room for them all at once: grown step by step, the lists would stand twice in memory as they grow.
@@ -490,8 +495,8 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
                 const std::int64_t asked = row.whole(2, QUORBEL_TEXT("HistoryColumns", "number of questions"));
                 if (tallies.integer(6) != 0 || tallies.integer(7) != 0 || tallies.integer(8) != 0 ||
                     asked > written::mostQuestions) {
-                    throw RowFault{QUORBEL_TEXT("RecordChecks",
-                                                "its questions' first picks hold values Quorbel does not write")};
+                    throw RowFault{
+                        QUORBEL_TEXT("RecordChecks", "its questions' first picks hold values Quorbel does not write")};
                 }
                 OperationTally& tally = tallyOf(*session, operation);
                 tally.asked = static_cast<int>(asked);
@@ -559,7 +564,8 @@ std::vector<QuestionRecord> HistoryReader::questionsOf(const std::string& uuid)
         picks.bind(1, uuid);
         while (picks.step()) {
             const Row row(picks);
-            if (const auto found = byNumber.find(row.whole32(0, QUORBEL_TEXT("HistoryColumns", "question"))); found != byNumber.end()) {
+            if (const auto found = byNumber.find(row.whole32(0, QUORBEL_TEXT("HistoryColumns", "question")));
+                found != byNumber.end()) {
                 std::vector<PickRecord>& of = questions[found->second].picks;
                 if (of.size() == written::mostPicks) {
                     throw RowFault{UserText(QUORBEL_TEXT("HistoryReading", "a question has more than %1 picks"))
@@ -596,7 +602,8 @@ void HistoryReader::forEachQuestion(const std::function<void(const std::string&,
                                    .arg(UserText::number(static_cast<std::int64_t>(bounds_.mostSessions)))};
             }
             const Row row(sessionRows);
-            uuids.emplace(row.whole(0, QUORBEL_TEXT("HistoryColumns", "id")), row.text(1, QUORBEL_TEXT("HistoryColumns", "tag")));
+            uuids.emplace(row.whole(0, QUORBEL_TEXT("HistoryColumns", "id")),
+                          row.text(1, QUORBEL_TEXT("HistoryColumns", "tag")));
         }
         // Both in key order, walked side by side: each question takes the picks that follow it.
         SqliteStatement rows = database_.prepare(std::string("SELECT ") + questionColumns +
@@ -652,8 +659,9 @@ HistoryProfile HistoryReader::profile()
         while (rows.step()) {
             const bool isName = rows.text(0) == childNameKey;
             if (rows.type(1) != SQLITE_TEXT) {
-                profile.passedOver.push_back(isName ? QUORBEL_TEXT("HistoryReading", "the child's name is not a text")
-                                                    : QUORBEL_TEXT("HistoryReading", "the practice setting is not a text"));
+                profile.passedOver.push_back(
+                    isName ? QUORBEL_TEXT("HistoryReading", "the child's name is not a text")
+                           : QUORBEL_TEXT("HistoryReading", "the practice setting is not a text"));
                 continue;
             }
             std::string value = rows.text(1);

@@ -76,7 +76,8 @@ Fault resultFault(const SessionRecord& s)
         return std::nullopt;
     }
     if (!within(s.questionCount, 1, written::mostQuestions)) {
-        return UserText(QUORBEL_TEXT("RecordChecks", "its result counts %1 questions")).arg(UserText::number(s.questionCount));
+        return UserText(QUORBEL_TEXT("RecordChecks", "its result counts %1 questions"))
+            .arg(UserText::number(s.questionCount));
     }
     if (!within(s.rightFirstTry, 0, s.questionCount)) {
         return UserText(QUORBEL_TEXT("RecordChecks", "its result has %1 of %2 questions right"))
@@ -96,7 +97,8 @@ Fault resultFault(const SessionRecord& s)
         return UserText(QUORBEL_TEXT("RecordChecks", "its grade %1 is none of A, B, C, D and F")).arg(quoted(s.grade));
     }
     if (!isDuration(s.elapsedMs)) {
-        return UserText(QUORBEL_TEXT("RecordChecks", "its time %1 ms is no session's")).arg(UserText::number(s.elapsedMs));
+        return UserText(QUORBEL_TEXT("RecordChecks", "its time %1 ms is no session's"))
+            .arg(UserText::number(s.elapsedMs));
     }
     return std::nullopt;
 }
@@ -108,7 +110,8 @@ Fault talliesFault(const SessionRecord& s)
         if (!within(tally.asked, 0, written::mostQuestions) || !within(tally.picked, 0, tally.asked) ||
             !within(tally.answered, tally.picked, tally.asked) || !within(tally.firstPickRight, 0, tally.picked) ||
             !within(tally.firstPickMsSum, 0, tally.picked * written::longestMs)) {
-            return UserText(QUORBEL_TEXT("RecordChecks", "its questions' first picks hold values Quorbel does not write"));
+            return UserText(
+                QUORBEL_TEXT("RecordChecks", "its questions' first picks hold values Quorbel does not write"));
         }
         asked += tally.asked;
     }
@@ -171,7 +174,8 @@ bool isTextOfAtMost(std::string_view text, std::size_t most)
 std::optional<UserText> sessionFault(const SessionRecord& s)
 {
     if (!isTag(s.uuid)) {
-        return UserText(QUORBEL_TEXT("RecordChecks", "its tag %1 is not one Quorbel gives a session")).arg(quoted(s.uuid));
+        return UserText(QUORBEL_TEXT("RecordChecks", "its tag %1 is not one Quorbel gives a session"))
+            .arg(quoted(s.uuid));
     }
     if (!isTime(s.startedAt) || (s.endedAt && !isTime(*s.endedAt))) {
         return UserText(QUORBEL_TEXT("RecordChecks", "its start or end is not a time between 1970 and 2100"));
@@ -238,8 +242,9 @@ std::optional<UserText> childNameFault(std::string_view name)
 {
     if (name.empty() || !isTextOfAtMost(name, written::longestChildName) || hasControlCharacter(name) ||
         name.front() == ' ' || name.back() == ' ') {
-        return UserText(QUORBEL_TEXT("RecordChecks",
-                                     "the child's name %1 is not a line of 1 to %2 characters without spaces around it"))
+        return UserText(
+                   QUORBEL_TEXT("RecordChecks",
+                                "the child's name %1 is not a line of 1 to %2 characters without spaces around it"))
             .arg(quoted(name))
             .arg(UserText::number(static_cast<std::int64_t>(written::longestChildName)));
     }

@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 
 namespace quorbel::progress {
@@ -102,17 +103,37 @@ const std::map<QString, RefusalCase>& refusalCases()
               changeHistory(folder / "two.sqlite", "UPDATE sessions SET grade = 'Z' WHERE id <= 2");
               return ClassFileRequest{{}, {folder / "two.sqlite"}};
           },
-          // The reason of each session is the history's checks' own, in English still.
           {{"en", u"%F/two.sqlite: 2 sessions were left out, as Quorbel does not write such sessions: session 2: its "
                   "grade \"Z\" is none of A, B, C, D and F; session 1: its grade \"Z\" is none of A, B, C, D and F"_s},
-           {"de",
-            u"%F/two.sqlite: 2 Runden wurden weggelassen, da Quorbel solche Runden nicht aufzeichnet: Runde 2: its "
-            "grade \"Z\" is none of A, B, C, D and F; Runde 1: its grade \"Z\" is none of A, B, C, D and F"_s},
+           {"de", u"%F/two.sqlite: 2 Runden wurden weggelassen, da Quorbel solche Runden nicht aufzeichnet: Runde 2: "
+                  "ihre Note \"Z\" ist keine von A, B, C, D und F; Runde 1: ihre Note \"Z\" ist keine von A, B, C, D "
+                  "und F"_s},
            {"fr", u"%F/two.sqlite\u00a0: 2 parties ont été écartées, car Quorbel n'enregistre pas de telles "
-                  "parties\u00a0: partie 2\u00a0: its grade \"Z\" is none of A, B, C, D and F\u00a0; partie 1\u00a0: "
-                  "its grade \"Z\" is none of A, B, C, D and F"_s},
-           {"es", u"%F/two.sqlite: Se han dejado fuera 2 rondas, porque Quorbel no registra rondas así: ronda 2: its "
-                  "grade \"Z\" is none of A, B, C, D and F; ronda 1: its grade \"Z\" is none of A, B, C, D and F"_s}}}},
+                  "parties\u00a0: partie 2\u00a0: sa note \"Z\" n'est ni A, ni B, ni C, ni D, ni F\u00a0; partie "
+                  "1\u00a0: sa note \"Z\" n'est ni A, ni B, ni C, ni D, ni F"_s},
+           {"es", u"%F/two.sqlite: Se han dejado fuera 2 rondas, porque Quorbel no registra rondas así: ronda 2: su "
+                  "nota \"Z\" no es ninguna de A, B, C, D y F; ronda 1: su nota \"Z\" no es ninguna de A, B, C, D y "
+                  "F"_s}}}},
+        {u"a CSV record out of range"_s,
+         {[](const fs::path& folder) {
+              const fs::path sessions = testing::writeExport(folder, 1);
+              std::ifstream in(sessions, std::ios::binary);
+              std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+              in.close();
+              // The session's smallest number, the column after its outcome, beyond 32 bits.
+              const std::size_t smallest = text.find(",finished,") + 10;
+              text.replace(smallest, text.find(',', smallest) - smallest, "99999999999");
+              std::ofstream(sessions, std::ios::binary) << text;
+              return ClassFileRequest{{}, {sessions}};
+          },
+          {{"en", u"%F/Quorbel sessions x.csv: the sessions file cannot be read at line 2: \"99999999999\" is out of "
+                  "range"_s},
+           {"de", u"%F/Quorbel sessions x.csv: die Rundendatei kann in Zeile 2 nicht gelesen werden: „99999999999“ "
+                  "liegt außerhalb des Bereichs"_s},
+           {"fr", u"%F/Quorbel sessions x.csv\u00a0: le fichier des parties ne peut pas être lu à la ligne 2\u00a0: "
+                  "«\u00a099999999999\u00a0» est hors limites"_s},
+           {"es", u"%F/Quorbel sessions x.csv: no se puede leer el archivo de rondas en la línea 2: «99999999999» está "
+                  "fuera del intervalo"_s}}}},
         {u"a folder with a link in it"_s,
          {[](const fs::path& folder) {
               fs::create_directory(folder / "class");

@@ -50,16 +50,17 @@ std::string yesNo(bool value)
 [[noreturn]] void unreadable(const char* file, std::size_t line, UserText why)
 {
     const bool sessions = std::string_view(file) == "sessions";
-    throw UnreadableCsv(
-        UserText(sessions ? QUORBEL_TEXT("ClassFiles", "the sessions file cannot be read at line %1: %2")
-                          : QUORBEL_TEXT("ClassFiles", "the questions file cannot be read at line %1: %2"))
-            .arg(UserText::number(static_cast<std::int64_t>(line)))
-            .arg(std::move(why)));
+    throw UnreadableCsv(UserText(sessions
+                                     ? QUORBEL_TEXT("ClassFiles", "the sessions file cannot be read at line %1: %2")
+                                     : QUORBEL_TEXT("ClassFiles", "the questions file cannot be read at line %1: %2"))
+                            .arg(UserText::number(static_cast<std::int64_t>(line)))
+                            .arg(std::move(why)));
 }
 
 UserText columnsFault(std::size_t columns)
 {
-    return UserText(QUORBEL_TEXT("ClassFiles", "it has %1 columns")).arg(UserText::number(static_cast<std::int64_t>(columns)));
+    return UserText(QUORBEL_TEXT("ClassFiles", "it has %1 columns"))
+        .arg(UserText::number(static_cast<std::int64_t>(columns)));
 }
 
 // What a cell holds that is not what its column takes: "\"x\" is not a number".
