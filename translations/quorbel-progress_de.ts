@@ -128,7 +128,7 @@
         <translation>sie hat %1 Spalten</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>&quot;%1&quot; is not a number</source>
         <translation>„%1“ ist keine Zahl</translation>
     </message>
@@ -383,12 +383,12 @@
     </message>
     <message>
         <location line="+41"/>
-        <location line="+477"/>
+        <location line="+484"/>
         <source>tag</source>
         <translation>Kennung</translation>
     </message>
     <message>
-        <location line="-476"/>
+        <location line="-483"/>
         <source>start</source>
         <translation>Beginn</translation>
     </message>
@@ -403,7 +403,7 @@
         <translation>kleinste Zahl</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>largest number</source>
         <translation>größte Zahl</translation>
     </message>
@@ -429,12 +429,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+360"/>
+        <location line="+364"/>
         <source>number of questions</source>
         <translation>Anzahl der Fragen</translation>
     </message>
     <message>
-        <location line="-359"/>
+        <location line="-363"/>
         <source>number right</source>
         <translation>Anzahl richtig</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>richtige Antwort</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>answer offered</source>
         <translation>angebotene Antwort</translation>
     </message>
@@ -504,7 +504,7 @@
         <translation>Platz der Wahl</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>pick&apos;s answer</source>
         <translation>gewählte Antwort</translation>
     </message>
@@ -514,22 +514,22 @@
         <translation>Richtigkeit der Wahl</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>pick&apos;s time</source>
         <translation>Zeit der Wahl</translation>
     </message>
     <message>
-        <location line="+399"/>
+        <location line="+400"/>
         <source>question</source>
         <translation>Frage</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>id</source>
         <translation>Schlüssel</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>session</source>
         <translation>Runde</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>HistoryReading</name>
     <message>
-        <location line="-566"/>
+        <location line="-573"/>
         <source>its %1 is not a whole number</source>
         <translation>der Wert für „%1“ ist keine ganze Zahl</translation>
     </message>
@@ -582,7 +582,7 @@
         <translation>ihr Ausgang ist keiner, den Quorbel aufzeichnet</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>it is empty</source>
         <translation>die Datei ist leer</translation>
     </message>
@@ -632,12 +632,12 @@
         <translation>die Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>session %1: %2</source>
         <translation>Runde %1: %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>it holds more than %1 sessions, more than Quorbel reads from one file</source>
         <translation>die Datei enthält mehr als %1 Runden, mehr, als Quorbel aus einer Datei liest</translation>
     </message>
@@ -652,13 +652,13 @@
         <translation>sie hat mehr als %1 Fragen</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+59"/>
+        <location line="+17"/>
+        <location line="+60"/>
         <source>a question has more than %1 picks</source>
         <translation>eine Frage hat mehr als %1 gewählte Antworten</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-48"/>
         <source>the questions of this session are not as Quorbel writes them: %1</source>
         <translation>die Fragen dieser Runde sind nicht so, wie Quorbel sie aufzeichnet: %1</translation>
     </message>
@@ -668,12 +668,12 @@
         <translation>die Datei enthält mehr als %1 Runden</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>its questions are not as Quorbel writes them: %1</source>
         <translation>die Fragen darin sind nicht so, wie Quorbel sie aufzeichnet: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>the child&apos;s name is not a text</source>
         <translation>der Name des Kindes ist kein Text</translation>
     </message>
@@ -708,6 +708,29 @@
         <location filename="../src/progress/logic/TrendReading.cpp" line="+4"/>
         <source>division</source>
         <translation>Division</translation>
+    </message>
+</context>
+<context>
+    <name>OwnProfile</name>
+    <message>
+        <location filename="../src/progress/logic/OwnProfile.cpp" line="+48"/>
+        <source>another program is writing the history: try again in a moment</source>
+        <translation>ein anderes Programm schreibt gerade in den Verlauf: Versuchen Sie es gleich noch einmal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the disk that holds the history is full</source>
+        <translation>der Datenträger mit dem Verlauf ist voll</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the history cannot be written (%1)</source>
+        <translation>in den Verlauf kann nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>there is no home folder to keep the history in</source>
+        <translation>es gibt keinen persönlichen Ordner, in dem der Verlauf liegen könnte</translation>
     </message>
 </context>
 <context>
@@ -1032,13 +1055,13 @@
 <context>
     <name>RecordChecks</name>
     <message>
-        <location filename="../src/history/HistoryReader.cpp" line="-163"/>
-        <location filename="../src/history/RecordChecks.cpp" line="+111"/>
+        <location filename="../src/history/HistoryReader.cpp" line="-165"/>
+        <location filename="../src/history/RecordChecks.cpp" line="+114"/>
         <source>its questions&apos; first picks hold values Quorbel does not write</source>
         <translation>die erste Wahl ihrer Fragen enthält Werte, die Quorbel nicht schreibt</translation>
     </message>
     <message>
-        <location filename="../src/history/RecordChecks.cpp" line="-37"/>
+        <location filename="../src/history/RecordChecks.cpp" line="-40"/>
         <source>it has a result although it did not reach its results</source>
         <translation>sie hat ein Ergebnis, obwohl sie nicht bis zu den Ergebnissen kam</translation>
     </message>
@@ -1048,7 +1071,7 @@
         <translation>ihr Ergebnis zählt %1 Fragen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>its result has %1 of %2 questions right</source>
         <translation>ihr Ergebnis hat %1 von %2 Fragen richtig</translation>
     </message>
@@ -1068,7 +1091,7 @@
         <translation>ihre Dauer von %1 ms ist die keiner Runde</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>it has %1 questions</source>
         <translation>sie hat %1 Fragen</translation>
     </message>
@@ -1078,7 +1101,7 @@
         <translation>ihre Kennung %1 ist keine, die Quorbel einer Runde gibt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>its start or end is not a time between 1970 and 2100</source>
         <translation>ihr Beginn oder Ende ist kein Zeitpunkt zwischen 1970 und 2100</translation>
     </message>
@@ -1133,7 +1156,7 @@
         <translation>ein Hinweis ist kein Text von 1 bis %1 Zeichen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>the child&apos;s name %1 is not a line of 1 to %2 characters without spaces around it</source>
         <translation>der Name des Kindes %1 ist keine Zeile von 1 bis %2 Zeichen ohne Leerzeichen am Anfang und Ende</translation>
     </message>
@@ -2180,7 +2203,7 @@
         <translation>Der Verlauf dieses Benutzerkontos wird noch gelesen: Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>the history did not answer within %1 s</source>
         <translation>der Verlauf hat nicht innerhalb von %1 s geantwortet</translation>
     </message>

@@ -128,7 +128,7 @@
         <translation>tiene %1 columnas</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>&quot;%1&quot; is not a number</source>
         <translation>«%1» no es un número</translation>
     </message>
@@ -383,12 +383,12 @@
     </message>
     <message>
         <location line="+41"/>
-        <location line="+477"/>
+        <location line="+484"/>
         <source>tag</source>
         <translation>identificador</translation>
     </message>
     <message>
-        <location line="-476"/>
+        <location line="-483"/>
         <source>start</source>
         <translation>inicio</translation>
     </message>
@@ -403,7 +403,7 @@
         <translation>número más pequeño</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>largest number</source>
         <translation>número más grande</translation>
     </message>
@@ -429,12 +429,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+360"/>
+        <location line="+364"/>
         <source>number of questions</source>
         <translation>número de preguntas</translation>
     </message>
     <message>
-        <location line="-359"/>
+        <location line="-363"/>
         <source>number right</source>
         <translation>número de aciertos</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>respuesta correcta</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>answer offered</source>
         <translation>respuesta ofrecida</translation>
     </message>
@@ -504,7 +504,7 @@
         <translation>lugar de la elección</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>pick&apos;s answer</source>
         <translation>respuesta elegida</translation>
     </message>
@@ -514,22 +514,22 @@
         <translation>acierto de la elección</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>pick&apos;s time</source>
         <translation>tiempo de la elección</translation>
     </message>
     <message>
-        <location line="+399"/>
+        <location line="+400"/>
         <source>question</source>
         <translation>pregunta</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>id</source>
         <translation>clave</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>session</source>
         <translation>ronda</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>HistoryReading</name>
     <message>
-        <location line="-566"/>
+        <location line="-573"/>
         <source>its %1 is not a whole number</source>
         <translation>el valor de «%1» no es un número entero</translation>
     </message>
@@ -582,7 +582,7 @@
         <translation>su resultado no es ninguno de los que registra Quorbel</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>it is empty</source>
         <translation>el archivo está vacío</translation>
     </message>
@@ -632,12 +632,12 @@
         <translation>no se puede abrir el archivo</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>session %1: %2</source>
         <translation>ronda %1: %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>it holds more than %1 sessions, more than Quorbel reads from one file</source>
         <translation>el archivo contiene más de %1 rondas, más de las que Quorbel lee de un archivo</translation>
     </message>
@@ -652,13 +652,13 @@
         <translation>tiene más de %1 preguntas</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+59"/>
+        <location line="+17"/>
+        <location line="+60"/>
         <source>a question has more than %1 picks</source>
         <translation>una pregunta tiene más de %1 respuestas elegidas</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-48"/>
         <source>the questions of this session are not as Quorbel writes them: %1</source>
         <translation>las preguntas de esta ronda no son como las registra Quorbel: %1</translation>
     </message>
@@ -668,12 +668,12 @@
         <translation>el archivo contiene más de %1 rondas</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>its questions are not as Quorbel writes them: %1</source>
         <translation>sus preguntas no son como las registra Quorbel: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>the child&apos;s name is not a text</source>
         <translation>el nombre del niño no es un texto</translation>
     </message>
@@ -708,6 +708,29 @@
         <location filename="../src/progress/logic/TrendReading.cpp" line="+4"/>
         <source>division</source>
         <translation>división</translation>
+    </message>
+</context>
+<context>
+    <name>OwnProfile</name>
+    <message>
+        <location filename="../src/progress/logic/OwnProfile.cpp" line="+48"/>
+        <source>another program is writing the history: try again in a moment</source>
+        <translation>otro programa está escribiendo en el historial: inténtelo de nuevo en un momento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the disk that holds the history is full</source>
+        <translation>el disco que contiene el historial está lleno</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the history cannot be written (%1)</source>
+        <translation>no se puede escribir en el historial (%1)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>there is no home folder to keep the history in</source>
+        <translation>no hay una carpeta personal donde guardar el historial</translation>
     </message>
 </context>
 <context>
@@ -1032,13 +1055,13 @@
 <context>
     <name>RecordChecks</name>
     <message>
-        <location filename="../src/history/HistoryReader.cpp" line="-163"/>
-        <location filename="../src/history/RecordChecks.cpp" line="+111"/>
+        <location filename="../src/history/HistoryReader.cpp" line="-165"/>
+        <location filename="../src/history/RecordChecks.cpp" line="+114"/>
         <source>its questions&apos; first picks hold values Quorbel does not write</source>
         <translation>las primeras elecciones de sus preguntas contienen valores que Quorbel no escribe</translation>
     </message>
     <message>
-        <location filename="../src/history/RecordChecks.cpp" line="-37"/>
+        <location filename="../src/history/RecordChecks.cpp" line="-40"/>
         <source>it has a result although it did not reach its results</source>
         <translation>tiene un resultado aunque no llegó a los resultados</translation>
     </message>
@@ -1048,7 +1071,7 @@
         <translation>su resultado cuenta %1 preguntas</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>its result has %1 of %2 questions right</source>
         <translation>su resultado tiene %1 de %2 preguntas bien</translation>
     </message>
@@ -1068,7 +1091,7 @@
         <translation>su duración de %1 ms no es la de ninguna ronda</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>it has %1 questions</source>
         <translation>tiene %1 preguntas</translation>
     </message>
@@ -1078,7 +1101,7 @@
         <translation>su identificador %1 no es de los que Quorbel da a una ronda</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>its start or end is not a time between 1970 and 2100</source>
         <translation>su inicio o su final no es una fecha entre 1970 y 2100</translation>
     </message>
@@ -1133,7 +1156,7 @@
         <translation>un aviso no es un texto de 1 a %1 caracteres</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>the child&apos;s name %1 is not a line of 1 to %2 characters without spaces around it</source>
         <translation>el nombre del niño %1 no es una línea de 1 a %2 caracteres sin espacios alrededor</translation>
     </message>
@@ -2180,7 +2203,7 @@
         <translation>El historial de esta cuenta todavía se está leyendo: inténtelo de nuevo dentro de un momento.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>the history did not answer within %1 s</source>
         <translation>el historial no respondió en %1 s</translation>
     </message>

@@ -128,7 +128,7 @@
         <translation>elle a %1 colonnes</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>&quot;%1&quot; is not a number</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
     </message>
@@ -383,12 +383,12 @@
     </message>
     <message>
         <location line="+41"/>
-        <location line="+477"/>
+        <location line="+484"/>
         <source>tag</source>
         <translation>identifiant</translation>
     </message>
     <message>
-        <location line="-476"/>
+        <location line="-483"/>
         <source>start</source>
         <translation>début</translation>
     </message>
@@ -403,7 +403,7 @@
         <translation>plus petit nombre</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>largest number</source>
         <translation>plus grand nombre</translation>
     </message>
@@ -429,12 +429,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+360"/>
+        <location line="+364"/>
         <source>number of questions</source>
         <translation>nombre de questions</translation>
     </message>
     <message>
-        <location line="-359"/>
+        <location line="-363"/>
         <source>number right</source>
         <translation>nombre de bonnes réponses</translation>
     </message>
@@ -479,7 +479,7 @@
         <translation>bonne réponse</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>answer offered</source>
         <translation>réponse proposée</translation>
     </message>
@@ -504,7 +504,7 @@
         <translation>place du choix</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>pick&apos;s answer</source>
         <translation>réponse choisie</translation>
     </message>
@@ -514,22 +514,22 @@
         <translation>justesse du choix</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>pick&apos;s time</source>
         <translation>temps du choix</translation>
     </message>
     <message>
-        <location line="+399"/>
+        <location line="+400"/>
         <source>question</source>
         <translation>question</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>id</source>
         <translation>clé</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>session</source>
         <translation>partie</translation>
     </message>
@@ -547,7 +547,7 @@
 <context>
     <name>HistoryReading</name>
     <message>
-        <location line="-566"/>
+        <location line="-573"/>
         <source>its %1 is not a whole number</source>
         <translation>la valeur «&#xa0;%1&#xa0;» n&apos;est pas un nombre entier</translation>
     </message>
@@ -582,7 +582,7 @@
         <translation>son issue n&apos;est aucune de celles qu&apos;enregistre Quorbel</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+94"/>
         <source>it is empty</source>
         <translation>le fichier est vide</translation>
     </message>
@@ -632,12 +632,12 @@
         <translation>le fichier ne peut pas être ouvert</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>session %1: %2</source>
         <translation>partie %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>it holds more than %1 sessions, more than Quorbel reads from one file</source>
         <translation>le fichier contient plus de %1 parties, plus que Quorbel n&apos;en lit d&apos;un seul fichier</translation>
     </message>
@@ -652,13 +652,13 @@
         <translation>elle a plus de %1 questions</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+59"/>
+        <location line="+17"/>
+        <location line="+60"/>
         <source>a question has more than %1 picks</source>
         <translation>une question a plus de %1 réponses choisies</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-48"/>
         <source>the questions of this session are not as Quorbel writes them: %1</source>
         <translation>les questions de cette partie ne sont pas telles que Quorbel les enregistre&#xa0;: %1</translation>
     </message>
@@ -668,12 +668,12 @@
         <translation>le fichier contient plus de %1 parties</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>its questions are not as Quorbel writes them: %1</source>
         <translation>ses questions ne sont pas telles que Quorbel les enregistre&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>the child&apos;s name is not a text</source>
         <translation>le nom de l&apos;enfant n&apos;est pas un texte</translation>
     </message>
@@ -708,6 +708,29 @@
         <location filename="../src/progress/logic/TrendReading.cpp" line="+4"/>
         <source>division</source>
         <translation>division</translation>
+    </message>
+</context>
+<context>
+    <name>OwnProfile</name>
+    <message>
+        <location filename="../src/progress/logic/OwnProfile.cpp" line="+48"/>
+        <source>another program is writing the history: try again in a moment</source>
+        <translation>un autre programme est en train d&apos;écrire dans l&apos;historique&#xa0;: réessayez dans un instant</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the disk that holds the history is full</source>
+        <translation>le disque qui contient l&apos;historique est plein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the history cannot be written (%1)</source>
+        <translation>l&apos;historique ne peut pas être écrit (%1)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>there is no home folder to keep the history in</source>
+        <translation>il n&apos;y a pas de dossier personnel où conserver l&apos;historique</translation>
     </message>
 </context>
 <context>
@@ -1032,13 +1055,13 @@
 <context>
     <name>RecordChecks</name>
     <message>
-        <location filename="../src/history/HistoryReader.cpp" line="-163"/>
-        <location filename="../src/history/RecordChecks.cpp" line="+111"/>
+        <location filename="../src/history/HistoryReader.cpp" line="-165"/>
+        <location filename="../src/history/RecordChecks.cpp" line="+114"/>
         <source>its questions&apos; first picks hold values Quorbel does not write</source>
         <translation>les premiers choix de ses questions contiennent des valeurs que Quorbel n&apos;écrit pas</translation>
     </message>
     <message>
-        <location filename="../src/history/RecordChecks.cpp" line="-37"/>
+        <location filename="../src/history/RecordChecks.cpp" line="-40"/>
         <source>it has a result although it did not reach its results</source>
         <translation>elle a un résultat alors qu&apos;elle n&apos;est pas allée jusqu&apos;aux résultats</translation>
     </message>
@@ -1048,7 +1071,7 @@
         <translation>son résultat compte %1 questions</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>its result has %1 of %2 questions right</source>
         <translation>son résultat compte %1 questions justes sur %2</translation>
     </message>
@@ -1068,7 +1091,7 @@
         <translation>sa durée de %1&#xa0;ms n&apos;est celle d&apos;aucune partie</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>it has %1 questions</source>
         <translation>elle a %1 questions</translation>
     </message>
@@ -1078,7 +1101,7 @@
         <translation>son identifiant %1 n&apos;est pas de ceux que Quorbel donne à une partie</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>its start or end is not a time between 1970 and 2100</source>
         <translation>son début ou sa fin n&apos;est pas une date entre 1970 et 2100</translation>
     </message>
@@ -1133,7 +1156,7 @@
         <translation>un avis n&apos;est pas un texte de 1 à %1 caractères</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>the child&apos;s name %1 is not a line of 1 to %2 characters without spaces around it</source>
         <translation>le nom de l&apos;enfant %1 n&apos;est pas une ligne de 1 à %2 caractères sans espace autour</translation>
     </message>
@@ -2180,7 +2203,7 @@
         <translation>L&apos;historique de ce compte est encore en cours de lecture&#xa0;: réessayez dans un instant.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>the history did not answer within %1 s</source>
         <translation>l&apos;historique n&apos;a pas répondu en %1 s</translation>
     </message>

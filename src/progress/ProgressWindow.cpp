@@ -1153,8 +1153,9 @@ void ProgressWindow::saveChildProfile()
     }
     if (!ended || !written->written) {
         // A worker still writing owns what it writes: only its end is not waited for.
-        const QString why = ended ? QString::fromStdString(written->failure)
-                                  : tr("the history did not answer within %1 s").arg(writingLimit.count());
+        const QString why = ended && written->failure ? translated(*written->failure)
+                            : ended                   ? QString()
+                                    : tr("the history did not answer within %1 s").arg(writingLimit.count());
         services_.dialogs.showMessage(profileDialog_, IProgressDialogs::Icon::Warning,
                                       tr("The child's name and practice could not be saved: %1.").arg(why));
         return;
