@@ -5,6 +5,7 @@
 #include "history/Sqlite.h"
 #include "progress/ProgressLanguage.h"
 #include "progress/logic/ClassFileReading.h"
+#include "progress/logic/OwnProfile.h"
 #include "texts/BuiltInTranslation.h"
 #include "texts/TranslatedText.h"
 
@@ -223,6 +224,30 @@ private Q_SLOTS:
         QCOMPARE(translated(reasons[0]), filled(refusal.said.at(language_)));
         // Whatever the language, the English words are those of every other place that reads them.
         QCOMPARE(QString::fromStdString(english(reasons[0])), filled(refusal.said.at("en")));
+    }
+
+    // A name the history does not keep is refused before anything is written, with the record checks' words.
+    void aChildsNameRefusedIsSaidInTheLanguage()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        OwnProfileOptions options;
+        options.user.environment = [home =
+                                        folder.path().toStdString()](const char* name) -> std::optional<std::string> {
+            return std::string_view(name) == "HOME" ? std::optional<std::string>(home) : std::nullopt;
+        };
+        const ProfileWriting refused = writeOwnProfile({"Ann\tLee", std::nullopt}, options);
+        QVERIFY(!refused.written);
+        QVERIFY(refused.failure);
+        const std::map<std::string, QString> said{
+            {"en", u"the child's name \"Ann\tLee\" is not a line of 1 to 200 characters without spaces around it"_s},
+            {"de", u"der Name des Kindes \"Ann\tLee\" ist keine Zeile von 1 bis 200 Zeichen ohne Leerzeichen am Anfang "
+                   "und Ende"_s},
+            {"fr", u"le nom de l'enfant \"Ann\tLee\" n'est pas une ligne de 1 à 200 caractères sans espace autour"_s},
+            {"es", u"el nombre del niño \"Ann\tLee\" no es una línea de 1 a 200 caracteres sin espacios alrededor"_s}};
+        QCOMPARE(translated(*refused.failure), said.at(language_));
+        QCOMPARE(QString::fromStdString(english(*refused.failure)), said.at("en"));
+        QVERIFY2(!fs::exists(fs::path(folder.path().toStdString()) / ".local"), "nothing was written");
     }
 
 private:
