@@ -2,6 +2,203 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ClassFiles</name>
+    <message>
+        <location filename="../src/progress/logic/ClassFileReading.cpp" line="+64"/>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1; %2</source>
+        <extracomment>One part of a list of reasons, then the next.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>%n session was left out, as Quorbel does not write such sessions</source>
+        <translation>
+            <numerusform>%n Runde wurde weggelassen, da Quorbel solche Runden nicht aufzeichnet</numerusform>
+            <numerusform>%n Runden wurden weggelassen, da Quorbel solche Runden nicht aufzeichnet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n sessions were left out, as Quorbel does not write such sessions</source>
+        <translation>
+            <numerusform>%n Runde wurde weggelassen, da Quorbel solche Runden nicht aufzeichnet</numerusform>
+            <numerusform>%n Runden wurden weggelassen, da Quorbel solche Runden nicht aufzeichnet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1, and was passed over</source>
+        <translation>%1; der Wert wurde übergangen</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the name of a sessions file holds &quot;sessions&quot;, and its questions file&apos;s &quot;questions&quot;</source>
+        <translation>der Name einer Rundendatei enthält „sessions“, der ihrer Fragendatei „questions“</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>its questions file cannot be read: %1</source>
+        <translation>ihre Fragendatei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>with its questions file it is %1, more than the %2 Quorbel reads of one export</source>
+        <translation>mit ihrer Fragendatei ist sie %1 groß, mehr als die %2, die Quorbel von einem Export liest</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>no Quorbel history and no CSV export of one was found in it</source>
+        <translation>darin wurde weder ein Quorbel-Verlauf noch ein CSV-Export davon gefunden</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>reading it needs more memory than there is</source>
+        <translation>zum Lesen wird mehr Arbeitsspeicher gebraucht, als vorhanden ist</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/progress/logic/ClassFolder.cpp" line="+96"/>
+        <source>%n link was not followed (a class&apos;s files are taken where they lie)</source>
+        <translation>
+            <numerusform>%n Verknüpfung wurde nicht verfolgt (die Dateien einer Klasse werden dort genommen, wo sie liegen)</numerusform>
+            <numerusform>%n Verknüpfungen wurden nicht verfolgt (die Dateien einer Klasse werden dort genommen, wo sie liegen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n links were not followed (a class&apos;s files are taken where they lie)</source>
+        <translation>
+            <numerusform>%n Verknüpfung wurde nicht verfolgt (die Dateien einer Klasse werden dort genommen, wo sie liegen)</numerusform>
+            <numerusform>%n Verknüpfungen wurden nicht verfolgt (die Dateien einer Klasse werden dort genommen, wo sie liegen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n folder was not looked into, more than %1 folders down</source>
+        <translation>
+            <numerusform>%n Ordner wurde nicht durchsucht, da er mehr als %1 Ordner tief liegt</numerusform>
+            <numerusform>%n Ordner wurden nicht durchsucht, da sie mehr als %1 Ordner tief liegen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n folders were not looked into, more than %1 folders down</source>
+        <translation>
+            <numerusform>%n Ordner wurde nicht durchsucht, da er mehr als %1 Ordner tief liegt</numerusform>
+            <numerusform>%n Ordner wurden nicht durchsucht, da sie mehr als %1 Ordner tief liegen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it holds more than %1 histories and exports; the first %2 by name are read</source>
+        <translation>er enthält mehr als %1 Verläufe und Exporte; gelesen werden die ersten %2 nach dem Namen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it holds more than %1 files and folders; only the first were looked at</source>
+        <translation>er enthält mehr als %1 Dateien und Ordner; nur die ersten wurden angesehen</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/logic/HistoryCsv.cpp" line="+54"/>
+        <source>the sessions file cannot be read at line %1: %2</source>
+        <translation>die Rundendatei kann in Zeile %1 nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the questions file cannot be read at line %1: %2</source>
+        <translation>die Fragendatei kann in Zeile %1 nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it has %1 columns</source>
+        <translation>sie hat %1 Spalten</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>„%1“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is out of range</source>
+        <translation>„%1“ liegt außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; is not one of A to D</source>
+        <translation>„%1“ ist keiner der Buchstaben A bis D</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; is not an operation</source>
+        <translation>„%1“ ist keine Rechenart</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&quot;%1&quot; is not an outcome</source>
+        <translation>„%1“ ist kein Ausgang einer Runde</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is not a time</source>
+        <translation>„%1“ ist kein Zeitpunkt</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; is neither yes nor no</source>
+        <translation>„%1“ ist weder yes noch no</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a pick</source>
+        <translation>„%1“ ist keine gewählte Antwort</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>it does not begin with Quorbel&apos;s header row</source>
+        <translation>sie beginnt nicht mit der Kopfzeile von Quorbel</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>it holds more than %1 sessions</source>
+        <translation>sie enthält mehr als %1 Runden</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>session %1 comes twice</source>
+        <translation>Runde %1 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it holds more than %1 questions</source>
+        <translation>sie enthält mehr als %1 Fragen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>session %1 is not in the sessions file</source>
+        <translation>Runde %1 steht nicht in der Rundendatei</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>session %1 has more than %2 questions</source>
+        <translation>Runde %1 hat mehr als %2 Fragen</translation>
+    </message>
+</context>
+<context>
     <name>FactState</name>
     <message>
         <location filename="../src/progress/FactStateLook.cpp" line="+31"/>
@@ -134,9 +331,362 @@
     </message>
 </context>
 <context>
+    <name>FileReading</name>
+    <message>
+        <location filename="../src/files/RegularFile.cpp" line="+17"/>
+        <source>%1 is not a regular file (%2)</source>
+        <translation>%1 ist keine gewöhnliche Datei (%2)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a symbolic link</source>
+        <translation>eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then what is said of it: why it is not read, or what of it was left out.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryColumns</name>
+    <message>
+        <location filename="../src/history/HistoryReader.cpp" line="+81"/>
+        <source>operation</source>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+484"/>
+        <source>tag</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <location line="-483"/>
+        <source>start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>end</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>smallest number</source>
+        <translation>kleinste Zahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>largest number</source>
+        <translation>größte Zahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>number of problems</source>
+        <translation>Anzahl der Aufgaben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>operations</source>
+        <translation>Rechenarten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>outcome</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+364"/>
+        <source>number of questions</source>
+        <translation>Anzahl der Fragen</translation>
+    </message>
+    <message>
+        <location line="-363"/>
+        <source>number right</source>
+        <translation>Anzahl richtig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>percentage</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>grade</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sentence</source>
+        <translation>Aufgabentext</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>first operand</source>
+        <translation>erste Zahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second operand</source>
+        <translation>zweite Zahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>right answer</source>
+        <translation>richtige Antwort</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>answer offered</source>
+        <translation>angebotene Antwort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>place of the right answer</source>
+        <translation>Platz der richtigen Antwort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time to NEXT QUESTION</source>
+        <translation>Zeit bis NEXT QUESTION</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>passing</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>pick&apos;s place</source>
+        <translation>Platz der Wahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s answer</source>
+        <translation>gewählte Antwort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s rightness</source>
+        <translation>Richtigkeit der Wahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s time</source>
+        <translation>Zeit der Wahl</translation>
+    </message>
+    <message>
+        <location line="+400"/>
+        <source>question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>id</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>session</source>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>pick&apos;s session</source>
+        <translation>Runde der Wahl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s question</source>
+        <translation>Frage der Wahl</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryReading</name>
+    <message>
+        <location line="-573"/>
+        <source>its %1 is not a whole number</source>
+        <translation>der Wert für „%1“ ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its %1 is beyond 32 bits</source>
+        <translation>der Wert für „%1“ passt nicht in 32 Bit</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>its %1 is neither yes nor no</source>
+        <translation>der Wert für „%1“ ist weder ja noch nein</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its %1 is not a text</source>
+        <translation>der Wert für „%1“ ist kein Text</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>its operation is numbered %1</source>
+        <translation>ihre Rechenart hat die Nummer %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>its operations are not any of the four</source>
+        <translation>ihre Rechenarten sind keine der vier</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>its outcome is none that Quorbel records</source>
+        <translation>ihr Ausgang ist keiner, den Quorbel aufzeichnet</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>it is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>it is not a history file (not an SQLite database)</source>
+        <translation>es ist keine Verlaufsdatei (keine SQLite-Datenbank)</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>reading it was cancelled</source>
+        <translation>das Lesen wurde abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reading it took longer than %1 s, more than any history of Quorbel&apos;s needs</source>
+        <translation>das Lesen dauerte länger als %1 s, länger, als ein Verlauf von Quorbel je braucht</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it holds a value larger than %1 KiB</source>
+        <translation>die Datei enthält einen Wert von mehr als %1 KiB</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>reading it needs more memory than there is</source>
+        <translation>zum Lesen wird mehr Arbeitsspeicher gebraucht, als vorhanden ist</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is damaged (%1)</source>
+        <translation>die Datei ist beschädigt (%1)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>it was replaced while it was being opened</source>
+        <translation>die Datei wurde beim Öffnen ersetzt</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the history has layout %1, this program reads layouts %2 to %3</source>
+        <translation>der Verlauf hat das Format %1, dieses Programm liest die Formate %2 bis %3</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>it cannot be opened</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>session %1: %2</source>
+        <translation>Runde %1: %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>it holds more than %1 sessions, more than Quorbel reads from one file</source>
+        <translation>die Datei enthält mehr als %1 Runden, mehr, als Quorbel aus einer Datei liest</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>it holds more questions than %1 sessions ask</source>
+        <translation>die Datei enthält mehr Fragen, als %1 Runden stellen</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>it has more than %1 questions</source>
+        <translation>sie hat mehr als %1 Fragen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+60"/>
+        <source>a question has more than %1 picks</source>
+        <translation>eine Frage hat mehr als %1 gewählte Antworten</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>the questions of this session are not as Quorbel writes them: %1</source>
+        <translation>die Fragen dieser Runde sind nicht so, wie Quorbel sie aufzeichnet: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>it holds more than %1 sessions</source>
+        <translation>die Datei enthält mehr als %1 Runden</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>its questions are not as Quorbel writes them: %1</source>
+        <translation>die Fragen darin sind nicht so, wie Quorbel sie aufzeichnet: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the child&apos;s name is not a text</source>
+        <translation>der Name des Kindes ist kein Text</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the practice setting is not a text</source>
+        <translation>die Übungseinstellung ist kein Text</translation>
+    </message>
+</context>
+<context>
     <name>Operation</name>
     <message>
-        <location line="-81"/>
+        <location filename="../src/progress/FactTexts.cpp" line="-81"/>
         <location filename="../src/progress/logic/TrendReading.cpp" line="+58"/>
         <source>addition</source>
         <translation>Addition</translation>
@@ -158,6 +708,29 @@
         <location filename="../src/progress/logic/TrendReading.cpp" line="+4"/>
         <source>division</source>
         <translation>Division</translation>
+    </message>
+</context>
+<context>
+    <name>OwnProfile</name>
+    <message>
+        <location filename="../src/progress/logic/OwnProfile.cpp" line="+48"/>
+        <source>another program is writing the history: try again in a moment</source>
+        <translation>ein anderes Programm schreibt gerade in den Verlauf: Versuchen Sie es gleich noch einmal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the disk that holds the history is full</source>
+        <translation>der Datenträger mit dem Verlauf ist voll</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the history cannot be written (%1)</source>
+        <translation>in den Verlauf kann nicht geschrieben werden (%1)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>there is no home folder to keep the history in</source>
+        <translation>es gibt keinen persönlichen Ordner, in dem der Verlauf liegen könnte</translation>
     </message>
 </context>
 <context>
@@ -480,9 +1053,123 @@
     </message>
 </context>
 <context>
+    <name>RecordChecks</name>
+    <message>
+        <location filename="../src/history/HistoryReader.cpp" line="-165"/>
+        <location filename="../src/history/RecordChecks.cpp" line="+114"/>
+        <source>its questions&apos; first picks hold values Quorbel does not write</source>
+        <translation>die erste Wahl ihrer Fragen enthält Werte, die Quorbel nicht schreibt</translation>
+    </message>
+    <message>
+        <location filename="../src/history/RecordChecks.cpp" line="-40"/>
+        <source>it has a result although it did not reach its results</source>
+        <translation>sie hat ein Ergebnis, obwohl sie nicht bis zu den Ergebnissen kam</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its result counts %1 questions</source>
+        <translation>ihr Ergebnis zählt %1 Fragen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its result has %1 of %2 questions right</source>
+        <translation>ihr Ergebnis hat %1 von %2 Fragen richtig</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its percentage %1 is not that of %2 of %3 questions right</source>
+        <translation>ihr Prozentwert %1 passt nicht zu %2 von %3 richtigen Fragen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>its grade %1 is none of A, B, C, D and F</source>
+        <translation>ihre Note %1 ist keine von A, B, C, D und F</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its time %1 ms is no session&apos;s</source>
+        <translation>ihre Dauer von %1 ms ist die keiner Runde</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>it has %1 questions</source>
+        <translation>sie hat %1 Fragen</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>its tag %1 is not one Quorbel gives a session</source>
+        <translation>ihre Kennung %1 ist keine, die Quorbel einer Runde gibt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its start or end is not a time between 1970 and 2100</source>
+        <translation>ihr Beginn oder Ende ist kein Zeitpunkt zwischen 1970 und 2100</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its numbers %1 to %2 are beyond what Quorbel asks</source>
+        <translation>ihre Zahlen %1 bis %2 gehen über das hinaus, was Quorbel fragt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its name is not a text of at most %1 characters</source>
+        <translation>ihr Name ist kein Text von höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>a question is numbered %1</source>
+        <translation>eine Frage hat die Nummer %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 is not a text of 1 to %2 characters</source>
+        <translation>Frage %1 ist kein Text von 1 bis %2 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>question %1 has no operation or no place for its answer</source>
+        <translation>Frage %1 hat keine Rechenart oder keinen Platz für ihre Antwort</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 does not offer its right answer where it says it is</source>
+        <translation>Frage %1 bietet ihre richtige Antwort nicht dort an, wo sie sein soll</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 has %2 picks</source>
+        <translation>Frage %1 hat %2 gewählte Antworten</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>question %1 has a pick that is not one of its answers, or not in its time</source>
+        <translation>Frage %1 hat eine gewählte Antwort, die keine ihrer Antworten ist oder nicht in ihrer Zeit liegt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>question %1 was moved on from in a way Quorbel does not record</source>
+        <translation>bei Frage %1 wurde auf eine Weise weitergemacht, die Quorbel nicht aufzeichnet</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>a notice is not a text of 1 to %1 characters</source>
+        <translation>ein Hinweis ist kein Text von 1 bis %1 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the child&apos;s name %1 is not a line of 1 to %2 characters without spaces around it</source>
+        <translation>der Name des Kindes %1 ist keine Zeile von 1 bis %2 Zeichen ohne Leerzeichen am Anfang und Ende</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the practice setting %1 is not a line of 1 to %2 characters</source>
+        <translation>die Übungseinstellung %1 ist keine Zeile von 1 bis %2 Zeichen</translation>
+    </message>
+</context>
+<context>
     <name>SessionTableModel</name>
     <message>
-        <location line="-17"/>
+        <location filename="../src/progress/ProgressLanguage.cpp" line="-17"/>
         <source>%1%</source>
         <extracomment>A session&apos;s percentage right at the first pick, two decimals: &quot;66.67%&quot;.</extracomment>
         <translation>%1 %</translation>
@@ -1206,7 +1893,7 @@
 <context>
     <name>quorbel::progress::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/ProgressWindow.cpp" line="+118"/>
+        <location filename="../src/progress/ProgressWindow.cpp" line="+119"/>
         <source>Reading files… %p%</source>
         <translation>Dateien werden gelesen… %p%</translation>
     </message>
@@ -1538,7 +2225,7 @@
         <translation>Der Verlauf dieses Benutzerkontos wird noch gelesen: Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>the history did not answer within %1 s</source>
         <translation>der Verlauf hat nicht innerhalb von %1 s geantwortet</translation>
     </message>

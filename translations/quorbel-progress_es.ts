@@ -2,6 +2,203 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ClassFiles</name>
+    <message>
+        <location filename="../src/progress/logic/ClassFileReading.cpp" line="+64"/>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1; %2</source>
+        <extracomment>One part of a list of reasons, then the next.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>%n session was left out, as Quorbel does not write such sessions</source>
+        <translation>
+            <numerusform>Se ha dejado fuera %n ronda, porque Quorbel no registra rondas así</numerusform>
+            <numerusform>Se han dejado fuera %n rondas, porque Quorbel no registra rondas así</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n sessions were left out, as Quorbel does not write such sessions</source>
+        <translation>
+            <numerusform>Se ha dejado fuera %n ronda, porque Quorbel no registra rondas así</numerusform>
+            <numerusform>Se han dejado fuera %n rondas, porque Quorbel no registra rondas así</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1, and was passed over</source>
+        <translation>%1; el valor se ha pasado por alto</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the name of a sessions file holds &quot;sessions&quot;, and its questions file&apos;s &quot;questions&quot;</source>
+        <translation>el nombre de un archivo de rondas contiene «sessions», y el de su archivo de preguntas, «questions»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>its questions file cannot be read: %1</source>
+        <translation>no se puede leer su archivo de preguntas: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>with its questions file it is %1, more than the %2 Quorbel reads of one export</source>
+        <translation>con su archivo de preguntas ocupa %1, más de los %2 que Quorbel lee de una exportación</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>no Quorbel history and no CSV export of one was found in it</source>
+        <translation>no se ha encontrado en ella ningún historial de Quorbel ni ninguna exportación CSV de uno</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>reading it needs more memory than there is</source>
+        <translation>leerlo requiere más memoria de la que hay</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/progress/logic/ClassFolder.cpp" line="+96"/>
+        <source>%n link was not followed (a class&apos;s files are taken where they lie)</source>
+        <translation>
+            <numerusform>No se ha seguido %n enlace (los archivos de una clase se toman donde están)</numerusform>
+            <numerusform>No se han seguido %n enlaces (los archivos de una clase se toman donde están)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n links were not followed (a class&apos;s files are taken where they lie)</source>
+        <translation>
+            <numerusform>No se ha seguido %n enlace (los archivos de una clase se toman donde están)</numerusform>
+            <numerusform>No se han seguido %n enlaces (los archivos de una clase se toman donde están)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n folder was not looked into, more than %1 folders down</source>
+        <translation>
+            <numerusform>No se ha examinado %n carpeta, a más de %1 carpetas de profundidad</numerusform>
+            <numerusform>No se han examinado %n carpetas, a más de %1 carpetas de profundidad</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n folders were not looked into, more than %1 folders down</source>
+        <translation>
+            <numerusform>No se ha examinado %n carpeta, a más de %1 carpetas de profundidad</numerusform>
+            <numerusform>No se han examinado %n carpetas, a más de %1 carpetas de profundidad</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it holds more than %1 histories and exports; the first %2 by name are read</source>
+        <translation>contiene más de %1 historiales y exportaciones; se leen los %2 primeros por nombre</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it holds more than %1 files and folders; only the first were looked at</source>
+        <translation>contiene más de %1 archivos y carpetas; solo se han examinado los primeros</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/logic/HistoryCsv.cpp" line="+54"/>
+        <source>the sessions file cannot be read at line %1: %2</source>
+        <translation>no se puede leer el archivo de rondas en la línea %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the questions file cannot be read at line %1: %2</source>
+        <translation>no se puede leer el archivo de preguntas en la línea %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it has %1 columns</source>
+        <translation>tiene %1 columnas</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«%1» no es un número</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is out of range</source>
+        <translation>«%1» está fuera del intervalo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; is not one of A to D</source>
+        <translation>«%1» no es ninguna de las letras de la A a la D</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; is not an operation</source>
+        <translation>«%1» no es una operación</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&quot;%1&quot; is not an outcome</source>
+        <translation>«%1» no es un resultado de ronda</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is not a time</source>
+        <translation>«%1» no es una fecha y hora</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; is neither yes nor no</source>
+        <translation>«%1» no es ni yes ni no</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a pick</source>
+        <translation>«%1» no es una respuesta elegida</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>it does not begin with Quorbel&apos;s header row</source>
+        <translation>no empieza con la fila de encabezado de Quorbel</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>it holds more than %1 sessions</source>
+        <translation>contiene más de %1 rondas</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>session %1 comes twice</source>
+        <translation>la ronda %1 aparece dos veces</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it holds more than %1 questions</source>
+        <translation>contiene más de %1 preguntas</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>session %1 is not in the sessions file</source>
+        <translation>la ronda %1 no está en el archivo de rondas</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>session %1 has more than %2 questions</source>
+        <translation>la ronda %1 tiene más de %2 preguntas</translation>
+    </message>
+</context>
+<context>
     <name>FactState</name>
     <message>
         <location filename="../src/progress/FactStateLook.cpp" line="+31"/>
@@ -134,9 +331,362 @@
     </message>
 </context>
 <context>
+    <name>FileReading</name>
+    <message>
+        <location filename="../src/files/RegularFile.cpp" line="+17"/>
+        <source>%1 is not a regular file (%2)</source>
+        <translation>%1 no es un archivo normal (%2)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a symbolic link</source>
+        <translation>un enlace simbólico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then what is said of it: why it is not read, or what of it was left out.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryColumns</name>
+    <message>
+        <location filename="../src/history/HistoryReader.cpp" line="+81"/>
+        <source>operation</source>
+        <translation>operación</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+484"/>
+        <source>tag</source>
+        <translation>identificador</translation>
+    </message>
+    <message>
+        <location line="-483"/>
+        <source>start</source>
+        <translation>inicio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>end</source>
+        <translation>final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>smallest number</source>
+        <translation>número más pequeño</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>largest number</source>
+        <translation>número más grande</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>number of problems</source>
+        <translation>número de problemas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>operations</source>
+        <translation>operaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>outcome</source>
+        <translation>resultado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+364"/>
+        <source>number of questions</source>
+        <translation>número de preguntas</translation>
+    </message>
+    <message>
+        <location line="-363"/>
+        <source>number right</source>
+        <translation>número de aciertos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>percentage</source>
+        <translation>porcentaje</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>grade</source>
+        <translation>nota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time</source>
+        <translation>duración</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>number</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sentence</source>
+        <translation>enunciado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>first operand</source>
+        <translation>primer número</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second operand</source>
+        <translation>segundo número</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>right answer</source>
+        <translation>respuesta correcta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>answer offered</source>
+        <translation>respuesta ofrecida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>place of the right answer</source>
+        <translation>lugar de la respuesta correcta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time to NEXT QUESTION</source>
+        <translation>tiempo hasta NEXT QUESTION</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>passing</source>
+        <translation>salto</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>pick&apos;s place</source>
+        <translation>lugar de la elección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s answer</source>
+        <translation>respuesta elegida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s rightness</source>
+        <translation>acierto de la elección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s time</source>
+        <translation>tiempo de la elección</translation>
+    </message>
+    <message>
+        <location line="+400"/>
+        <source>question</source>
+        <translation>pregunta</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>id</source>
+        <translation>clave</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>session</source>
+        <translation>ronda</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>pick&apos;s session</source>
+        <translation>ronda de la elección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s question</source>
+        <translation>pregunta de la elección</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryReading</name>
+    <message>
+        <location line="-573"/>
+        <source>its %1 is not a whole number</source>
+        <translation>el valor de «%1» no es un número entero</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its %1 is beyond 32 bits</source>
+        <translation>el valor de «%1» no cabe en 32 bits</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>its %1 is neither yes nor no</source>
+        <translation>el valor de «%1» no es ni sí ni no</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its %1 is not a text</source>
+        <translation>el valor de «%1» no es un texto</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>its operation is numbered %1</source>
+        <translation>su operación tiene el número %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>its operations are not any of the four</source>
+        <translation>sus operaciones no son ninguna de las cuatro</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>its outcome is none that Quorbel records</source>
+        <translation>su resultado no es ninguno de los que registra Quorbel</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>it is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>it is not a history file (not an SQLite database)</source>
+        <translation>no es un archivo de historial (no es una base de datos SQLite)</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>reading it was cancelled</source>
+        <translation>se ha cancelado la lectura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reading it took longer than %1 s, more than any history of Quorbel&apos;s needs</source>
+        <translation>la lectura ha tardado más de %1 s, más de lo que necesita cualquier historial de Quorbel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it holds a value larger than %1 KiB</source>
+        <translation>el archivo contiene un valor de más de %1 KiB</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>reading it needs more memory than there is</source>
+        <translation>leerlo requiere más memoria de la que hay</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is damaged (%1)</source>
+        <translation>el archivo está dañado (%1)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>it was replaced while it was being opened</source>
+        <translation>el archivo se ha sustituido mientras se abría</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the history has layout %1, this program reads layouts %2 to %3</source>
+        <translation>el historial tiene el formato %1; este programa lee los formatos %2 a %3</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>it cannot be opened</source>
+        <translation>no se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>session %1: %2</source>
+        <translation>ronda %1: %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>it holds more than %1 sessions, more than Quorbel reads from one file</source>
+        <translation>el archivo contiene más de %1 rondas, más de las que Quorbel lee de un archivo</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>it holds more questions than %1 sessions ask</source>
+        <translation>el archivo contiene más preguntas de las que plantean %1 rondas</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>it has more than %1 questions</source>
+        <translation>tiene más de %1 preguntas</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+60"/>
+        <source>a question has more than %1 picks</source>
+        <translation>una pregunta tiene más de %1 respuestas elegidas</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>the questions of this session are not as Quorbel writes them: %1</source>
+        <translation>las preguntas de esta ronda no son como las registra Quorbel: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>it holds more than %1 sessions</source>
+        <translation>el archivo contiene más de %1 rondas</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>its questions are not as Quorbel writes them: %1</source>
+        <translation>sus preguntas no son como las registra Quorbel: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the child&apos;s name is not a text</source>
+        <translation>el nombre del niño no es un texto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the practice setting is not a text</source>
+        <translation>el ajuste de la práctica no es un texto</translation>
+    </message>
+</context>
+<context>
     <name>Operation</name>
     <message>
-        <location line="-81"/>
+        <location filename="../src/progress/FactTexts.cpp" line="-81"/>
         <location filename="../src/progress/logic/TrendReading.cpp" line="+58"/>
         <source>addition</source>
         <translation>suma</translation>
@@ -158,6 +708,29 @@
         <location filename="../src/progress/logic/TrendReading.cpp" line="+4"/>
         <source>division</source>
         <translation>división</translation>
+    </message>
+</context>
+<context>
+    <name>OwnProfile</name>
+    <message>
+        <location filename="../src/progress/logic/OwnProfile.cpp" line="+48"/>
+        <source>another program is writing the history: try again in a moment</source>
+        <translation>otro programa está escribiendo en el historial: inténtelo de nuevo en un momento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the disk that holds the history is full</source>
+        <translation>el disco que contiene el historial está lleno</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the history cannot be written (%1)</source>
+        <translation>no se puede escribir en el historial (%1)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>there is no home folder to keep the history in</source>
+        <translation>no hay una carpeta personal donde guardar el historial</translation>
     </message>
 </context>
 <context>
@@ -480,9 +1053,123 @@
     </message>
 </context>
 <context>
+    <name>RecordChecks</name>
+    <message>
+        <location filename="../src/history/HistoryReader.cpp" line="-165"/>
+        <location filename="../src/history/RecordChecks.cpp" line="+114"/>
+        <source>its questions&apos; first picks hold values Quorbel does not write</source>
+        <translation>las primeras elecciones de sus preguntas contienen valores que Quorbel no escribe</translation>
+    </message>
+    <message>
+        <location filename="../src/history/RecordChecks.cpp" line="-40"/>
+        <source>it has a result although it did not reach its results</source>
+        <translation>tiene un resultado aunque no llegó a los resultados</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its result counts %1 questions</source>
+        <translation>su resultado cuenta %1 preguntas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its result has %1 of %2 questions right</source>
+        <translation>su resultado tiene %1 de %2 preguntas bien</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its percentage %1 is not that of %2 of %3 questions right</source>
+        <translation>su porcentaje %1 no es el de %2 de %3 preguntas bien</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>its grade %1 is none of A, B, C, D and F</source>
+        <translation>su nota %1 no es ninguna de A, B, C, D y F</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its time %1 ms is no session&apos;s</source>
+        <translation>su duración de %1 ms no es la de ninguna ronda</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>it has %1 questions</source>
+        <translation>tiene %1 preguntas</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>its tag %1 is not one Quorbel gives a session</source>
+        <translation>su identificador %1 no es de los que Quorbel da a una ronda</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its start or end is not a time between 1970 and 2100</source>
+        <translation>su inicio o su final no es una fecha entre 1970 y 2100</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its numbers %1 to %2 are beyond what Quorbel asks</source>
+        <translation>sus números del %1 al %2 van más allá de lo que pregunta Quorbel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its name is not a text of at most %1 characters</source>
+        <translation>su nombre no es un texto de como mucho %1 caracteres</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>a question is numbered %1</source>
+        <translation>una pregunta tiene el número %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 is not a text of 1 to %2 characters</source>
+        <translation>la pregunta %1 no es un texto de 1 a %2 caracteres</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>question %1 has no operation or no place for its answer</source>
+        <translation>la pregunta %1 no tiene operación o no tiene lugar para su respuesta</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 does not offer its right answer where it says it is</source>
+        <translation>la pregunta %1 no ofrece su respuesta correcta donde dice que está</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 has %2 picks</source>
+        <translation>la pregunta %1 tiene %2 respuestas elegidas</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>question %1 has a pick that is not one of its answers, or not in its time</source>
+        <translation>la pregunta %1 tiene una elección que no es una de sus respuestas, o que no está en su tiempo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>question %1 was moved on from in a way Quorbel does not record</source>
+        <translation>de la pregunta %1 se pasó a la siguiente de una forma que Quorbel no registra</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>a notice is not a text of 1 to %1 characters</source>
+        <translation>un aviso no es un texto de 1 a %1 caracteres</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the child&apos;s name %1 is not a line of 1 to %2 characters without spaces around it</source>
+        <translation>el nombre del niño %1 no es una línea de 1 a %2 caracteres sin espacios alrededor</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the practice setting %1 is not a line of 1 to %2 characters</source>
+        <translation>el ajuste de la práctica %1 no es una línea de 1 a %2 caracteres</translation>
+    </message>
+</context>
+<context>
     <name>SessionTableModel</name>
     <message>
-        <location line="-17"/>
+        <location filename="../src/progress/ProgressLanguage.cpp" line="-17"/>
         <source>%1%</source>
         <extracomment>A session&apos;s percentage right at the first pick, two decimals: &quot;66.67%&quot;.</extracomment>
         <translation>%1 %</translation>
@@ -1206,7 +1893,7 @@
 <context>
     <name>quorbel::progress::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/ProgressWindow.cpp" line="+118"/>
+        <location filename="../src/progress/ProgressWindow.cpp" line="+119"/>
         <source>Reading files… %p%</source>
         <translation>Leyendo archivos… %p%</translation>
     </message>
@@ -1538,7 +2225,7 @@
         <translation>El historial de esta cuenta todavía se está leyendo: inténtelo de nuevo dentro de un momento.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>the history did not answer within %1 s</source>
         <translation>el historial no respondió en %1 s</translation>
     </message>

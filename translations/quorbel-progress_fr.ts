@@ -2,6 +2,203 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ClassFiles</name>
+    <message>
+        <location filename="../src/progress/logic/ClassFileReading.cpp" line="+64"/>
+        <source>%1 MiB</source>
+        <translation>%1 Mio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 KiB</source>
+        <translation>%1 Kio</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1; %2</source>
+        <extracomment>One part of a list of reasons, then the next.</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>%n session was left out, as Quorbel does not write such sessions</source>
+        <translation>
+            <numerusform>%n partie a été écartée, car Quorbel n&apos;enregistre pas de telles parties</numerusform>
+            <numerusform>%n parties ont été écartées, car Quorbel n&apos;enregistre pas de telles parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n sessions were left out, as Quorbel does not write such sessions</source>
+        <translation>
+            <numerusform>%n partie a été écartée, car Quorbel n&apos;enregistre pas de telles parties</numerusform>
+            <numerusform>%n parties ont été écartées, car Quorbel n&apos;enregistre pas de telles parties</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1, and was passed over</source>
+        <translation>%1&#xa0;; la valeur a été ignorée</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the name of a sessions file holds &quot;sessions&quot;, and its questions file&apos;s &quot;questions&quot;</source>
+        <translation>le nom d&apos;un fichier de parties contient «&#xa0;sessions&#xa0;», celui de son fichier de questions «&#xa0;questions&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>its questions file cannot be read: %1</source>
+        <translation>son fichier de questions ne peut pas être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>with its questions file it is %1, more than the %2 Quorbel reads of one export</source>
+        <translation>avec son fichier de questions, il fait %1, plus que les %2 que Quorbel lit d&apos;un export</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>no Quorbel history and no CSV export of one was found in it</source>
+        <translation>aucun historique de Quorbel ni aucun export CSV d&apos;historique n&apos;y a été trouvé</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>reading it needs more memory than there is</source>
+        <translation>sa lecture demande plus de mémoire qu&apos;il n&apos;y en a</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/progress/logic/ClassFolder.cpp" line="+96"/>
+        <source>%n link was not followed (a class&apos;s files are taken where they lie)</source>
+        <translation>
+            <numerusform>%n lien n&apos;a pas été suivi (les fichiers d&apos;une classe sont pris là où ils se trouvent)</numerusform>
+            <numerusform>%n liens n&apos;ont pas été suivis (les fichiers d&apos;une classe sont pris là où ils se trouvent)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n links were not followed (a class&apos;s files are taken where they lie)</source>
+        <translation>
+            <numerusform>%n lien n&apos;a pas été suivi (les fichiers d&apos;une classe sont pris là où ils se trouvent)</numerusform>
+            <numerusform>%n liens n&apos;ont pas été suivis (les fichiers d&apos;une classe sont pris là où ils se trouvent)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n folder was not looked into, more than %1 folders down</source>
+        <translation>
+            <numerusform>%n dossier n&apos;a pas été parcouru, à plus de %1 dossiers de profondeur</numerusform>
+            <numerusform>%n dossiers n&apos;ont pas été parcourus, à plus de %1 dossiers de profondeur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n folders were not looked into, more than %1 folders down</source>
+        <translation>
+            <numerusform>%n dossier n&apos;a pas été parcouru, à plus de %1 dossiers de profondeur</numerusform>
+            <numerusform>%n dossiers n&apos;ont pas été parcourus, à plus de %1 dossiers de profondeur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it holds more than %1 histories and exports; the first %2 by name are read</source>
+        <translation>il contient plus de %1 historiques et exports&#xa0;; les %2 premiers dans l&apos;ordre des noms sont lus</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it holds more than %1 files and folders; only the first were looked at</source>
+        <translation>il contient plus de %1 fichiers et dossiers&#xa0;; seuls les premiers ont été examinés</translation>
+    </message>
+    <message>
+        <location filename="../src/progress/logic/HistoryCsv.cpp" line="+54"/>
+        <source>the sessions file cannot be read at line %1: %2</source>
+        <translation>le fichier des parties ne peut pas être lu à la ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the questions file cannot be read at line %1: %2</source>
+        <translation>le fichier des questions ne peut pas être lu à la ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>it has %1 columns</source>
+        <translation>elle a %1 colonnes</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&quot;%1&quot; is not a number</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is out of range</source>
+        <translation>«&#xa0;%1&#xa0;» est hors limites</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; is not one of A to D</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est aucune des lettres A à D</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; is not an operation</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une opération</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>&quot;%1&quot; is not an outcome</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une issue de partie</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is not a time</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date et heure</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; is neither yes nor no</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est ni yes ni no</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&quot;%1&quot; is not a pick</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une réponse choisie</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>it does not begin with Quorbel&apos;s header row</source>
+        <translation>il ne commence pas par la ligne d&apos;en-tête de Quorbel</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>it holds more than %1 sessions</source>
+        <translation>il contient plus de %1 parties</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>session %1 comes twice</source>
+        <translation>la partie %1 figure deux fois</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>it holds more than %1 questions</source>
+        <translation>il contient plus de %1 questions</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>session %1 is not in the sessions file</source>
+        <translation>la partie %1 ne figure pas dans le fichier des parties</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>session %1 has more than %2 questions</source>
+        <translation>la partie %1 a plus de %2 questions</translation>
+    </message>
+</context>
+<context>
     <name>FactState</name>
     <message>
         <location filename="../src/progress/FactStateLook.cpp" line="+31"/>
@@ -134,9 +331,362 @@
     </message>
 </context>
 <context>
+    <name>FileReading</name>
+    <message>
+        <location filename="../src/files/RegularFile.cpp" line="+17"/>
+        <source>%1 is not a regular file (%2)</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire (%2)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a symbolic link</source>
+        <translation>un lien symbolique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not a file</source>
+        <translation>pas un fichier</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: %2</source>
+        <extracomment>A file&apos;s name, then what is said of it: why it is not read, or what of it was left out.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryColumns</name>
+    <message>
+        <location filename="../src/history/HistoryReader.cpp" line="+81"/>
+        <source>operation</source>
+        <translation>opération</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <location line="+484"/>
+        <source>tag</source>
+        <translation>identifiant</translation>
+    </message>
+    <message>
+        <location line="-483"/>
+        <source>start</source>
+        <translation>début</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>end</source>
+        <translation>fin</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>smallest number</source>
+        <translation>plus petit nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>largest number</source>
+        <translation>plus grand nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>number of problems</source>
+        <translation>nombre de problèmes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>operations</source>
+        <translation>opérations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>outcome</source>
+        <translation>issue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+364"/>
+        <source>number of questions</source>
+        <translation>nombre de questions</translation>
+    </message>
+    <message>
+        <location line="-363"/>
+        <source>number right</source>
+        <translation>nombre de bonnes réponses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>percentage</source>
+        <translation>pourcentage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>grade</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time</source>
+        <translation>durée</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>number</source>
+        <translation>numéro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sentence</source>
+        <translation>énoncé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>first operand</source>
+        <translation>premier nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>second operand</source>
+        <translation>second nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>right answer</source>
+        <translation>bonne réponse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>answer offered</source>
+        <translation>réponse proposée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>place of the right answer</source>
+        <translation>place de la bonne réponse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time to NEXT QUESTION</source>
+        <translation>temps avant NEXT QUESTION</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>passing</source>
+        <translation>passage</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>pick&apos;s place</source>
+        <translation>place du choix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s answer</source>
+        <translation>réponse choisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s rightness</source>
+        <translation>justesse du choix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s time</source>
+        <translation>temps du choix</translation>
+    </message>
+    <message>
+        <location line="+400"/>
+        <source>question</source>
+        <translation>question</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>id</source>
+        <translation>clé</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>session</source>
+        <translation>partie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>pick&apos;s session</source>
+        <translation>partie du choix</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pick&apos;s question</source>
+        <translation>question du choix</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryReading</name>
+    <message>
+        <location line="-573"/>
+        <source>its %1 is not a whole number</source>
+        <translation>la valeur «&#xa0;%1&#xa0;» n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its %1 is beyond 32 bits</source>
+        <translation>la valeur «&#xa0;%1&#xa0;» dépasse 32&#xa0;bits</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>its %1 is neither yes nor no</source>
+        <translation>la valeur «&#xa0;%1&#xa0;» n&apos;est ni oui ni non</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>its %1 is not a text</source>
+        <translation>la valeur «&#xa0;%1&#xa0;» n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>its operation is numbered %1</source>
+        <translation>son opération porte le numéro %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>its operations are not any of the four</source>
+        <translation>ses opérations ne sont aucune des quatre</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>its outcome is none that Quorbel records</source>
+        <translation>son issue n&apos;est aucune de celles qu&apos;enregistre Quorbel</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>it is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>it is not a history file (not an SQLite database)</source>
+        <translation>ce n&apos;est pas un fichier d&apos;historique (pas une base de données SQLite)</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>reading it was cancelled</source>
+        <translation>la lecture a été annulée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>reading it took longer than %1 s, more than any history of Quorbel&apos;s needs</source>
+        <translation>la lecture a pris plus de %1&#xa0;s, plus qu&apos;il n&apos;en faut pour tout historique de Quorbel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>it holds a value larger than %1 KiB</source>
+        <translation>le fichier contient une valeur de plus de %1&#xa0;Kio</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>reading it needs more memory than there is</source>
+        <translation>sa lecture demande plus de mémoire qu&apos;il n&apos;y en a</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is damaged (%1)</source>
+        <translation>le fichier est endommagé (%1)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>it was replaced while it was being opened</source>
+        <translation>le fichier a été remplacé pendant son ouverture</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>the history has layout %1, this program reads layouts %2 to %3</source>
+        <translation>l&apos;historique est au format %1, ce programme lit les formats %2 à %3</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>it cannot be opened</source>
+        <translation>le fichier ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>session %1: %2</source>
+        <translation>partie %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>it holds more than %1 sessions, more than Quorbel reads from one file</source>
+        <translation>le fichier contient plus de %1 parties, plus que Quorbel n&apos;en lit d&apos;un seul fichier</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>it holds more questions than %1 sessions ask</source>
+        <translation>le fichier contient plus de questions que %1 parties n&apos;en posent</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>it has more than %1 questions</source>
+        <translation>elle a plus de %1 questions</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+60"/>
+        <source>a question has more than %1 picks</source>
+        <translation>une question a plus de %1 réponses choisies</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>the questions of this session are not as Quorbel writes them: %1</source>
+        <translation>les questions de cette partie ne sont pas telles que Quorbel les enregistre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>it holds more than %1 sessions</source>
+        <translation>le fichier contient plus de %1 parties</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>its questions are not as Quorbel writes them: %1</source>
+        <translation>ses questions ne sont pas telles que Quorbel les enregistre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the child&apos;s name is not a text</source>
+        <translation>le nom de l&apos;enfant n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the practice setting is not a text</source>
+        <translation>le réglage de l&apos;entraînement n&apos;est pas un texte</translation>
+    </message>
+</context>
+<context>
     <name>Operation</name>
     <message>
-        <location line="-81"/>
+        <location filename="../src/progress/FactTexts.cpp" line="-81"/>
         <location filename="../src/progress/logic/TrendReading.cpp" line="+58"/>
         <source>addition</source>
         <translation>addition</translation>
@@ -158,6 +708,29 @@
         <location filename="../src/progress/logic/TrendReading.cpp" line="+4"/>
         <source>division</source>
         <translation>division</translation>
+    </message>
+</context>
+<context>
+    <name>OwnProfile</name>
+    <message>
+        <location filename="../src/progress/logic/OwnProfile.cpp" line="+48"/>
+        <source>another program is writing the history: try again in a moment</source>
+        <translation>un autre programme est en train d&apos;écrire dans l&apos;historique&#xa0;: réessayez dans un instant</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the disk that holds the history is full</source>
+        <translation>le disque qui contient l&apos;historique est plein</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the history cannot be written (%1)</source>
+        <translation>l&apos;historique ne peut pas être écrit (%1)</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>there is no home folder to keep the history in</source>
+        <translation>il n&apos;y a pas de dossier personnel où conserver l&apos;historique</translation>
     </message>
 </context>
 <context>
@@ -480,9 +1053,123 @@
     </message>
 </context>
 <context>
+    <name>RecordChecks</name>
+    <message>
+        <location filename="../src/history/HistoryReader.cpp" line="-165"/>
+        <location filename="../src/history/RecordChecks.cpp" line="+114"/>
+        <source>its questions&apos; first picks hold values Quorbel does not write</source>
+        <translation>les premiers choix de ses questions contiennent des valeurs que Quorbel n&apos;écrit pas</translation>
+    </message>
+    <message>
+        <location filename="../src/history/RecordChecks.cpp" line="-40"/>
+        <source>it has a result although it did not reach its results</source>
+        <translation>elle a un résultat alors qu&apos;elle n&apos;est pas allée jusqu&apos;aux résultats</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its result counts %1 questions</source>
+        <translation>son résultat compte %1 questions</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its result has %1 of %2 questions right</source>
+        <translation>son résultat compte %1 questions justes sur %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>its percentage %1 is not that of %2 of %3 questions right</source>
+        <translation>son pourcentage %1 n&apos;est pas celui de %2 questions justes sur %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>its grade %1 is none of A, B, C, D and F</source>
+        <translation>sa note %1 n&apos;est ni A, ni B, ni C, ni D, ni F</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>its time %1 ms is no session&apos;s</source>
+        <translation>sa durée de %1&#xa0;ms n&apos;est celle d&apos;aucune partie</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>it has %1 questions</source>
+        <translation>elle a %1 questions</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>its tag %1 is not one Quorbel gives a session</source>
+        <translation>son identifiant %1 n&apos;est pas de ceux que Quorbel donne à une partie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its start or end is not a time between 1970 and 2100</source>
+        <translation>son début ou sa fin n&apos;est pas une date entre 1970 et 2100</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its numbers %1 to %2 are beyond what Quorbel asks</source>
+        <translation>ses nombres de %1 à %2 dépassent ce que Quorbel demande</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>its name is not a text of at most %1 characters</source>
+        <translation>son nom n&apos;est pas un texte d&apos;au plus %1 caractères</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>a question is numbered %1</source>
+        <translation>une question porte le numéro %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 is not a text of 1 to %2 characters</source>
+        <translation>la question %1 n&apos;est pas un texte de 1 à %2 caractères</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>question %1 has no operation or no place for its answer</source>
+        <translation>la question %1 n&apos;a pas d&apos;opération ou pas de place pour sa réponse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 does not offer its right answer where it says it is</source>
+        <translation>la question %1 ne propose pas sa bonne réponse là où elle dit qu&apos;elle est</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>question %1 has %2 picks</source>
+        <translation>la question %1 a %2 réponses choisies</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>question %1 has a pick that is not one of its answers, or not in its time</source>
+        <translation>la question %1 a un choix qui n&apos;est pas l&apos;une de ses réponses, ou pas dans son temps</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>question %1 was moved on from in a way Quorbel does not record</source>
+        <translation>la question %1 a été quittée d&apos;une façon que Quorbel n&apos;enregistre pas</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>a notice is not a text of 1 to %1 characters</source>
+        <translation>un avis n&apos;est pas un texte de 1 à %1 caractères</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the child&apos;s name %1 is not a line of 1 to %2 characters without spaces around it</source>
+        <translation>le nom de l&apos;enfant %1 n&apos;est pas une ligne de 1 à %2 caractères sans espace autour</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>the practice setting %1 is not a line of 1 to %2 characters</source>
+        <translation>le réglage de l&apos;entraînement %1 n&apos;est pas une ligne de 1 à %2 caractères</translation>
+    </message>
+</context>
+<context>
     <name>SessionTableModel</name>
     <message>
-        <location line="-17"/>
+        <location filename="../src/progress/ProgressLanguage.cpp" line="-17"/>
         <source>%1%</source>
         <extracomment>A session&apos;s percentage right at the first pick, two decimals: &quot;66.67%&quot;.</extracomment>
         <translation>%1&#xa0;%</translation>
@@ -1206,7 +1893,7 @@
 <context>
     <name>quorbel::progress::ProgressWindow</name>
     <message>
-        <location filename="../src/progress/ProgressWindow.cpp" line="+118"/>
+        <location filename="../src/progress/ProgressWindow.cpp" line="+119"/>
         <source>Reading files… %p%</source>
         <translation>Lecture des fichiers… %p%</translation>
     </message>
@@ -1538,7 +2225,7 @@
         <translation>L&apos;historique de ce compte est encore en cours de lecture&#xa0;: réessayez dans un instant.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>the history did not answer within %1 s</source>
         <translation>l&apos;historique n&apos;a pas répondu en %1 s</translation>
     </message>

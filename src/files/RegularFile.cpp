@@ -12,30 +12,43 @@ namespace quorbel::files {
 
 namespace {
 
-std::string notRegular(const std::filesystem::path& file, unsigned mode)
+UserText notRegular(const std::filesystem::path& file, unsigned mode)
 {
-    return file.string() + " is not a regular file (" + kindOfFile(mode) + ")";
+    return UserText(QUORBEL_TEXT("FileReading", "%1 is not a regular file (%2)"))
+        .arg(file.string())
+        .arg(kindOfFile(mode));
 }
 
 } // namespace
 
-std::string kindOfFile(unsigned mode)
+UserText kindOfFile(unsigned mode)
 {
     switch (mode & S_IFMT) {
     case S_IFIFO:
-        return "a named pipe";
+        return QUORBEL_TEXT("FileReading", "a named pipe");
     case S_IFDIR:
-        return "a folder";
+        return QUORBEL_TEXT("FileReading", "a folder");
     case S_IFCHR:
     case S_IFBLK:
-        return "a device";
+        return QUORBEL_TEXT("FileReading", "a device");
     case S_IFSOCK:
-        return "a socket";
+        return QUORBEL_TEXT("FileReading", "a socket");
     case S_IFLNK:
-        return "a symbolic link";
+        return QUORBEL_TEXT("FileReading", "a symbolic link");
     default:
-        return "not a file";
+        return QUORBEL_TEXT("FileReading", "not a file");
     }
+}
+
+UserText aboutFile(const std::filesystem::path& file, UserText said)
+{
+    //: A file's name, then what is said of it: why it is not read, or what of it was left out.
+    return UserText(QUORBEL_TEXT("FileReading", "%1: %2")).arg(file.string()).arg(std::move(said));
+}
+
+UserText unreadableFile(const std::filesystem::path& file, int error)
+{
+    return aboutFile(file, UserText::verbatim(std::strerror(error)));
 }
 
 RegularFile::RegularFile(const std::filesystem::path& file)
@@ -43,12 +56,12 @@ RegularFile::RegularFile(const std::filesystem::path& file)
     // O_NONBLOCK: opening a named pipe for reading would otherwise wait for a writer, for ever.
     descriptor_ = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor_ < 0) {
-        refusal_ = file.string() + ": " + std::strerror(errno);
+        refusal_ = unreadableFile(file, errno);
         return;
     }
     struct stat status {};
     if (::fstat(descriptor_, &status) != 0) {
-        refusal_ = file.string() + ": " + std::strerror(errno);
+        refusal_ = unreadableFile(file, errno);
     } else if (!S_ISREG(status.st_mode)) {
         refusal_ = notRegular(file, status.st_mode);
     } else {
@@ -92,11 +105,11 @@ long RegularFile::read(char* into, std::size_t count)
     }
 }
 
-std::string irregularFileAt(const std::filesystem::path& path)
+std::optional<UserText> irregularFileAt(const std::filesystem::path& path)
 {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
-        return {};
+        return std::nullopt;
     }
     return notRegular(path, status.st_mode);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/UserText.h"
+
 #include <cstdint>
 #include <filesystem>
-#include <string>
+#include <optional>
 
 namespace quorbel::files {
 
@@ -19,9 +21,9 @@ public:
     RegularFile& operator=(RegularFile&&) = delete;
 
     bool isOpen() const { return descriptor_ >= 0; }
-    // Why it could not be opened, naming the file: "/x/a.csv: Permission denied" (the system's reason) or
-    // "/x/a.csv is not a regular file (a named pipe)". Empty when it is open.
-    const std::string& refusal() const { return refusal_; }
+    // Why it could not be opened, naming the file: "/x/a.csv: Permission denied" (the system's reason, as the
+    // system words it) or "/x/a.csv is not a regular file (a named pipe)". None when it is open.
+    const std::optional<UserText>& refusal() const { return refusal_; }
 
     int descriptor() const { return descriptor_; }
     std::uint64_t size() const { return size_; }
@@ -33,17 +35,24 @@ public:
 
 private:
     int descriptor_ = -1;
-    std::string refusal_;
+    std::optional<UserText> refusal_;
     std::uint64_t size_ = 0;
     std::uint64_t device_ = 0;
     std::uint64_t inode_ = 0;
 };
 
 // What a file that is not a regular file is, for a message: "a named pipe", "a folder", "a device", "a socket".
-std::string kindOfFile(unsigned mode);
+UserText kindOfFile(unsigned mode);
 
-// The refusal of a path that must be a regular file but is none, or empty when it is one or is not there at all.
+// What is said of a file, after its name: "/x/a.csv: it is empty".
+UserText aboutFile(const std::filesystem::path& file, UserText said);
+
+// A file that cannot be read, with the system's reason (strerror, as the system words it): "/x/a.csv: No such file
+// or directory".
+UserText unreadableFile(const std::filesystem::path& file, int error);
+
+// The refusal of a path that must be a regular file but is none, or none when it is one or is not there at all.
 // It does not follow a symbolic link: for the files SQLite keeps beside a database, which it opens by name itself.
-std::string irregularFileAt(const std::filesystem::path& path);
+std::optional<UserText> irregularFileAt(const std::filesystem::path& path);
 
 } // namespace quorbel::files

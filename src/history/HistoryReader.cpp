@@ -27,55 +27,61 @@ constexpr int largestValue = 256 * 1024;
 constexpr std::size_t reasonsTold = 5;
 
 // A row that is not one the program writes: the reason.
-class RowFault : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+struct RowFault {
+    UserText why;
 };
+
+// "its start is not a whole number": a column's fault, the column named as the program names its value.
+RowFault columnFault(TextSource fault, TextSource column)
+{
+    return {UserText(fault).arg(UserText(column))};
+}
 
 // The values of a row, each as the type the program writes it in, or a RowFault.
 class Row {
 public:
     explicit Row(const SqliteStatement& statement) : row_(statement) {}
 
-    std::int64_t whole(int column, const char* what) const
+    std::int64_t whole(int column, TextSource what) const
     {
         if (row_.type(column) != SQLITE_INTEGER) {
-            throw RowFault(std::string("its ") + what + " is not a whole number");
+            throw columnFault(QUORBEL_TEXT("HistoryReading", "its %1 is not a whole number"), what);
         }
         return row_.integer(column);
     }
-    std::int32_t whole32(int column, const char* what) const
+    std::int32_t whole32(int column, TextSource what) const
     {
         const std::int64_t value = whole(column, what);
         if (value < INT32_MIN || value > INT32_MAX) {
-            throw RowFault(std::string("its ") + what + " is beyond 32 bits");
+            throw columnFault(QUORBEL_TEXT("HistoryReading", "its %1 is beyond 32 bits"), what);
         }
         return static_cast<std::int32_t>(value);
     }
-    std::optional<std::int64_t> optionalWhole(int column, const char* what) const
+    std::optional<std::int64_t> optionalWhole(int column, TextSource what) const
     {
         return row_.isNull(column) ? std::nullopt : std::optional<std::int64_t>(whole(column, what));
     }
-    bool flag(int column, const char* what) const
+    bool flag(int column, TextSource what) const
     {
         const std::int64_t value = whole(column, what);
         if (value != 0 && value != 1) {
-            throw RowFault(std::string("its ") + what + " is neither yes nor no");
+            throw columnFault(QUORBEL_TEXT("HistoryReading", "its %1 is neither yes nor no"), what);
         }
         return value == 1;
     }
-    std::string text(int column, const char* what) const
+    std::string text(int column, TextSource what) const
     {
         if (row_.type(column) != SQLITE_TEXT) {
-            throw RowFault(std::string("its ") + what + " is not a text");
+            throw columnFault(QUORBEL_TEXT("HistoryReading", "its %1 is not a text"), what);
         }
         return row_.text(column);
     }
     Operation operation(int column) const
     {
-        const std::int64_t number = whole(column, "operation");
+        const std::int64_t number = whole(column, QUORBEL_TEXT("HistoryColumns", "operation"));
         if (number < 1 || number > 4) {
-            throw RowFault("its operation is numbered " + std::to_string(number));
+            throw RowFault{
+                UserText(QUORBEL_TEXT("HistoryReading", "its operation is numbered %1")).arg(UserText::number(number))};
         }
         return static_cast<Operation>(number);
     }
@@ -87,7 +93,7 @@ private:
 OperationFlags operationsOfMask(std::int64_t mask)
 {
     if (mask < 0 || mask > 15) {
-        throw RowFault("its operations are not any of the four");
+        throw RowFault{QUORBEL_TEXT("HistoryReading", "its operations are not any of the four")};
     }
     OperationFlags operations;
     for (const Operation operation : allOperations) {
@@ -107,25 +113,26 @@ SessionOutcome outcomeOfText(const std::string& text)
     if (text == "running") {
         return SessionOutcome::Running;
     }
-    throw RowFault("its outcome is none that Quorbel records");
+    throw RowFault{QUORBEL_TEXT("HistoryReading", "its outcome is none that Quorbel records")};
 }
 
 SessionRecord sessionOfRow(const Row& row)
 {
     SessionRecord session;
-    session.uuid = row.text(1, "tag");
-    session.startedAt = row.whole(2, "start");
-    session.endedAt = row.optionalWhole(3, "end");
-    session.settings = {row.whole32(4, "smallest number"), row.whole32(5, "largest number"),
-                        row.whole32(6, "number of problems")};
-    session.operations = operationsOfMask(row.whole(7, "operations"));
-    session.outcome = outcomeOfText(row.text(8, "outcome"));
-    session.name = row.text(9, "name");
-    session.questionCount = row.whole32(10, "number of questions");
-    session.rightFirstTry = row.whole32(11, "number right");
-    session.percentage = row.text(12, "percentage");
-    session.grade = row.text(13, "grade");
-    session.elapsedMs = row.whole(14, "time");
+    session.uuid = row.text(1, QUORBEL_TEXT("HistoryColumns", "tag"));
+    session.startedAt = row.whole(2, QUORBEL_TEXT("HistoryColumns", "start"));
+    session.endedAt = row.optionalWhole(3, QUORBEL_TEXT("HistoryColumns", "end"));
+    session.settings = {row.whole32(4, QUORBEL_TEXT("HistoryColumns", "smallest number")),
+                        row.whole32(5, QUORBEL_TEXT("HistoryColumns", "largest number")),
+                        row.whole32(6, QUORBEL_TEXT("HistoryColumns", "number of problems"))};
+    session.operations = operationsOfMask(row.whole(7, QUORBEL_TEXT("HistoryColumns", "operations")));
+    session.outcome = outcomeOfText(row.text(8, QUORBEL_TEXT("HistoryColumns", "outcome")));
+    session.name = row.text(9, QUORBEL_TEXT("HistoryColumns", "name"));
+    session.questionCount = row.whole32(10, QUORBEL_TEXT("HistoryColumns", "number of questions"));
+    session.rightFirstTry = row.whole32(11, QUORBEL_TEXT("HistoryColumns", "number right"));
+    session.percentage = row.text(12, QUORBEL_TEXT("HistoryColumns", "percentage"));
+    session.grade = row.text(13, QUORBEL_TEXT("HistoryColumns", "grade"));
+    session.elapsedMs = row.whole(14, QUORBEL_TEXT("HistoryColumns", "time"));
     return session;
 }
 
@@ -136,31 +143,34 @@ constexpr const char* questionColumns =
 QuestionRecord questionOfRow(const Row& row)
 {
     QuestionRecord question;
-    question.number = row.whole32(1, "number");
-    question.sentence = row.text(2, "sentence");
+    question.number = row.whole32(1, QUORBEL_TEXT("HistoryColumns", "number"));
+    question.sentence = row.text(2, QUORBEL_TEXT("HistoryColumns", "sentence"));
     question.operation = row.operation(3);
-    question.operandA = row.whole32(4, "first operand");
-    question.operandB = row.whole32(5, "second operand");
-    question.correctAnswer = row.whole32(6, "right answer");
+    question.operandA = row.whole32(4, QUORBEL_TEXT("HistoryColumns", "first operand"));
+    question.operandB = row.whole32(5, QUORBEL_TEXT("HistoryColumns", "second operand"));
+    question.correctAnswer = row.whole32(6, QUORBEL_TEXT("HistoryColumns", "right answer"));
     for (int position = 0; position < 4; ++position) {
-        question.offered.at(static_cast<std::size_t>(position)) = row.whole32(7 + position, "answer offered");
+        question.offered.at(static_cast<std::size_t>(position)) =
+            row.whole32(7 + position, QUORBEL_TEXT("HistoryColumns", "answer offered"));
     }
-    question.correctPosition = row.whole32(11, "place of the right answer");
-    question.nextChosenMs = row.optionalWhole(12, "time to NEXT QUESTION");
-    question.passed = row.flag(13, "passing");
+    question.correctPosition = row.whole32(11, QUORBEL_TEXT("HistoryColumns", "place of the right answer"));
+    question.nextChosenMs = row.optionalWhole(12, QUORBEL_TEXT("HistoryColumns", "time to NEXT QUESTION"));
+    question.passed = row.flag(13, QUORBEL_TEXT("HistoryColumns", "passing"));
     return question;
 }
 
 PickRecord pickOfRow(const Row& row, int first)
 {
-    return {row.whole32(first, "pick's place"), row.whole32(first + 1, "pick's answer"),
-            row.flag(first + 2, "pick's rightness"), row.whole(first + 3, "pick's time")};
+    return {row.whole32(first, QUORBEL_TEXT("HistoryColumns", "pick's place")),
+            row.whole32(first + 1, QUORBEL_TEXT("HistoryColumns", "pick's answer")),
+            row.flag(first + 2, QUORBEL_TEXT("HistoryColumns", "pick's rightness")),
+            row.whole(first + 3, QUORBEL_TEXT("HistoryColumns", "pick's time"))};
 }
 
 void checkQuestion(const QuestionRecord& question)
 {
     if (const auto fault = questionFault(question)) {
-        throw RowFault(*fault);
+        throw RowFault{std::move(*fault)};
     }
 }
 
@@ -194,10 +204,10 @@ void configure(SqliteDatabase& database)
                      "PRAGMA cache_size = -2000; PRAGMA mmap_size = 0");
 }
 
-std::string sqliteHeaderFault(files::RegularFile& file)
+std::optional<UserText> sqliteHeaderFault(files::RegularFile& file)
 {
     if (file.size() == 0) {
-        return "it is empty";
+        return UserText(QUORBEL_TEXT("HistoryReading", "it is empty"));
     }
     char header[16] = {};
     std::size_t got = 0;
@@ -209,9 +219,14 @@ std::string sqliteHeaderFault(files::RegularFile& file)
         got += static_cast<std::size_t>(read);
     }
     if (got < sizeof header || std::memcmp(header, "SQLite format 3", sizeof header) != 0) {
-        return "it is not a history file (not an SQLite database)";
+        return UserText(QUORBEL_TEXT("HistoryReading", "it is not a history file (not an SQLite database)"));
     }
-    return {};
+    return std::nullopt;
+}
+
+RefusedInput refusalOf(const fs::path& file, UserText why)
+{
+    return RefusedInput(files::aboutFile(file, std::move(why)));
 }
 
 } // namespace
@@ -265,29 +280,31 @@ HistoryReader::~HistoryReader() = default;
 
 void HistoryReader::refuse(const std::exception& failure) const
 {
-    std::string why = failure.what();
+    UserText why = UserText::verbatim(failure.what());
     if (budget_->cancelled) {
-        why = "reading it was cancelled";
+        why = QUORBEL_TEXT("HistoryReading", "reading it was cancelled");
     } else if (budget_->overTime) {
-        why = "reading it took longer than " + std::to_string(budget_->limit.count() / 1000) +
-              " s, more than any history of Quorbel's needs";
+        why = UserText(QUORBEL_TEXT("HistoryReading", "reading it took longer than %1 s, more than any history of "
+                                                      "Quorbel's needs"))
+                  .arg(UserText::number(budget_->limit.count() / 1000));
     } else if (const auto* sqlite = dynamic_cast<const SqliteError*>(&failure)) {
         switch (sqlite->code() & 0xff) {
         case SQLITE_TOOBIG:
-            why = "it holds a value larger than " + std::to_string(largestValue / 1024) + " KiB";
+            why = UserText(QUORBEL_TEXT("HistoryReading", "it holds a value larger than %1 KiB"))
+                      .arg(UserText::number(largestValue / 1024));
             break;
         case SQLITE_NOMEM:
-            why = "reading it needs more memory than there is";
+            why = QUORBEL_TEXT("HistoryReading", "reading it needs more memory than there is");
             break;
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-            why = "it is damaged (" + why + ")";
+            why = UserText(QUORBEL_TEXT("HistoryReading", "it is damaged (%1)")).arg(std::string(failure.what()));
             break;
         default:
             break;
         }
     }
-    throw RefusedInput(file_.string() + ": " + why);
+    throw refusalOf(file_, std::move(why));
 }
 
 std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const Bounds& bounds,
@@ -295,10 +312,10 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
 {
     files::RegularFile regular(file);
     if (!regular.isOpen()) {
-        throw RefusedInput(regular.refusal());
+        throw RefusedInput(*regular.refusal());
     }
-    if (const std::string fault = sqliteHeaderFault(regular); !fault.empty()) {
-        throw RefusedInput(file.string() + ": " + fault);
+    if (std::optional<UserText> fault = sqliteHeaderFault(regular)) {
+        throw refusalOf(file, std::move(*fault));
     }
     // SQLite opens the file again by its name, and the files beside it that it keeps a log in: by the real name,
     // without following a link, so that what it opens is the file just checked, and nothing beside it that could
@@ -306,14 +323,14 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
     std::error_code error;
     const fs::path real = fs::canonical(file, error);
     if (error) {
-        throw RefusedInput(file.string() + ": " + error.message());
+        throw refusalOf(file, UserText::verbatim(error.message()));
     }
     bool logBeside = false;
     for (const char* companion : {"-wal", "-shm", "-journal"}) {
         fs::path beside = real;
         beside += companion;
-        if (const std::string fault = files::irregularFileAt(beside); !fault.empty()) {
-            throw RefusedInput(fault);
+        if (std::optional<UserText> fault = files::irregularFileAt(beside)) {
+            throw RefusedInput(std::move(*fault));
         }
         logBeside = logBeside || (companion[1] != 's' && fs::exists(beside, error));
     }
@@ -328,7 +345,7 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
             int moved = 1;
             sqlite3_file_control(database->handle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
             if (moved != 0 || !regular.isNamedBy(real)) {
-                throw RefusedInput(file.string() + ": it was replaced while it was being opened");
+                throw refusalOf(file, QUORBEL_TEXT("HistoryReading", "it was replaced while it was being opened"));
             }
             guard(*database);
             reader.reset(new HistoryReader(std::move(database), file, bounds));
@@ -338,13 +355,16 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
             // A copy from a machine whose program is not yet up to date is read in its own layout: the one before
             // the current one differs only by the tables beside the sessions.
             if (version < oldestReadSchemaVersion || version > currentSchemaVersion) {
-                throw RefusedInput(file.string() + ": the history has layout " + std::to_string(version) +
-                                   ", this program reads layouts " + std::to_string(oldestReadSchemaVersion) + " to " +
-                                   std::to_string(currentSchemaVersion));
+                throw refusalOf(file, UserText(QUORBEL_TEXT("HistoryReading",
+                                                            "the history has layout %1, this program reads layouts "
+                                                            "%2 to %3"))
+                                          .arg(UserText::number(version))
+                                          .arg(UserText::number(oldestReadSchemaVersion))
+                                          .arg(UserText::number(currentSchemaVersion)));
             }
             reader->version_ = version;
             if (const auto fault = layoutFault(reader->database_, version)) {
-                throw RefusedInput(file.string() + ": " + *fault);
+                throw refusalOf(file, UserText::verbatim(*fault));
             }
             if (reader->budget_->isSpent()) {
                 throw SqliteError(SQLITE_INTERRUPT, "interrupted");
@@ -361,10 +381,10 @@ std::unique_ptr<HistoryReader> HistoryReader::open(const fs::path& file, const B
             if (reader) {
                 reader->refuse(failure);
             }
-            throw RefusedInput(file.string() + ": " + failure.what());
+            throw refusalOf(file, UserText::verbatim(failure.what()));
         }
     }
-    throw RefusedInput(file.string() + ": it cannot be opened");
+    throw refusalOf(file, QUORBEL_TEXT("HistoryReading", "it cannot be opened"));
 }
 
 HistoryReader::Sessions HistoryReader::sessions(const std::atomic<bool>* cancel, Tallies which)
@@ -395,10 +415,12 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
         std::vector<char> usable;
         std::vector<std::int64_t> ids;
         std::unordered_map<std::int64_t, std::size_t> byId;
-        const auto leaveOut = [&](std::int64_t id, const std::string& why) {
+        const auto leaveOut = [&](std::int64_t id, UserText why) {
             ++read.leftOut;
             if (read.reasons.size() < reasonsTold) {
-                read.reasons.push_back("session " + std::to_string(id) + ": " + why);
+                read.reasons.push_back(UserText(QUORBEL_TEXT("HistoryReading", "session %1: %2"))
+                                           .arg(UserText::number(id))
+                                           .arg(std::move(why)));
             }
         };
         // Room for them all at once: grown step by step, the lists would stand twice in memory as they grow.
@@ -419,8 +441,9 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
         }
         while (sessionRows.step()) {
             if (rows.size() == bounds_.mostSessions) {
-                throw RefusedInput(file_.string() + ": it holds more than " + std::to_string(bounds_.mostSessions) +
-                                   " sessions, more than Quorbel reads from one file");
+                throw refusalOf(file_, UserText(QUORBEL_TEXT("HistoryReading", "it holds more than %1 sessions, more "
+                                                                               "than Quorbel reads from one file"))
+                                           .arg(UserText::number(static_cast<std::int64_t>(bounds_.mostSessions))));
             }
             const std::int64_t id = sessionRows.integer(0);
             byId.emplace(id, rows.size());
@@ -431,7 +454,7 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
             } catch (const RowFault& fault) {
                 rows.emplace_back();
                 usable.push_back(0);
-                leaveOut(id, fault.what());
+                leaveOut(id, fault.why);
             }
         }
         // The questions summed up by operation, each question's values held to what is written: a first pick's
@@ -454,8 +477,9 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
         std::uint64_t questionsRead = 0;
         while (questionRows.step()) {
             if (++questionsRead > mostQuestionRows) {
-                throw RefusedInput(file_.string() + ": it holds more questions than " +
-                                   std::to_string(bounds_.mostSessions) + " sessions ask");
+                throw refusalOf(file_,
+                                UserText(QUORBEL_TEXT("HistoryReading", "it holds more questions than %1 sessions ask"))
+                                    .arg(UserText::number(static_cast<std::int64_t>(bounds_.mostSessions))));
             }
             const auto found = questionRows.type(0) == SQLITE_INTEGER ? byId.find(questionRows.integer(0)) : byId.end();
             if (found == byId.end() || !usable[found->second]) {
@@ -474,7 +498,8 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
                                               questionRows.integer(3) <= written::longestMs);
                 if (!rightWritten || !msWritten || (rightType == SQLITE_NULL) != (msType == SQLITE_NULL) ||
                     tally.asked == written::mostQuestions) {
-                    throw RowFault("its questions' first picks hold values Quorbel does not write");
+                    throw RowFault{
+                        QUORBEL_TEXT("RecordChecks", "its questions' first picks hold values Quorbel does not write")};
                 }
                 ++tally.asked;
                 ++session.questionsRecorded;
@@ -486,7 +511,7 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
                 tally.answered += questionRows.integer(4) != 0 ? 1 : 0;
             } catch (const RowFault& fault) {
                 usable[found->second] = 0;
-                leaveOut(found->first, fault.what());
+                leaveOut(found->first, fault.why);
             }
         }
         if (budget_->isSpent()) {
@@ -501,7 +526,7 @@ HistoryReader::Sessions HistoryReader::readSessions(const std::atomic<bool>* can
                 continue;
             }
             if (const auto fault = sessionFault(rows[i])) {
-                leaveOut(ids[i], *fault);
+                leaveOut(ids[i], std::move(*fault));
             } else if (next++ != i) {
                 rows[next - 1] = std::move(rows[i]);
             }
@@ -529,7 +554,8 @@ std::vector<QuestionRecord> HistoryReader::questionsOf(const std::string& uuid)
         std::unordered_map<int, std::size_t> byNumber;
         while (rows.step()) {
             if (questions.size() == written::mostQuestions) {
-                throw RowFault("it has more than " + std::to_string(written::mostQuestions) + " questions");
+                throw RowFault{UserText(QUORBEL_TEXT("HistoryReading", "it has more than %1 questions"))
+                                   .arg(UserText::number(written::mostQuestions))};
             }
             QuestionRecord question = questionOfRow(Row(rows));
             byNumber.emplace(question.number, questions.size());
@@ -541,10 +567,12 @@ std::vector<QuestionRecord> HistoryReader::questionsOf(const std::string& uuid)
         picks.bind(1, uuid);
         while (picks.step()) {
             const Row row(picks);
-            if (const auto found = byNumber.find(row.whole32(0, "question")); found != byNumber.end()) {
+            if (const auto found = byNumber.find(row.whole32(0, QUORBEL_TEXT("HistoryColumns", "question")));
+                found != byNumber.end()) {
                 std::vector<PickRecord>& of = questions[found->second].picks;
                 if (of.size() == written::mostPicks) {
-                    throw RowFault("a question has more than " + std::to_string(written::mostPicks) + " picks");
+                    throw RowFault{UserText(QUORBEL_TEXT("HistoryReading", "a question has more than %1 picks"))
+                                       .arg(UserText::number(static_cast<std::int64_t>(written::mostPicks)))};
                 }
                 of.push_back(pickOfRow(row, 1));
             }
@@ -553,8 +581,10 @@ std::vector<QuestionRecord> HistoryReader::questionsOf(const std::string& uuid)
             checkQuestion(question);
         }
     } catch (const RowFault& fault) {
-        throw RefusedInput(file_.string() +
-                           ": the questions of this session are not as Quorbel writes them: " + fault.what());
+        throw refusalOf(
+            file_,
+            UserText(QUORBEL_TEXT("HistoryReading", "the questions of this session are not as Quorbel writes them: %1"))
+                .arg(fault.why));
     } catch (const SqliteError& failure) {
         refuse(failure);
     }
@@ -571,10 +601,12 @@ void HistoryReader::forEachQuestion(const std::function<void(const std::string&,
         SqliteStatement sessionRows = database_.prepare("SELECT id, uuid FROM sessions");
         while (sessionRows.step()) {
             if (uuids.size() == bounds_.mostSessions) {
-                throw RowFault("it holds more than " + std::to_string(bounds_.mostSessions) + " sessions");
+                throw RowFault{UserText(QUORBEL_TEXT("HistoryReading", "it holds more than %1 sessions"))
+                                   .arg(UserText::number(static_cast<std::int64_t>(bounds_.mostSessions)))};
             }
             const Row row(sessionRows);
-            uuids.emplace(row.whole(0, "id"), row.text(1, "tag"));
+            uuids.emplace(row.whole(0, QUORBEL_TEXT("HistoryColumns", "id")),
+                          row.text(1, QUORBEL_TEXT("HistoryColumns", "tag")));
         }
         // Both in key order, walked side by side: each question takes the picks that follow it.
         SqliteStatement rows = database_.prepare(std::string("SELECT ") + questionColumns +
@@ -585,11 +617,11 @@ void HistoryReader::forEachQuestion(const std::function<void(const std::string&,
         while (rows.step()) {
             const Row row(rows);
             QuestionRecord question = questionOfRow(row);
-            const std::int64_t session = row.whole(0, "session");
+            const std::int64_t session = row.whole(0, QUORBEL_TEXT("HistoryColumns", "session"));
             const auto pickIs = [&](auto compare) {
                 const Row pick(picks);
-                const std::int64_t at = pick.whole(0, "pick's session");
-                return compare(at, pick.whole32(1, "pick's question"));
+                const std::int64_t at = pick.whole(0, QUORBEL_TEXT("HistoryColumns", "pick's session"));
+                return compare(at, pick.whole32(1, QUORBEL_TEXT("HistoryColumns", "pick's question")));
             };
             while (pickWaiting && pickIs([&](std::int64_t at, int number) {
                        return at < session || (at == session && number < question.number);
@@ -599,7 +631,8 @@ void HistoryReader::forEachQuestion(const std::function<void(const std::string&,
             while (pickWaiting &&
                    pickIs([&](std::int64_t at, int number) { return at == session && number == question.number; })) {
                 if (question.picks.size() == written::mostPicks) {
-                    throw RowFault("a question has more than " + std::to_string(written::mostPicks) + " picks");
+                    throw RowFault{UserText(QUORBEL_TEXT("HistoryReading", "a question has more than %1 picks"))
+                                       .arg(UserText::number(static_cast<std::int64_t>(written::mostPicks)))};
                 }
                 question.picks.push_back(pickOfRow(Row(picks), 2));
                 pickWaiting = picks.step();
@@ -608,7 +641,9 @@ void HistoryReader::forEachQuestion(const std::function<void(const std::string&,
             visit(uuids[session], question);
         }
     } catch (const RowFault& fault) {
-        throw RefusedInput(file_.string() + ": its questions are not as Quorbel writes them: " + fault.what());
+        throw refusalOf(file_,
+                        UserText(QUORBEL_TEXT("HistoryReading", "its questions are not as Quorbel writes them: %1"))
+                            .arg(fault.why));
     } catch (const SqliteError& failure) {
         refuse(failure);
     }
@@ -627,13 +662,14 @@ HistoryProfile HistoryReader::profile()
         while (rows.step()) {
             const bool isName = rows.text(0) == childNameKey;
             if (rows.type(1) != SQLITE_TEXT) {
-                profile.passedOver.push_back(std::string(isName ? "the child's name" : "the practice setting") +
-                                             " is not a text");
+                profile.passedOver.push_back(
+                    isName ? QUORBEL_TEXT("HistoryReading", "the child's name is not a text")
+                           : QUORBEL_TEXT("HistoryReading", "the practice setting is not a text"));
                 continue;
             }
             std::string value = rows.text(1);
             if (const auto fault = isName ? childNameFault(value) : practiceTextFault(value)) {
-                profile.passedOver.push_back(*fault);
+                profile.passedOver.push_back(std::move(*fault));
             } else {
                 (isName ? profile.childName : profile.practiceSetting) = std::move(value);
             }

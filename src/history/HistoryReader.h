@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UserText.h"
 #include "history/HistoryRecords.h"
 
 #include <atomic>
@@ -32,7 +33,7 @@ struct HistoryReadBounds {
 struct HistoryProfile {
     std::optional<std::string> childName;
     std::optional<std::string> practiceSetting;
-    std::vector<std::string> passedOver;
+    std::vector<UserText> passedOver;
 };
 
 // Reads a history file as the untrusted input it may be: a class's files copied from other machines, and the user's
@@ -48,7 +49,7 @@ public:
     struct Sessions {
         std::vector<SessionRecord> kept;
         std::size_t leftOut = 0;
-        std::vector<std::string> reasons;
+        std::vector<UserText> reasons;
     };
 
     // Whether others may write the file while it is read: a copy (a class's file, which nothing writes) is read as

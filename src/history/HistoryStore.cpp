@@ -364,7 +364,7 @@ void HistoryStore::updateProfile(const std::optional<std::string>& childName,
     for (const auto& fault : {childName ? childNameFault(*childName) : std::nullopt,
                               practiceText ? practiceTextFault(*practiceText) : std::nullopt}) {
         if (fault) {
-            throw std::invalid_argument(*fault);
+            throw std::invalid_argument(english(*fault));
         }
     }
     SqliteTransaction transaction(*database_);

@@ -8,7 +8,7 @@ namespace quorbel::history {
 
 namespace {
 
-using Fault = std::optional<std::string>;
+using Fault = std::optional<UserText>;
 
 // A value as a message shows it: in quotes, cut short after a few dozen bytes.
 std::string quoted(std::string_view text)
@@ -71,29 +71,34 @@ Fault resultFault(const SessionRecord& s)
     if (s.outcome != SessionOutcome::Finished) {
         if (s.questionCount != 0 || s.rightFirstTry != 0 || !s.percentage.empty() || !s.grade.empty() ||
             s.elapsedMs != 0) {
-            return "it has a result although it did not reach its results";
+            return UserText(QUORBEL_TEXT("RecordChecks", "it has a result although it did not reach its results"));
         }
         return std::nullopt;
     }
     if (!within(s.questionCount, 1, written::mostQuestions)) {
-        return "its result counts " + std::to_string(s.questionCount) + " questions";
+        return UserText(QUORBEL_TEXT("RecordChecks", "its result counts %1 questions"))
+            .arg(UserText::number(s.questionCount));
     }
     if (!within(s.rightFirstTry, 0, s.questionCount)) {
-        return "its result has " + std::to_string(s.rightFirstTry) + " of " + std::to_string(s.questionCount) +
-               " questions right";
+        return UserText(QUORBEL_TEXT("RecordChecks", "its result has %1 of %2 questions right"))
+            .arg(UserText::number(s.rightFirstTry))
+            .arg(UserText::number(s.questionCount));
     }
     const std::optional<int> hundredths = hundredthsOf(s.percentage);
     // The results form rounds to the hundredth; a hundredth either way is allowed for how the rounding fell.
     const std::int64_t exact2 = 20000LL * s.rightFirstTry; // the exact value × 2 × the count
     if (!hundredths || std::llabs(*hundredths * 2LL * s.questionCount - exact2) > 2LL * s.questionCount) {
-        return "its percentage " + quoted(s.percentage) + " is not that of " + std::to_string(s.rightFirstTry) +
-               " of " + std::to_string(s.questionCount) + " questions right";
+        return UserText(QUORBEL_TEXT("RecordChecks", "its percentage %1 is not that of %2 of %3 questions right"))
+            .arg(quoted(s.percentage))
+            .arg(UserText::number(s.rightFirstTry))
+            .arg(UserText::number(s.questionCount));
     }
     if (s.grade.size() != 1 || std::string_view("ABCDF").find(s.grade[0]) == std::string_view::npos) {
-        return "its grade " + quoted(s.grade) + " is none of A, B, C, D and F";
+        return UserText(QUORBEL_TEXT("RecordChecks", "its grade %1 is none of A, B, C, D and F")).arg(quoted(s.grade));
     }
     if (!isDuration(s.elapsedMs)) {
-        return "its time " + std::to_string(s.elapsedMs) + " ms is no session's";
+        return UserText(QUORBEL_TEXT("RecordChecks", "its time %1 ms is no session's"))
+            .arg(UserText::number(s.elapsedMs));
     }
     return std::nullopt;
 }
@@ -105,12 +110,13 @@ Fault talliesFault(const SessionRecord& s)
         if (!within(tally.asked, 0, written::mostQuestions) || !within(tally.picked, 0, tally.asked) ||
             !within(tally.answered, tally.picked, tally.asked) || !within(tally.firstPickRight, 0, tally.picked) ||
             !within(tally.firstPickMsSum, 0, tally.picked * written::longestMs)) {
-            return std::string("its questions' first picks hold values Quorbel does not write");
+            return UserText(
+                QUORBEL_TEXT("RecordChecks", "its questions' first picks hold values Quorbel does not write"));
         }
         asked += tally.asked;
     }
     if (asked != s.questionsRecorded || asked > written::mostQuestions) {
-        return "it has " + std::to_string(s.questionsRecorded) + " questions";
+        return UserText(QUORBEL_TEXT("RecordChecks", "it has %1 questions")).arg(UserText::number(s.questionsRecorded));
     }
     return std::nullopt;
 }
@@ -165,21 +171,24 @@ bool isTextOfAtMost(std::string_view text, std::size_t most)
     return true;
 }
 
-std::optional<std::string> sessionFault(const SessionRecord& s)
+std::optional<UserText> sessionFault(const SessionRecord& s)
 {
     if (!isTag(s.uuid)) {
-        return "its tag " + quoted(s.uuid) + " is not one Quorbel gives a session";
+        return UserText(QUORBEL_TEXT("RecordChecks", "its tag %1 is not one Quorbel gives a session"))
+            .arg(quoted(s.uuid));
     }
     if (!isTime(s.startedAt) || (s.endedAt && !isTime(*s.endedAt))) {
-        return std::string("its start or end is not a time between 1970 and 2100");
+        return UserText(QUORBEL_TEXT("RecordChecks", "its start or end is not a time between 1970 and 2100"));
     }
     if (!within(s.settings.smallest, -written::largestOperand, written::largestOperand) ||
         !within(s.settings.largest, -written::largestOperand, written::largestOperand)) {
-        return "its numbers " + std::to_string(s.settings.smallest) + " to " + std::to_string(s.settings.largest) +
-               " are beyond what Quorbel asks";
+        return UserText(QUORBEL_TEXT("RecordChecks", "its numbers %1 to %2 are beyond what Quorbel asks"))
+            .arg(UserText::number(s.settings.smallest))
+            .arg(UserText::number(s.settings.largest));
     }
     if (!isTextOfAtMost(s.name, written::longestName)) {
-        return "its name is not a text of at most " + std::to_string(written::longestName) + " characters";
+        return UserText(QUORBEL_TEXT("RecordChecks", "its name is not a text of at most %1 characters"))
+            .arg(UserText::number(static_cast<std::int64_t>(written::longestName)));
     }
     if (Fault fault = resultFault(s)) {
         return fault;
@@ -187,59 +196,67 @@ std::optional<std::string> sessionFault(const SessionRecord& s)
     return talliesFault(s);
 }
 
-std::optional<std::string> questionFault(const QuestionRecord& q)
+std::optional<UserText> questionFault(const QuestionRecord& q)
 {
-    const std::string which = "question " + std::to_string(q.number);
+    const auto which = [&q](TextSource said) { return UserText(said).arg(UserText::number(q.number)); };
     if (!within(q.number, 1, written::mostQuestions)) {
-        return "a question is numbered " + std::to_string(q.number);
+        return which(QUORBEL_TEXT("RecordChecks", "a question is numbered %1"));
     }
     if (q.sentence.empty() || !isTextOfAtMost(q.sentence, written::longestSentence)) {
-        return which + " is not a text of 1 to " + std::to_string(written::longestSentence) + " characters";
+        return which(QUORBEL_TEXT("RecordChecks", "question %1 is not a text of 1 to %2 characters"))
+            .arg(UserText::number(static_cast<std::int64_t>(written::longestSentence)));
     }
     if (!within(static_cast<int>(q.operation), 1, 4) || !within(q.correctPosition, 1, 4)) {
-        return which + " has no operation or no place for its answer";
+        return which(QUORBEL_TEXT("RecordChecks", "question %1 has no operation or no place for its answer"));
     }
     if (q.offered.at(static_cast<std::size_t>(q.correctPosition - 1)) != q.correctAnswer) {
-        return which + " does not offer its right answer where it says it is";
+        return which(QUORBEL_TEXT("RecordChecks", "question %1 does not offer its right answer where it says it is"));
     }
     if (q.picks.size() > written::mostPicks) {
-        return which + " has " + std::to_string(q.picks.size()) + " picks";
+        return which(QUORBEL_TEXT("RecordChecks", "question %1 has %2 picks"))
+            .arg(UserText::number(static_cast<std::int64_t>(q.picks.size())));
     }
     for (const PickRecord& pick : q.picks) {
         if (!within(pick.position, 1, 4) || pick.value != q.offered.at(static_cast<std::size_t>(pick.position - 1)) ||
             pick.right != (pick.position == q.correctPosition) || !isDuration(pick.msSinceShown)) {
-            return which + " has a pick that is not one of its answers, or not in its time";
+            return which(QUORBEL_TEXT("RecordChecks",
+                                      "question %1 has a pick that is not one of its answers, or not in its time"));
         }
     }
     if ((q.nextChosenMs && !isDuration(*q.nextChosenMs)) || (q.passed && !q.picks.empty())) {
-        return which + " was moved on from in a way Quorbel does not record";
+        return which(QUORBEL_TEXT("RecordChecks", "question %1 was moved on from in a way Quorbel does not record"));
     }
     return std::nullopt;
 }
 
-std::optional<std::string> noticeFault(std::string_view text)
+std::optional<UserText> noticeFault(std::string_view text)
 {
     if (text.empty() || !isTextOfAtMost(text, written::longestNotice)) {
-        return "a notice is not a text of 1 to " + std::to_string(written::longestNotice) + " characters";
+        return UserText(QUORBEL_TEXT("RecordChecks", "a notice is not a text of 1 to %1 characters"))
+            .arg(UserText::number(static_cast<std::int64_t>(written::longestNotice)));
     }
     return std::nullopt;
 }
 
-std::optional<std::string> childNameFault(std::string_view name)
+std::optional<UserText> childNameFault(std::string_view name)
 {
     if (name.empty() || !isTextOfAtMost(name, written::longestChildName) || hasControlCharacter(name) ||
         name.front() == ' ' || name.back() == ' ') {
-        return "the child's name " + quoted(name) + " is not a line of 1 to " +
-               std::to_string(written::longestChildName) + " characters without spaces around it";
+        return UserText(
+                   QUORBEL_TEXT("RecordChecks",
+                                "the child's name %1 is not a line of 1 to %2 characters without spaces around it"))
+            .arg(quoted(name))
+            .arg(UserText::number(static_cast<std::int64_t>(written::longestChildName)));
     }
     return std::nullopt;
 }
 
-std::optional<std::string> practiceTextFault(std::string_view text)
+std::optional<UserText> practiceTextFault(std::string_view text)
 {
     if (text.empty() || !isTextOfAtMost(text, written::longestPracticeText) || hasControlCharacter(text)) {
-        return "the practice setting " + quoted(text) + " is not a line of 1 to " +
-               std::to_string(written::longestPracticeText) + " characters";
+        return UserText(QUORBEL_TEXT("RecordChecks", "the practice setting %1 is not a line of 1 to %2 characters"))
+            .arg(quoted(text))
+            .arg(UserText::number(static_cast<std::int64_t>(written::longestPracticeText)));
     }
     return std::nullopt;
 }

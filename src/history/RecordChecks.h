@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UserText.h"
 #include "history/HistoryRecords.h"
 
 #include <cstddef>
@@ -37,19 +38,21 @@ inline constexpr std::size_t longestPracticeText = 200;
 
 } // namespace written
 
+// Each fault is a text for the user (english() writes it as the program always has), the values it names quoted.
+
 // Why a session, with the tallies of its questions, is not one this program writes; none when it could be.
-std::optional<std::string> sessionFault(const SessionRecord& session);
+std::optional<UserText> sessionFault(const SessionRecord& session);
 // Why a question with its picks is not one this program writes; none when it could be.
-std::optional<std::string> questionFault(const QuestionRecord& question);
+std::optional<UserText> questionFault(const QuestionRecord& question);
 // Why a notice the program left in the history is not one it writes.
-std::optional<std::string> noticeFault(std::string_view text);
+std::optional<UserText> noticeFault(std::string_view text);
 
 // Why a child's name is not one the program keeps in a history: empty, longer than longestChildName characters,
 // not UTF-8, with a control character (a line break, a tab) or space at either end.
-std::optional<std::string> childNameFault(std::string_view name);
+std::optional<UserText> childNameFault(std::string_view name);
 // Why a practice setting's text is not one the program writes: empty, longer than longestPracticeText characters,
 // not UTF-8 or with a control character.
-std::optional<std::string> practiceTextFault(std::string_view text);
+std::optional<UserText> practiceTextFault(std::string_view text);
 
 // Whether the text is UTF-8 of at most `most` characters.
 bool isTextOfAtMost(std::string_view text, std::size_t most);

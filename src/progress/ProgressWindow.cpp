@@ -20,6 +20,7 @@
 #include "progress/logic/HistoryCsv.h"
 #include "serving/BusyPointer.h"
 #include "serving/WhileServing.h"
+#include "texts/TranslatedText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -561,7 +562,7 @@ void ProgressWindow::startReading(ClassFileRequest request)
             try {
                 *read = readFiles(reading->work, reading->cancel, progress);
             } catch (const std::exception& failure) {
-                read->refused.push_back(failure.what());
+                read->refused.push_back(UserText::verbatim(failure.what()));
             }
             reading->tellOwner([reading, read] { reading->owner->readingDone(std::move(*read)); });
             reading->finish();
@@ -570,8 +571,8 @@ void ProgressWindow::startReading(ClassFileRequest request)
         // No thread to be had (the process's limits): said as the reading's end would say it.
         reading->finish();
         ClassFilesRead refused;
-        refused.refused.push_back(
-            tr("The files cannot be read now: %1").arg(QString::fromUtf8(failure.what())).toStdString());
+        refused.refused.push_back(UserText::verbatim(
+            tr("The files cannot be read now: %1").arg(QString::fromUtf8(failure.what())).toStdString()));
         QMetaObject::invokeMethod(
             this,
             [this, refused = std::make_shared<ClassFilesRead>(std::move(refused))] {
@@ -605,13 +606,13 @@ void ProgressWindow::readingDone(ClassFilesRead read)
     }
     readingBar_->setFormat(readingFormat());
     QStringList refused;
-    for (const std::string& why : read.refused) {
-        refused << QString::fromStdString(why);
+    for (const UserText& why : read.refused) {
+        refused << translated(why);
     }
     QStringList leftOut;
     for (const ReadClassFile& file : read.files) {
-        if (!file.leftOut.empty()) {
-            leftOut << QString::fromStdString(file.leftOut);
+        if (file.leftOut) {
+            leftOut << translated(*file.leftOut);
         }
     }
     const bool added = !read.files.empty();
@@ -640,8 +641,8 @@ void ProgressWindow::readingDone(ClassFilesRead read)
     }
     if (!read.folderNotes.empty()) {
         QStringList notes;
-        for (const std::string& note : read.folderNotes) {
-            notes << QString::fromStdString(note);
+        for (const UserText& note : read.folderNotes) {
+            notes << translated(note);
         }
         pendingMessages_ << tr("Not everything in the folder was read:") + u"\n\n"_s + notes.join(u"\n\n"_s);
     }
@@ -1169,8 +1170,9 @@ void ProgressWindow::saveChildProfile()
     }
     if (!ended || !written->written) {
         // A worker still writing owns what it writes: only its end is not waited for.
-        const QString why = ended ? QString::fromStdString(written->failure)
-                                  : tr("the history did not answer within %1 s").arg(writingLimit.count());
+        const QString why = ended && written->failure ? translated(*written->failure)
+                            : ended                   ? QString()
+                                    : tr("the history did not answer within %1 s").arg(writingLimit.count());
         services_.dialogs.showMessage(profileDialog_, IProgressDialogs::Icon::Warning,
                                       tr("The child's name and practice could not be saved: %1.").arg(why));
         return;

@@ -310,7 +310,8 @@ TEST_P(AProfileValueTheProgramNeverWrites, IsPassedOverWithTheReason)
     EXPECT_EQ(profile.childName, std::nullopt);
     EXPECT_EQ(profile.practiceSetting, std::nullopt);
     ASSERT_EQ(profile.passedOver.size(), 1u);
-    EXPECT_NE(profile.passedOver[0].find(GetParam().said), std::string::npos) << profile.passedOver[0];
+    EXPECT_NE(english(profile.passedOver[0]).find(GetParam().said), std::string::npos)
+        << english(profile.passedOver[0]);
     EXPECT_EQ(reader->sessions().kept.size(), 1u);
 }
 
@@ -446,8 +447,9 @@ TEST_P(ASessionOfAValueTheProgramNeverWrites, IsLeftOutWithTheReasonAndTheOthers
     EXPECT_EQ(read.kept[0].uuid, "22222220-2222-4222-8222-222222222222");
     EXPECT_EQ(read.leftOut, 1u);
     ASSERT_EQ(read.reasons.size(), 1u);
-    EXPECT_EQ(read.reasons[0].rfind("session 2: ", 0), 0u) << read.reasons[0];
-    EXPECT_NE(read.reasons[0].find(c.said), std::string::npos) << read.reasons[0];
+    const std::string reason = english(read.reasons[0]);
+    EXPECT_EQ(reason.rfind("session 2: ", 0), 0u) << reason;
+    EXPECT_NE(reason.find(c.said), std::string::npos) << reason;
 }
 
 INSTANTIATE_TEST_SUITE_P(

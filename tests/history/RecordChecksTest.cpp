@@ -45,13 +45,13 @@ QuestionRecord askedQuestion()
 }
 
 // No fault when `said` is empty, else one that says it.
-void expectSaid(const std::optional<std::string>& fault, const std::string& said)
+void expectSaid(const std::optional<UserText>& fault, const std::string& said)
 {
     if (said.empty()) {
-        EXPECT_FALSE(fault) << *fault;
+        EXPECT_FALSE(fault) << english(*fault);
     } else {
         ASSERT_TRUE(fault);
-        EXPECT_NE(fault->find(said), std::string::npos) << *fault;
+        EXPECT_NE(english(*fault).find(said), std::string::npos) << english(*fault);
     }
 }
 

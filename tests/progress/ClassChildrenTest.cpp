@@ -54,8 +54,8 @@ void writeEarlierHistory(const fs::path& file, const std::string& tag, int sessi
 // The collection of these files, added as the progress window adds what was read.
 HistoryCollection collected(ClassFilesRead read)
 {
-    for (const std::string& refused : read.refused) {
-        ADD_FAILURE() << refused;
+    for (const UserText& refused : read.refused) {
+        ADD_FAILURE() << english(refused);
     }
     HistoryCollection collection;
     for (ReadClassFile& file : read.files) {
@@ -226,8 +226,10 @@ TEST(ClassChildren, AHistorysChildsNameThatIsNoNameIsPassedOverWithTheReason)
     }
     ClassFilesRead read = readFiles({folder / "Kim" / "history.sqlite"});
     ASSERT_EQ(read.files.size(), 1u);
-    EXPECT_NE(read.files[0].leftOut.find("the child's name"), std::string::npos) << read.files[0].leftOut;
-    EXPECT_NE(read.files[0].leftOut.find("passed over"), std::string::npos) << read.files[0].leftOut;
+    ASSERT_TRUE(read.files[0].leftOut);
+    const std::string leftOut = english(*read.files[0].leftOut);
+    EXPECT_NE(leftOut.find("the child's name"), std::string::npos) << leftOut;
+    EXPECT_NE(leftOut.find("passed over"), std::string::npos) << leftOut;
     EXPECT_EQ(childrenByTag(collected(std::move(read))), (std::map<std::string, std::string>{{"aaaaaaaa", "Kim"}}));
 }
 

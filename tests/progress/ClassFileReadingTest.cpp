@@ -61,7 +61,8 @@ ClassFilesRead readWithin(const ClassFileRequest& request, const ClassFileBounds
 std::string onlyRefusal(const ClassFilesRead& read)
 {
     EXPECT_TRUE(read.files.empty());
-    return read.refused.size() == 1 ? read.refused[0] : "(" + std::to_string(read.refused.size()) + " refusals)";
+    return read.refused.size() == 1 ? english(read.refused[0])
+                                    : "(" + std::to_string(read.refused.size()) + " refusals)";
 }
 
 TEST(ClassFileReading, HistoryFilesAndExportsAreReadEachWholeInTheOrderAsked)
@@ -74,7 +75,7 @@ TEST(ClassFileReading, HistoryFilesAndExportsAreReadEachWholeInTheOrderAsked)
     const std::atomic<bool> cancel{false};
     const ClassFilesRead read =
         readClassFiles({{}, {folder / "a.sqlite", exported}}, cancel, [&](double share) { shares.push_back(share); });
-    EXPECT_TRUE(read.refused.empty()) << read.refused.front();
+    EXPECT_TRUE(read.refused.empty()) << english(read.refused.front());
     ASSERT_EQ(read.files.size(), 2u);
     EXPECT_EQ(read.files[0].file, folder / "a.sqlite");
     EXPECT_EQ(read.files[0].historySessions.size(), 3u);
@@ -222,7 +223,7 @@ TEST(ClassFileReading, AnExportThatCannotBeOpenedSaysTheSystemsReasonForEachOfIt
     const auto refusal = [&] {
         std::atomic<bool> cancel{false};
         const ClassFilesRead read = readClassFiles({{}, {sessions}}, cancel, [](double) {});
-        return read.refused.size() == 1 && read.files.empty() ? read.refused[0] : std::string("(read)");
+        return read.refused.size() == 1 && read.files.empty() ? english(read.refused[0]) : std::string("(read)");
     };
     ::chmod(sessions.c_str(), 0);
     EXPECT_EQ(asAnotherUser(refusal), sessions.string() + ": Permission denied");
@@ -262,7 +263,7 @@ TEST(ClassFileReading, ManyFilesReadAtOnceStandInTheOrderAskedWithARefusalAtItsP
     const std::atomic<bool> cancel{false};
     ClassFilesRead read = readClassFiles({{}, asked}, cancel, [&](double share) { shares.push_back(share); });
     ASSERT_EQ(read.refused.size(), 1u);
-    EXPECT_EQ(read.refused[0], broken.string() + ": it is not a history file (not an SQLite database)");
+    EXPECT_EQ(english(read.refused[0]), broken.string() + ": it is not a history file (not an SQLite database)");
     ASSERT_EQ(read.files.size(), files.size());
     for (std::size_t k = 0; k < files.size(); ++k) {
         EXPECT_EQ(read.files[k].file, files[k]);
@@ -310,7 +311,7 @@ TEST(ClassFileReading, TheOwnHistoryIsBroughtUpToDateAndItsNoticesTakenAsTold)
     fs::create_directories(own.parent_path());
     writeFile(own, std::string(8192, '\x7f')); // damaged: moved aside, and a new one begun, with a notice
     ClassFilesRead read = readWithin({own, {}});
-    ASSERT_EQ(read.files.size(), 1u) << (read.refused.empty() ? "" : read.refused[0]);
+    ASSERT_EQ(read.files.size(), 1u) << (read.refused.empty() ? "" : english(read.refused[0]));
     EXPECT_TRUE(read.files[0].historySessions.empty());
     ASSERT_EQ(read.notices.size(), 1u);
     EXPECT_NE(read.notices[0].find("moved aside"), std::string::npos);
@@ -330,7 +331,7 @@ TEST(ClassFileReading, TheOwnHistoryOnADiskThatCannotBeWrittenIsReadWithItsNotic
     ASSERT_TRUE(disk.setReadOnly(true));
     for (int time = 0; time < 2; ++time) {
         const ClassFilesRead read = readWithin({own, {}});
-        ASSERT_EQ(read.files.size(), 1u) << (read.refused.empty() ? "" : read.refused[0]);
+        ASSERT_EQ(read.files.size(), 1u) << (read.refused.empty() ? "" : english(read.refused[0]));
         EXPECT_EQ(read.files[0].historySessions.size(), 3u);
         EXPECT_EQ(read.notices, std::vector<std::string>{"A session was left incomplete."}) << "time " << time;
     }

@@ -29,11 +29,11 @@ std::vector<std::string> namesBelow(const fs::path& folder, const std::vector<fs
     return names;
 }
 
-std::string joined(const std::vector<std::string>& notes)
+std::string joined(const std::vector<UserText>& notes)
 {
     std::string all;
-    for (const std::string& note : notes) {
-        all += note + "\n";
+    for (const UserText& note : notes) {
+        all += english(note) + "\n";
     }
     return all;
 }
@@ -79,7 +79,7 @@ TEST(ClassFolder, FollowsNoLinkSoThatALoopOfLinksEnds)
     const ClassFolderFiles found = classFilesIn(made.root.path(), cancel);
     EXPECT_EQ(found.files.size(), 3u);
     ASSERT_EQ(found.notes.size(), 1u);
-    EXPECT_NE(found.notes[0].find("2 links were not followed"), std::string::npos) << found.notes[0];
+    EXPECT_NE(english(found.notes[0]).find("2 links were not followed"), std::string::npos) << joined(found.notes);
 }
 
 struct BoundCase {
@@ -101,7 +101,7 @@ TEST_P(ClassFolderBound, TakesWhatItsBoundsAllowAndSaysWhatItLeft)
     const ClassFolderFiles found = classFilesIn(made.root.path(), cancel, row.bounds);
     EXPECT_EQ(namesBelow(made.root.path(), found.files), row.taken);
     ASSERT_EQ(found.notes.size(), 1u) << joined(found.notes);
-    EXPECT_NE(found.notes[0].find(row.note), std::string::npos) << found.notes[0];
+    EXPECT_NE(english(found.notes[0]).find(row.note), std::string::npos) << joined(found.notes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, ClassFolderBound,
@@ -147,7 +147,8 @@ TEST(ClassFolder, WithNothingToReadSaysSo)
     const ClassFilesRead read = readClassFiles(request, cancel, [](double) {});
     EXPECT_TRUE(read.files.empty());
     ASSERT_EQ(read.folderNotes.size(), 1u);
-    EXPECT_NE(read.folderNotes[0].find("no Quorbel history and no CSV export of one was found"), std::string::npos);
+    EXPECT_NE(english(read.folderNotes[0]).find("no Quorbel history and no CSV export of one was found"),
+              std::string::npos);
 }
 
 } // namespace

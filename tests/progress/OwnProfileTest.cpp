@@ -77,7 +77,7 @@ TEST(OwnProfile, TheNameAndTheSettingAreWrittenIntoTheOwnHistoryMadeWhenThereIsN
     const fs::path file = history::historyFileLocation(user.user);
     ASSERT_FALSE(fs::exists(file));
     const ProfileWriting first = writeWithin({"  Ann Lee ", halfOfMultiplication()}, user);
-    EXPECT_TRUE(first.written) << first.failure;
+    EXPECT_TRUE(first.written) << english(first.failure.value_or(UserText::verbatim("")));
     EXPECT_EQ(profileOf(file).childName, "Ann Lee");
     EXPECT_EQ(profileOf(file).practiceSetting, "mix share=half operations=multiplication");
     // What a change leaves out stays as it was.
@@ -98,7 +98,8 @@ TEST(OwnProfile, ANameThatIsNoNameWritesNothingAndSaysWhy)
     for (const std::string& name : {std::string("   "), std::string("Ann\nLee"), std::string(201, 'x')}) {
         const ProfileWriting refused = writeWithin({name, halfOfMultiplication()}, user);
         EXPECT_FALSE(refused.written) << name;
-        EXPECT_NE(refused.failure.find("is not a line of 1 to 200 characters"), std::string::npos) << refused.failure;
+        const std::string failure = english(refused.failure.value_or(UserText::verbatim("")));
+        EXPECT_NE(failure.find("is not a line of 1 to 200 characters"), std::string::npos) << failure;
         const history::HistoryProfile profile = profileOf(history::historyFileLocation(user.user));
         EXPECT_EQ(profile.childName, "Ann");
         EXPECT_EQ(profile.practiceSetting, "off");
@@ -117,10 +118,11 @@ TEST(OwnProfile, AHistoryAnotherProgramHoldsIsNotWrittenAndSaysSo)
         ASSERT_EQ(holder.readLine(hangGuard), "locked");
         const ProfileWriting held = writeWithin({"Ben", std::nullopt}, user);
         EXPECT_FALSE(held.written);
-        EXPECT_EQ(held.failure, "another program is writing the history: try again in a moment");
+        EXPECT_EQ(english(held.failure.value_or(UserText::verbatim(""))),
+                  "another program is writing the history: try again in a moment");
     }
     const ProfileWriting later = writeWithin({"Ben", std::nullopt}, user);
-    EXPECT_TRUE(later.written) << later.failure;
+    EXPECT_TRUE(later.written) << english(later.failure.value_or(UserText::verbatim("")));
     EXPECT_EQ(profileOf(file).childName, "Ben");
 }
 
@@ -136,7 +138,8 @@ TEST(OwnProfile, AHistoryOnADiskThatCannotBeWrittenIsNotWrittenAndSaysSo)
     ASSERT_TRUE(disk.setReadOnly(true));
     const ProfileWriting refused = writeWithin({"Ben", std::nullopt}, user);
     EXPECT_FALSE(refused.written);
-    EXPECT_NE(refused.failure.find("ead-only"), std::string::npos) << refused.failure;
+    const std::string failure = english(refused.failure.value_or(UserText::verbatim("")));
+    EXPECT_NE(failure.find("ead-only"), std::string::npos) << failure;
     ASSERT_TRUE(disk.setReadOnly(false));
     EXPECT_EQ(profileOf(history::historyFileLocation(user.user)).childName, "Ann");
 }
@@ -148,7 +151,8 @@ TEST(OwnProfile, WithoutAHomeFolderThereIsNoHistoryToWrite)
     nobody.user.accountHome = [] { return std::nullopt; };
     const ProfileWriting refused = writeWithin({"Ann", std::nullopt}, nobody);
     EXPECT_FALSE(refused.written);
-    EXPECT_EQ(refused.failure, "there is no home folder to keep the history in");
+    EXPECT_EQ(english(refused.failure.value_or(UserText::verbatim(""))),
+              "there is no home folder to keep the history in");
 }
 
 } // namespace

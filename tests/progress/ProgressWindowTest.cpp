@@ -499,7 +499,7 @@ void ProgressWindowTest::aRefusedFileAddsNothingAndIsSaidWithItsReason()
     rig.held.hold();
     rig.window->addFiles({rig.folder.filePath(u"pipe.sqlite"_s)});
     ClassFilesRead read;
-    read.refused.push_back("/x/pipe.sqlite is not a regular file (a named pipe)");
+    read.refused.push_back(UserText::verbatim("/x/pipe.sqlite is not a regular file (a named pipe)"));
     rig.held.release(std::move(read));
     QVERIFY(testing::waitForReading(*rig.window));
     QCOMPARE(rig.sessions()->rowCount(), 3);
@@ -531,7 +531,7 @@ void ProgressWindowTest::aWindowClosedWhileFilesAreReadLeavesTheReadingToEndSafe
     rig.reset();
     if (!heedsCancel) {
         ClassFilesRead read;
-        read.refused.push_back("late");
+        read.refused.push_back(UserText::verbatim("late"));
         held.release(std::move(read));
     }
     QVERIFY(held.waitUntilEnded());

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <condition_variable>
 #include <cstring>
 #include <istream>
@@ -45,7 +46,7 @@ protected:
     {
         const long got = file_.read(buffer_.data(), buffer_.size());
         if (got < 0) {
-            throw RefusedInput(name_.string() + ": " + std::strerror(errno));
+            throw RefusedInput(files::unreadableFile(name_, errno));
         }
         if (got == 0) {
             return traits_type::eof();
@@ -62,9 +63,12 @@ private:
     std::array<char, 64 * 1024> buffer_{};
 };
 
-std::string sizeText(std::uint64_t bytes)
+UserText sizeText(std::uint64_t bytes)
 {
-    return bytes >= 1024 * 1024 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes >> 10) + " KiB";
+    return bytes >= 1024 * 1024 ? UserText(QUORBEL_TEXT("ClassFiles", "%1 MiB"))
+                                      .arg(UserText::number(static_cast<std::int64_t>(bytes >> 20)))
+                                : UserText(QUORBEL_TEXT("ClassFiles", "%1 KiB"))
+                                      .arg(UserText::number(static_cast<std::int64_t>(bytes >> 10)));
 }
 
 bool isExport(const fs::path& file)
@@ -75,22 +79,46 @@ bool isExport(const fs::path& file)
     return extension == ".csv";
 }
 
-std::string leftOutText(const fs::path& file, const history::HistoryReader::Sessions& sessions,
-                        const history::HistoryProfile& profile)
+// Each part after the one before it: "a; b".
+UserText followedBy(UserText before, UserText after)
 {
-    std::string text;
+    //: One part of a list of reasons, then the next.
+    return UserText(QUORBEL_TEXT("ClassFiles", "%1; %2")).arg(std::move(before)).arg(std::move(after));
+}
+
+std::optional<UserText> leftOutText(const fs::path& file, const history::HistoryReader::Sessions& sessions,
+                                    const history::HistoryProfile& profile)
+{
+    std::optional<UserText> text;
+    const auto add = [&text](UserText part) {
+        text = text ? followedBy(std::move(*text), std::move(part)) : std::move(part);
+    };
     if (sessions.leftOut > 0) {
-        text = std::to_string(sessions.leftOut) + (sessions.leftOut == 1 ? " session was" : " sessions were") +
-               " left out, as Quorbel does not write such sessions";
+        const int count = static_cast<int>(std::min<std::size_t>(sessions.leftOut, INT32_MAX));
+        // English's own singular; the translations hold each language's forms of both.
+        UserText said =
+            UserText(count == 1
+                         ? QUORBEL_COUNTED_TEXT("ClassFiles",
+                                                "%n session was left out, as Quorbel does not write such sessions")
+                         : QUORBEL_COUNTED_TEXT("ClassFiles",
+                                                "%n sessions were left out, as Quorbel does not write such sessions"))
+                .counting(count);
         for (std::size_t i = 0; i < sessions.reasons.size(); ++i) {
-            text += (i == 0 ? ": " : "; ") + sessions.reasons[i];
+            said = i == 0 ? UserText(QUORBEL_TEXT("ClassFiles", "%1: %2")).arg(std::move(said)).arg(sessions.reasons[i])
+                          : followedBy(std::move(said), sessions.reasons[i]);
         }
-        text += sessions.reasons.size() < sessions.leftOut ? "; …" : "";
+        if (sessions.reasons.size() < sessions.leftOut) {
+            said = followedBy(std::move(said), UserText::verbatim("…"));
+        }
+        add(std::move(said));
     }
-    for (const std::string& passedOver : profile.passedOver) {
-        text += (text.empty() ? "" : "; ") + passedOver + ", and was passed over";
+    for (const UserText& passedOver : profile.passedOver) {
+        add(UserText(QUORBEL_TEXT("ClassFiles", "%1, and was passed over")).arg(passedOver));
     }
-    return text.empty() ? text : file.string() + ": " + text;
+    if (!text) {
+        return std::nullopt;
+    }
+    return files::aboutFile(file, std::move(*text));
 }
 
 ReadClassFile readHistory(const fs::path& file, const std::atomic<bool>& cancel, const ClassFileBounds& bounds,
@@ -115,21 +143,29 @@ ReadClassFile readExport(const fs::path& file, const std::atomic<bool>& cancel,
 {
     files::RegularFile sessionsFile(file);
     if (!sessionsFile.isOpen()) {
-        throw RefusedInput(sessionsFile.refusal());
+        throw RefusedInput(*sessionsFile.refusal());
     }
     const std::optional<fs::path> questionsName = questionsFileOf(file);
     if (!questionsName) {
-        throw RefusedInput(file.string() +
-                           ": the name of a sessions file holds \"sessions\", and its questions file's \"questions\"");
+        throw RefusedInput(files::aboutFile(
+            file,
+            QUORBEL_TEXT("ClassFiles",
+                         "the name of a sessions file holds \"sessions\", and its questions file's \"questions\"")));
     }
     files::RegularFile questionsFile(*questionsName);
     if (!questionsFile.isOpen()) {
-        throw RefusedInput(file.string() + ": its questions file cannot be read: " + questionsFile.refusal());
+        throw RefusedInput(
+            files::aboutFile(file, UserText(QUORBEL_TEXT("ClassFiles", "its questions file cannot be read: %1"))
+                                       .arg(*questionsFile.refusal())));
     }
     const std::uint64_t total = sessionsFile.size() + questionsFile.size();
     if (total > bounds.largestExport) {
-        throw RefusedInput(file.string() + ": with its questions file it is " + sizeText(total) + ", more than the " +
-                           sizeText(bounds.largestExport) + " Quorbel reads of one export");
+        throw RefusedInput(files::aboutFile(
+            file,
+            UserText(QUORBEL_TEXT("ClassFiles",
+                                  "with its questions file it is %1, more than the %2 Quorbel reads of one export"))
+                .arg(sizeText(total))
+                .arg(sizeText(bounds.largestExport))));
     }
     std::uint64_t done = 0;
     const auto onRead = [&](std::size_t bytes) {
@@ -147,10 +183,12 @@ ReadClassFile readExport(const fs::path& file, const std::atomic<bool>& cancel,
     read.file = file;
     try {
         read.exported = readHistoryCsv(sessionsIn, questionsIn, bounds.csv, &read.exportedChildren);
+    } catch (const UnreadableCsv& unreadable) {
+        throw RefusedInput(files::aboutFile(file, unreadable.reason()));
     } catch (const RefusedInput&) {
         throw;
     } catch (const std::runtime_error& failure) {
-        throw RefusedInput(file.string() + ": " + failure.what());
+        throw RefusedInput(files::aboutFile(file, UserText::verbatim(failure.what())));
     }
     return read;
 }
@@ -181,13 +219,14 @@ ReadClassFile readOwnHistory(const fs::path& file, std::vector<std::string>& not
 
 // The files asked for and those found in the folders asked for, each once, in that order.
 std::vector<fs::path> filesAskedFor(const ClassFileRequest& request, const std::atomic<bool>& cancel,
-                                    const ClassFileBounds& bounds, std::vector<std::string>& notes)
+                                    const ClassFileBounds& bounds, std::vector<UserText>& notes)
 {
     std::vector<fs::path> files = request.files;
     for (const fs::path& folder : request.folders) {
         ClassFolderFiles found = classFilesIn(folder, cancel, bounds.folder);
         if (found.files.empty() && found.notes.empty()) {
-            notes.push_back(folder.string() + ": no Quorbel history and no CSV export of one was found in it");
+            notes.push_back(files::aboutFile(
+                folder, QUORBEL_TEXT("ClassFiles", "no Quorbel history and no CSV export of one was found in it")));
         }
         notes.insert(notes.end(), found.notes.begin(), found.notes.end());
         for (fs::path& file : found.files) {
@@ -202,7 +241,7 @@ std::vector<fs::path> filesAskedFor(const ClassFileRequest& request, const std::
 // What became of one file: read, refused with the reason, or stopped by the cancel.
 struct FileReading {
     std::optional<ReadClassFile> read;
-    std::optional<std::string> refusal;
+    std::optional<UserText> refusal;
     bool cancelled = false;
 };
 
@@ -214,9 +253,11 @@ void readOne(FileReading& into, const fs::path& file, Read&& read)
     } catch (const Cancelled&) {
         into.cancelled = true;
     } catch (const std::bad_alloc&) {
-        into.refusal = file.string() + ": reading it needs more memory than there is";
+        into.refusal = files::aboutFile(file, QUORBEL_TEXT("ClassFiles", "reading it needs more memory than there is"));
+    } catch (const RefusedInput& refused) {
+        into.refusal = refused.reason();
     } catch (const std::exception& failure) {
-        into.refusal = failure.what();
+        into.refusal = UserText::verbatim(failure.what());
     }
 }
 

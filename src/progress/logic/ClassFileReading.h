@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UserText.h"
 #include "history/HistoryReader.h"
 #include "history/HistoryRecords.h"
 #include "progress/logic/ClassFolder.h"
@@ -25,8 +26,8 @@ struct ReadClassFile {
     std::vector<history::SessionRecord> historySessions;
     std::vector<history::SessionWithQuestions> exported;
     // The sessions of a history file left out and the values of its profile passed over, with the first reasons,
-    // naming the file; empty when none was.
-    std::string leftOut;
+    // naming the file; none when none was.
+    std::optional<UserText> leftOut;
     history::HistoryProfile profile{};
     std::string child{};
     std::vector<std::string> exportedChildren{};
@@ -43,10 +44,10 @@ struct ClassFileRequest {
 
 struct ClassFilesRead {
     std::vector<ReadClassFile> files; // in the order asked, the own history first
-    std::vector<std::string> refused; // for each file not read, naming it, why
-    std::vector<std::string> notices; // the own history's, to be told
+    std::vector<UserText> refused;    // for each file not read, naming it, why
+    std::vector<std::string> notices; // the own history's, to be told, as the history holds them
     // What was not looked at below a folder, and why, or that it held nothing to read; each naming the folder.
-    std::vector<std::string> folderNotes = {};
+    std::vector<UserText> folderNotes = {};
     bool cancelled = false; // then nothing was read
 };
 

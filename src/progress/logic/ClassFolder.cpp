@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <climits>
 #include <cstring>
 #include <system_error>
 
@@ -74,7 +75,7 @@ public:
             entries.push_back(*at);
         }
         if (error) {
-            found_.notes.push_back(folder.string() + ": " + error.message());
+            found_.notes.push_back(files::aboutFile(folder, UserText::verbatim(error.message())));
         }
         std::sort(entries.begin(), entries.end(),
                   [](const fs::directory_entry& a, const fs::directory_entry& b) { return a.path() < b.path(); });
@@ -88,24 +89,35 @@ public:
 
     ClassFolderFiles result(const fs::path& folder)
     {
+        const auto note = [&](UserText said) { found_.notes.push_back(files::aboutFile(folder, std::move(said))); };
+        const auto count = [](std::size_t n) { return static_cast<int>(std::min<std::size_t>(n, INT32_MAX)); };
         if (links_ > 0) {
-            found_.notes.push_back(folder.string() + ": " + std::to_string(links_) +
-                                   (links_ == 1 ? " link was" : " links were") +
-                                   " not followed (a class's files are taken where they lie)");
+            // English's own singular; the translations hold each language's forms of both.
+            note(UserText(links_ == 1 ? QUORBEL_COUNTED_TEXT("ClassFiles", "%n link was not followed (a class's files "
+                                                                           "are taken where they lie)")
+                                      : QUORBEL_COUNTED_TEXT("ClassFiles", "%n links were not followed (a class's "
+                                                                           "files are taken where they lie)"))
+                     .counting(count(links_)));
         }
         if (tooDeep_ > 0) {
-            found_.notes.push_back(folder.string() + ": " + std::to_string(tooDeep_) +
-                                   (tooDeep_ == 1 ? " folder was" : " folders were") + " not looked into, more than " +
-                                   std::to_string(bounds_.deepestFolder) + " folders down");
+            note(UserText(tooDeep_ == 1 ? QUORBEL_COUNTED_TEXT("ClassFiles", "%n folder was not looked into, more than "
+                                                                             "%1 folders down")
+                                        : QUORBEL_COUNTED_TEXT("ClassFiles", "%n folders were not looked into, more "
+                                                                             "than %1 folders down"))
+                     .arg(UserText::number(bounds_.deepestFolder))
+                     .counting(count(tooDeep_)));
         }
         if (tooMany_) {
-            found_.notes.push_back(folder.string() + ": it holds more than " + std::to_string(bounds_.mostFiles) +
-                                   " histories and exports; the first " + std::to_string(bounds_.mostFiles) +
-                                   " by name are read");
+            const auto most = UserText::number(static_cast<std::int64_t>(bounds_.mostFiles));
+            note(UserText(QUORBEL_TEXT("ClassFiles",
+                                       "it holds more than %1 histories and exports; the first %2 by name are read"))
+                     .arg(most)
+                     .arg(most));
         }
         if (full_) {
-            found_.notes.push_back(folder.string() + ": it holds more than " + std::to_string(bounds_.mostEntries) +
-                                   " files and folders; only the first were looked at");
+            note(UserText(QUORBEL_TEXT("ClassFiles",
+                                       "it holds more than %1 files and folders; only the first were looked at"))
+                     .arg(UserText::number(static_cast<std::int64_t>(bounds_.mostEntries))));
         }
         return std::move(found_);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UserText.h"
+
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
@@ -20,7 +22,7 @@ struct ClassFolderFiles {
     std::vector<std::filesystem::path> files; // in the order of their names, folder by folder
     // What was not looked at or taken, and why, each naming the folder: a folder that cannot be read, links (never
     // followed), folders too deep, files beyond the bound.
-    std::vector<std::string> notes;
+    std::vector<UserText> notes;
 };
 
 // Every history file (a file that begins as an SQLite database does: history.sqlite and its copies under other names)

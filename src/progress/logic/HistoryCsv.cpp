@@ -47,10 +47,26 @@ std::string yesNo(bool value)
     return value ? "yes" : "no";
 }
 
-[[noreturn]] void unreadable(const char* file, std::size_t line, const std::string& why)
+[[noreturn]] void unreadable(const char* file, std::size_t line, UserText why)
 {
-    throw std::runtime_error(std::string("the ") + file + " file cannot be read at line " + std::to_string(line) +
-                             ": " + why);
+    const bool sessions = std::string_view(file) == "sessions";
+    throw UnreadableCsv(UserText(sessions
+                                     ? QUORBEL_TEXT("ClassFiles", "the sessions file cannot be read at line %1: %2")
+                                     : QUORBEL_TEXT("ClassFiles", "the questions file cannot be read at line %1: %2"))
+                            .arg(UserText::number(static_cast<std::int64_t>(line)))
+                            .arg(std::move(why)));
+}
+
+UserText columnsFault(std::size_t columns)
+{
+    return UserText(QUORBEL_TEXT("ClassFiles", "it has %1 columns"))
+        .arg(UserText::number(static_cast<std::int64_t>(columns)));
+}
+
+// What a cell holds that is not what its column takes: "\"x\" is not a number".
+UserText cellFault(TextSource fault, const std::string& text)
+{
+    return UserText(fault).arg(text);
 }
 
 std::int64_t number(const std::string& text, const char* file, std::size_t line)
@@ -58,7 +74,7 @@ std::int64_t number(const std::string& text, const char* file, std::size_t line)
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) {
-        unreadable(file, line, "\"" + text + "\" is not a number");
+        unreadable(file, line, cellFault(QUORBEL_TEXT("ClassFiles", "\"%1\" is not a number"), text));
     }
     return value;
 }
@@ -67,7 +83,7 @@ std::int32_t number32(const std::string& text, const char* file, std::size_t lin
 {
     const std::int64_t value = number(text, file, line);
     if (value < INT32_MIN || value > INT32_MAX) {
-        unreadable(file, line, "\"" + text + "\" is out of range");
+        unreadable(file, line, cellFault(QUORBEL_TEXT("ClassFiles", "\"%1\" is out of range"), text));
     }
     return static_cast<std::int32_t>(value);
 }
@@ -75,7 +91,7 @@ std::int32_t number32(const std::string& text, const char* file, std::size_t lin
 int position(const std::string& text, const char* file, std::size_t line)
 {
     if (text.size() != 1 || text[0] < 'A' || text[0] > 'D') {
-        unreadable(file, line, "\"" + text + "\" is not one of A to D");
+        unreadable(file, line, cellFault(QUORBEL_TEXT("ClassFiles", "\"%1\" is not one of A to D"), text));
     }
     return text[0] - 'A' + 1;
 }
@@ -87,7 +103,7 @@ Operation operationOfName(const std::string& name, const char* file, std::size_t
             return operation;
         }
     }
-    unreadable(file, line, "\"" + name + "\" is not an operation");
+    unreadable(file, line, cellFault(QUORBEL_TEXT("ClassFiles", "\"%1\" is not an operation"), name));
 }
 
 OperationFlags operationsOfText(const std::string& text, const char* file, std::size_t line)
@@ -113,14 +129,14 @@ history::SessionOutcome outcomeOfName(const std::string& name, const char* file,
             return outcome;
         }
     }
-    unreadable(file, line, "\"" + name + "\" is not an outcome");
+    unreadable(file, line, cellFault(QUORBEL_TEXT("ClassFiles", "\"%1\" is not an outcome"), name));
 }
 
 history::WallTimeMs timestamp(const std::string& text, const char* file, std::size_t line)
 {
     const std::optional<history::WallTimeMs> at = history::parseIsoTimestamp(text);
     if (!at) {
-        unreadable(file, line, "\"" + text + "\" is not a time");
+        unreadable(file, line, cellFault(QUORBEL_TEXT("ClassFiles", "\"%1\" is not a time"), text));
     }
     return *at;
 }
@@ -128,7 +144,7 @@ history::WallTimeMs timestamp(const std::string& text, const char* file, std::si
 bool yesOrNo(const std::string& text, const char* file, std::size_t line)
 {
     if (text != "yes" && text != "no") {
-        unreadable(file, line, "\"" + text + "\" is neither yes nor no");
+        unreadable(file, line, cellFault(QUORBEL_TEXT("ClassFiles", "\"%1\" is neither yes nor no"), text));
     }
     return text == "yes";
 }
@@ -145,7 +161,7 @@ std::vector<history::PickRecord> picksOfText(const std::string& text, const std:
         }
         const std::string pick = text.substr(start, end - start);
         if (pick.size() < 6 || pick[1] != ' ' || pick.substr(pick.size() - 3) != " ms") {
-            unreadable(file, line, "\"" + pick + "\" is not a pick");
+            unreadable(file, line, cellFault(QUORBEL_TEXT("ClassFiles", "\"%1\" is not a pick"), pick));
         }
         const int at = position(pick.substr(0, 1), file, line);
         picks.push_back({at, offered.at(static_cast<std::size_t>(at - 1)), at == correctPosition,
@@ -173,7 +189,7 @@ checkHeader(std::istream& in, std::initializer_list<const std::vector<std::strin
             return *header;
         }
     }
-    unreadable(file, 1, "it does not begin with Quorbel's header row");
+    unreadable(file, 1, QUORBEL_TEXT("ClassFiles", "it does not begin with Quorbel's header row"));
 }
 
 } // namespace
@@ -273,7 +289,7 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
             ++line;
             return readCsvRecord(in, {bounds.longestField, sessionsHeader.size() + questionsHeader.size()});
         } catch (const CsvRecordTooLarge& tooLarge) {
-            unreadable(file, line, tooLarge.what());
+            unreadable(file, line, UserText::verbatim(tooLarge.what()));
         }
     };
     const std::size_t columns =
@@ -282,10 +298,12 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
     while (auto record = next(sessionsIn, sessionsFile)) {
         std::vector<std::string> f = std::move(*record);
         if (f.size() != columns) {
-            unreadable(sessionsFile, line, "it has " + std::to_string(f.size()) + " columns");
+            unreadable(sessionsFile, line, columnsFault(f.size()));
         }
         if (sessions.size() == bounds.mostSessions) {
-            unreadable(sessionsFile, line, "it holds more than " + std::to_string(bounds.mostSessions) + " sessions");
+            unreadable(sessionsFile, line,
+                       UserText(QUORBEL_TEXT("ClassFiles", "it holds more than %1 sessions"))
+                           .arg(UserText::number(static_cast<std::int64_t>(bounds.mostSessions))));
         }
         for (const std::size_t text : {0u, 1u, 2u, 3u, 4u, 8u, 11u, 12u}) {
             f[text] = textOfSpreadsheetCell(f[text]);
@@ -311,11 +329,11 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
             child = textOfSpreadsheetCell(f[14]);
             // An export of sessions whose child was never named (a history of layout 2) leaves the cell empty.
             if (const auto fault = history::childNameFault(child); fault && !child.empty()) {
-                unreadable(sessionsFile, line, *fault);
+                unreadable(sessionsFile, line, std::move(*fault));
             }
         }
         if (!byUuid.emplace(s.uuid, sessions.size()).second) {
-            unreadable(sessionsFile, line, "session " + s.uuid + " comes twice");
+            unreadable(sessionsFile, line, UserText(QUORBEL_TEXT("ClassFiles", "session %1 comes twice")).arg(s.uuid));
         }
         sessions.push_back({std::move(s), {}});
         childOf.push_back(std::move(child));
@@ -327,18 +345,20 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
     while (auto record = next(questionsIn, questionsFile)) {
         std::vector<std::string> f = std::move(*record);
         if (f.size() != questionsHeader.size()) {
-            unreadable(questionsFile, line, "it has " + std::to_string(f.size()) + " columns");
+            unreadable(questionsFile, line, columnsFault(f.size()));
         }
         if (++questionCount > bounds.mostQuestions) {
             unreadable(questionsFile, line,
-                       "it holds more than " + std::to_string(bounds.mostQuestions) + " questions");
+                       UserText(QUORBEL_TEXT("ClassFiles", "it holds more than %1 questions"))
+                           .arg(UserText::number(static_cast<std::int64_t>(bounds.mostQuestions))));
         }
         for (const std::size_t text : {0u, 2u, 5u, 11u, 12u, 13u, 15u}) {
             f[text] = textOfSpreadsheetCell(f[text]);
         }
         const auto found = byUuid.find(f[0]);
         if (found == byUuid.end()) {
-            unreadable(questionsFile, line, "session " + f[0] + " is not in the sessions file");
+            unreadable(questionsFile, line,
+                       UserText(QUORBEL_TEXT("ClassFiles", "session %1 is not in the sessions file")).arg(f[0]));
         }
         history::QuestionRecord q;
         q.number = number32(f[1], questionsFile, line);
@@ -357,13 +377,14 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
         }
         q.passed = yesOrNo(f[15], questionsFile, line);
         if (const auto fault = history::questionFault(q)) {
-            unreadable(questionsFile, line, *fault);
+            unreadable(questionsFile, line, std::move(*fault));
         }
         history::SessionWithQuestions& session = sessions[found->second];
         if (session.questions.size() == history::written::mostQuestions) {
             unreadable(questionsFile, line,
-                       "session " + session.session.uuid + " has more than " +
-                           std::to_string(history::written::mostQuestions) + " questions");
+                       UserText(QUORBEL_TEXT("ClassFiles", "session %1 has more than %2 questions"))
+                           .arg(session.session.uuid)
+                           .arg(UserText::number(history::written::mostQuestions)));
         }
         history::OperationTally& tally = history::tallyOf(session.session, q.operation);
         ++tally.asked;
@@ -378,7 +399,7 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
     }
     for (std::size_t i = 0; i < sessions.size(); ++i) {
         if (const auto fault = history::sessionFault(sessions[i].session)) {
-            unreadable(sessionsFile, sessionLines[i], *fault);
+            unreadable(sessionsFile, sessionLines[i], std::move(*fault));
         }
     }
     if (children) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/UserText.h"
 #include "history/HistoryRecords.h"
 
 #include <functional>
 #include <istream>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,10 +30,20 @@ struct HistoryCsvBounds {
     std::size_t longestField = 256 * 1024;
 };
 
+// A record of an export that cannot be read or taken: the file and line, and why; what() in English.
+class UnreadableCsv : public std::runtime_error {
+public:
+    explicit UnreadableCsv(UserText reason) : std::runtime_error(english(reason)), reason_(std::move(reason)) {}
+    const UserText& reason() const { return reason_; }
+
+private:
+    UserText reason_;
+};
+
 // Reads an export back: the sessions with their questions, in the order of the sessions file, and, when `children` is
 // given, each session's child in the same order. An export of a Quorbel before the child's column is read as well:
 // its children are empty. Every record must be one the program writes (RecordChecks; a child's name must pass
-// childNameFault). Throws std::runtime_error naming the line of the first record it cannot read or take, or past the
+// childNameFault). Throws UnreadableCsv naming the line of the first record it cannot read or take, or past the
 // bounds; what the streams' buffers throw goes through.
 std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions, std::istream& questions,
                                                           const HistoryCsvBounds& bounds = {},

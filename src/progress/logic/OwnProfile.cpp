@@ -3,6 +3,7 @@
 #include "history/HistoryLocation.h"
 #include "history/HistoryStore.h"
 #include "history/LocalTime.h"
+#include "history/RecordChecks.h"
 #include "history/Sqlite.h"
 
 #include <cerrno>
@@ -41,20 +42,31 @@ std::string unwritableReason(const std::filesystem::path& file)
 }
 
 // What a grown-up can do about a failure of SQLite's.
-std::string reasonOf(const history::SqliteError& failure, const std::filesystem::path& file)
+UserText reasonOf(const history::SqliteError& failure, const std::filesystem::path& file)
 {
     if (failure.isBusy()) {
-        return "another program is writing the history: try again in a moment";
+        return QUORBEL_TEXT("OwnProfile", "another program is writing the history: try again in a moment");
     }
     if (failure.isFull()) {
-        return "the disk that holds the history is full";
+        return QUORBEL_TEXT("OwnProfile", "the disk that holds the history is full");
     }
     if (failure.isReadOnly() || failure.isUnopenable()) {
-        if (const std::string why = unwritableReason(file); !why.empty()) {
-            return "the history cannot be written (" + why + ")";
+        if (std::string why = unwritableReason(file); !why.empty()) {
+            return UserText(QUORBEL_TEXT("OwnProfile", "the history cannot be written (%1)")).arg(std::move(why));
         }
     }
-    return failure.what();
+    return UserText::verbatim(failure.what());
+}
+
+// Why the store would refuse the change (HistoryStore::updateProfile checks the same), as a text for the grown-up.
+std::optional<UserText> refusalOf(const std::optional<std::string>& name, const std::optional<std::string>& practice)
+{
+    if (name) {
+        if (std::optional<UserText> fault = history::childNameFault(*name)) {
+            return fault;
+        }
+    }
+    return practice ? history::practiceTextFault(*practice) : std::nullopt;
 }
 
 } // namespace
@@ -63,7 +75,7 @@ ProfileWriting writeOwnProfile(ProfileChange change, OwnProfileOptions options)
 {
     const std::filesystem::path file = history::historyFileLocation(options.user);
     if (file.empty()) {
-        return {false, "there is no home folder to keep the history in"};
+        return {false, UserText(QUORBEL_TEXT("OwnProfile", "there is no home folder to keep the history in"))};
     }
     std::optional<std::string> name;
     if (change.childName) {
@@ -72,6 +84,9 @@ ProfileWriting writeOwnProfile(ProfileChange change, OwnProfileOptions options)
     std::optional<std::string> practice;
     if (change.practice) {
         practice = facts::practiceSettingText(*change.practice);
+    }
+    if (std::optional<UserText> refused = refusalOf(name, practice)) {
+        return {false, std::move(refused)};
     }
     const Clock::time_point giveUpAt = Clock::now() + options.lockWait;
     const auto waitForLock = [giveUpAt](int) {
@@ -87,13 +102,13 @@ ProfileWriting writeOwnProfile(ProfileChange change, OwnProfileOptions options)
         store->updateProfile(name, practice);
         return {true, {}};
     } catch (const std::invalid_argument& refused) {
-        return {false, refused.what()};
+        return {false, UserText::verbatim(refused.what())};
     } catch (const history::SqliteError& failure) {
         return {false, reasonOf(failure, file)};
     } catch (const std::filesystem::filesystem_error& failure) {
-        return {false, failure.code().message()};
+        return {false, UserText::verbatim(failure.code().message())};
     } catch (const std::exception& failure) {
-        return {false, failure.what()};
+        return {false, UserText::verbatim(failure.what())};
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UserText.h"
 #include "facts/PracticeSetting.h"
 #include "settings/UserFolders.h"
 
@@ -17,10 +18,10 @@ struct ProfileChange {
 };
 
 // How a change went: written, or why not, in words for the grown-up ("another program is writing the history: try
-// again in a moment"; the system's reason, such as "Read-only file system").
+// again in a moment"; the system's reason, as the system words it, such as "Read-only file system").
 struct ProfileWriting {
     bool written = false;
-    std::string failure;
+    std::optional<UserText> failure;
 };
 
 struct OwnProfileOptions {
