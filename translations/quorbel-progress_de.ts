@@ -4,7 +4,7 @@
 <context>
     <name>ClassFiles</name>
     <message>
-        <location filename="../src/progress/logic/ClassFileReading.cpp" line="+64"/>
+        <location filename="../src/progress/logic/ClassFileReading.cpp" line="+68"/>
         <source>%1 MiB</source>
         <translation>%1 MiB</translation>
     </message>
@@ -66,7 +66,7 @@
         <translation>darin wurde weder ein Quorbel-Verlauf noch ein CSV-Export davon gefunden</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+27"/>
         <source>reading it needs more memory than there is</source>
         <translation>zum Lesen wird mehr Arbeitsspeicher gebraucht, als vorhanden ist</translation>
     </message>
@@ -383,12 +383,12 @@
     </message>
     <message>
         <location line="+41"/>
-        <location line="+484"/>
+        <location line="+487"/>
         <source>tag</source>
         <translation>Kennung</translation>
     </message>
     <message>
-        <location line="-483"/>
+        <location line="-486"/>
         <source>start</source>
         <translation>Beginn</translation>
     </message>
@@ -429,12 +429,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+364"/>
         <source>number of questions</source>
         <translation>Anzahl der Fragen</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="+1"/>
         <source>number right</source>
         <translation>Anzahl richtig</translation>
     </message>
@@ -519,7 +518,7 @@
         <translation>Zeit der Wahl</translation>
     </message>
     <message>
-        <location line="+400"/>
+        <location line="+403"/>
         <source>question</source>
         <translation>Frage</translation>
     </message>
@@ -547,7 +546,7 @@
 <context>
     <name>HistoryReading</name>
     <message>
-        <location line="-573"/>
+        <location line="-576"/>
         <source>its %1 is not a whole number</source>
         <translation>der Wert für „%1“ ist keine ganze Zahl</translation>
     </message>
@@ -642,12 +641,12 @@
         <translation>die Datei enthält mehr als %1 Runden, mehr, als Quorbel aus einer Datei liest</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>it holds more questions than %1 sessions ask</source>
         <translation>die Datei enthält mehr Fragen, als %1 Runden stellen</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+76"/>
         <source>it has more than %1 questions</source>
         <translation>sie hat mehr als %1 Fragen</translation>
     </message>

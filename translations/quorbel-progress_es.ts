@@ -4,7 +4,7 @@
 <context>
     <name>ClassFiles</name>
     <message>
-        <location filename="../src/progress/logic/ClassFileReading.cpp" line="+64"/>
+        <location filename="../src/progress/logic/ClassFileReading.cpp" line="+68"/>
         <source>%1 MiB</source>
         <translation>%1 MiB</translation>
     </message>
@@ -66,7 +66,7 @@
         <translation>no se ha encontrado en ella ningún historial de Quorbel ni ninguna exportación CSV de uno</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+27"/>
         <source>reading it needs more memory than there is</source>
         <translation>leerlo requiere más memoria de la que hay</translation>
     </message>
@@ -383,12 +383,12 @@
     </message>
     <message>
         <location line="+41"/>
-        <location line="+484"/>
+        <location line="+487"/>
         <source>tag</source>
         <translation>identificador</translation>
     </message>
     <message>
-        <location line="-483"/>
+        <location line="-486"/>
         <source>start</source>
         <translation>inicio</translation>
     </message>
@@ -429,12 +429,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+364"/>
         <source>number of questions</source>
         <translation>número de preguntas</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="+1"/>
         <source>number right</source>
         <translation>número de aciertos</translation>
     </message>
@@ -519,7 +518,7 @@
         <translation>tiempo de la elección</translation>
     </message>
     <message>
-        <location line="+400"/>
+        <location line="+403"/>
         <source>question</source>
         <translation>pregunta</translation>
     </message>
@@ -547,7 +546,7 @@
 <context>
     <name>HistoryReading</name>
     <message>
-        <location line="-573"/>
+        <location line="-576"/>
         <source>its %1 is not a whole number</source>
         <translation>el valor de «%1» no es un número entero</translation>
     </message>
@@ -642,12 +641,12 @@
         <translation>el archivo contiene más de %1 rondas, más de las que Quorbel lee de un archivo</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>it holds more questions than %1 sessions ask</source>
         <translation>el archivo contiene más preguntas de las que plantean %1 rondas</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+76"/>
         <source>it has more than %1 questions</source>
         <translation>tiene más de %1 preguntas</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>ClassFiles</name>
     <message>
-        <location filename="../src/progress/logic/ClassFileReading.cpp" line="+64"/>
+        <location filename="../src/progress/logic/ClassFileReading.cpp" line="+68"/>
         <source>%1 MiB</source>
         <translation>%1 Mio</translation>
     </message>
@@ -66,7 +66,7 @@
         <translation>aucun historique de Quorbel ni aucun export CSV d&apos;historique n&apos;y a été trouvé</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+27"/>
         <source>reading it needs more memory than there is</source>
         <translation>sa lecture demande plus de mémoire qu&apos;il n&apos;y en a</translation>
     </message>
@@ -383,12 +383,12 @@
     </message>
     <message>
         <location line="+41"/>
-        <location line="+484"/>
+        <location line="+487"/>
         <source>tag</source>
         <translation>identifiant</translation>
     </message>
     <message>
-        <location line="-483"/>
+        <location line="-486"/>
         <source>start</source>
         <translation>début</translation>
     </message>
@@ -429,12 +429,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+364"/>
         <source>number of questions</source>
         <translation>nombre de questions</translation>
     </message>
     <message>
-        <location line="-363"/>
+        <location line="+1"/>
         <source>number right</source>
         <translation>nombre de bonnes réponses</translation>
     </message>
@@ -519,7 +518,7 @@
         <translation>temps du choix</translation>
     </message>
     <message>
-        <location line="+400"/>
+        <location line="+403"/>
         <source>question</source>
         <translation>question</translation>
     </message>
@@ -547,7 +546,7 @@
 <context>
     <name>HistoryReading</name>
     <message>
-        <location line="-573"/>
+        <location line="-576"/>
         <source>its %1 is not a whole number</source>
         <translation>la valeur «&#xa0;%1&#xa0;» n&apos;est pas un nombre entier</translation>
     </message>
@@ -642,12 +641,12 @@
         <translation>le fichier contient plus de %1 parties, plus que Quorbel n&apos;en lit d&apos;un seul fichier</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+37"/>
         <source>it holds more questions than %1 sessions ask</source>
         <translation>le fichier contient plus de questions que %1 parties n&apos;en posent</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+76"/>
         <source>it has more than %1 questions</source>
         <translation>elle a plus de %1 questions</translation>
     </message>
