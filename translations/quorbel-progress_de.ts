@@ -197,6 +197,16 @@
         <source>session %1 has more than %2 questions</source>
         <translation>Runde %1 hat mehr als %2 Fragen</translation>
     </message>
+    <message>
+        <location filename="../src/progress/logic/Csv.cpp" line="+45"/>
+        <source>a field is longer than %1 KiB</source>
+        <translation>ein Feld ist länger als %1 KiB</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>a record has more than %1 fields</source>
+        <translation>ein Datensatz hat mehr als %1 Felder</translation>
+    </message>
 </context>
 <context>
     <name>FactState</name>

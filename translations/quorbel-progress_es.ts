@@ -197,6 +197,16 @@
         <source>session %1 has more than %2 questions</source>
         <translation>la ronda %1 tiene más de %2 preguntas</translation>
     </message>
+    <message>
+        <location filename="../src/progress/logic/Csv.cpp" line="+45"/>
+        <source>a field is longer than %1 KiB</source>
+        <translation>un campo ocupa más de %1 KiB</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>a record has more than %1 fields</source>
+        <translation>un registro tiene más de %1 campos</translation>
+    </message>
 </context>
 <context>
     <name>FactState</name>

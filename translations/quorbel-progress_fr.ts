@@ -197,6 +197,16 @@
         <source>session %1 has more than %2 questions</source>
         <translation>la partie %1 a plus de %2 questions</translation>
     </message>
+    <message>
+        <location filename="../src/progress/logic/Csv.cpp" line="+45"/>
+        <source>a field is longer than %1 KiB</source>
+        <translation>un champ dépasse %1 Kio</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>a record has more than %1 fields</source>
+        <translation>un enregistrement a plus de %1 champs</translation>
+    </message>
 </context>
 <context>
     <name>FactState</name>

@@ -37,6 +37,8 @@ namespace {
 struct RefusalCase {
     std::function<ClassFileRequest(const fs::path& folder)> make;
     std::map<std::string, QString> said;
+    // The bounds read with, where a case needs other than an export of at most 1 KiB.
+    std::function<void(ClassFileBounds&)> bounded = [](ClassFileBounds& bounds) { bounds.largestExport = 1024; };
 };
 
 void changeHistory(const fs::path& file, const std::string& sql)
@@ -135,6 +137,26 @@ const std::map<QString, RefusalCase>& refusalCases()
                   "«\u00a099999999999\u00a0» est hors limites"_s},
            {"es", u"%F/Quorbel sessions x.csv: no se puede leer el archivo de rondas en la línea 2: «99999999999» está "
                   "fuera del intervalo"_s}}}},
+        {u"a CSV field over the bound"_s,
+         {[](const fs::path& folder) {
+              const fs::path sessions = testing::writeExport(folder, 1);
+              std::ifstream in(sessions, std::ios::binary);
+              std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+              in.close();
+              // The session's first field, on the line after the header, longer than any export writes.
+              text.insert(text.find('\n') + 1, std::string(2048, 'x'));
+              std::ofstream(sessions, std::ios::binary) << text;
+              return ClassFileRequest{{}, {sessions}};
+          },
+          {{"en", u"%F/Quorbel sessions x.csv: the sessions file cannot be read at line 2: a field is longer than "
+                  "1 KiB"_s},
+           {"de", u"%F/Quorbel sessions x.csv: die Rundendatei kann in Zeile 2 nicht gelesen werden: ein Feld ist "
+                  "länger als 1 KiB"_s},
+           {"fr", u"%F/Quorbel sessions x.csv\u00a0: le fichier des parties ne peut pas être lu à la ligne 2\u00a0: "
+                  "un champ dépasse 1\u00a0Kio"_s},
+           {"es", u"%F/Quorbel sessions x.csv: no se puede leer el archivo de rondas en la línea 2: un campo ocupa más "
+                  "de 1 KiB"_s}},
+          [](ClassFileBounds& bounds) { bounds.csv.longestField = 1024; }}},
         {u"a folder with a link in it"_s,
          {[](const fs::path& folder) {
               fs::create_directory(folder / "class");
@@ -207,7 +229,7 @@ private Q_SLOTS:
         const fs::path root = folder.path().toStdString();
         const ClassFileRequest request = refusal.make(root);
         ClassFileBounds bounds;
-        bounds.largestExport = 1024;
+        refusal.bounded(bounds);
         const std::atomic<bool> cancel{false};
         const ClassFilesRead read = readClassFiles(
             request, cancel, [](double) {}, bounds);

@@ -1,5 +1,7 @@
 #include "progress/logic/Csv.h"
 
+#include <cstdint>
+
 namespace quorbel::progress {
 
 void writeCsvField(std::ostream& out, std::string_view field)
@@ -40,7 +42,8 @@ std::optional<std::vector<std::string>> readCsvRecord(std::istream& in, const Cs
     std::vector<std::string> fields(1);
     const auto add = [&](char c) {
         if (fields.back().size() == bounds.longestField) {
-            throw CsvRecordTooLarge("a field is longer than " + std::to_string(bounds.longestField / 1024) + " KiB");
+            throw CsvRecordTooLarge(UserText(QUORBEL_TEXT("ClassFiles", "a field is longer than %1 KiB"))
+                                        .arg(UserText::number(static_cast<std::int64_t>(bounds.longestField / 1024))));
         }
         fields.back() += c;
     };
@@ -59,7 +62,8 @@ std::optional<std::vector<std::string>> readCsvRecord(std::istream& in, const Cs
             quoted = true;
         } else if (c == ',') {
             if (fields.size() == bounds.mostFields) {
-                throw CsvRecordTooLarge("a record has more than " + std::to_string(bounds.mostFields) + " fields");
+                throw CsvRecordTooLarge(UserText(QUORBEL_TEXT("ClassFiles", "a record has more than %1 fields"))
+                                            .arg(UserText::number(static_cast<std::int64_t>(bounds.mostFields))));
             }
             fields.emplace_back();
         } else if (c == '\r' && buffer.sgetc() == '\n') {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UserText.h"
+
 #include <cstddef>
 #include <istream>
 #include <optional>
@@ -25,7 +27,12 @@ struct CsvRecordBounds {
 // A record beyond its bounds.
 class CsvRecordTooLarge : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CsvRecordTooLarge(UserText reason) : std::runtime_error(english(reason)), reason_(std::move(reason)) {}
+
+    const UserText& reason() const { return reason_; }
+
+private:
+    UserText reason_;
 };
 
 // Reads one record (also one whose quoted fields span lines); none at the end of the input. A bare LF ends a record

@@ -289,7 +289,7 @@ std::vector<history::SessionWithQuestions> readHistoryCsv(std::istream& sessions
             ++line;
             return readCsvRecord(in, {bounds.longestField, sessionsHeader.size() + questionsHeader.size()});
         } catch (const CsvRecordTooLarge& tooLarge) {
-            unreadable(file, line, UserText::verbatim(tooLarge.what()));
+            unreadable(file, line, tooLarge.reason());
         }
     };
     const std::size_t columns =
