@@ -4,7 +4,8 @@
 // line "table_ms=… table_peak_kib=… table_cpu_ms=…" to the file QUORBEL_PROBE_OUT. The table is the item view named
 // "sessionsTable"; QUORBEL_PROBE_ROWS (default 1) rows make it filled. With QUORBEL_PROBE_EXIT=1 the program ends
 // there and then, as it is when its instructions are counted to that moment (progress-startup.sh with
-// COUNT=instructions).
+// COUNT=instructions). QUORBEL_PROBE_SMAPS names a file to which the process's mappings (/proc/self/smaps) are copied
+// at that moment, to see where its memory goes.
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QEvent>
@@ -79,6 +80,10 @@ private:
         if (FILE* file = std::fopen(out, "a")) {
             std::fprintf(file, "table_ms=%.2f table_peak_kib=%ld table_cpu_ms=%.2f\n", ms, peakKib(), cpuMs);
             std::fclose(file);
+        }
+        if (const char* smaps = std::getenv("QUORBEL_PROBE_SMAPS"); smaps != nullptr) {
+            std::ifstream mappings("/proc/self/smaps");
+            std::ofstream(smaps) << mappings.rdbuf();
         }
         if (const char* end = std::getenv("QUORBEL_PROBE_EXIT"); end != nullptr && std::string(end) == "1") {
             _exit(0);

@@ -54,11 +54,13 @@ struct QuestionRecord {
 struct OperationTally {
     int asked = 0; // recorded as asked: shown, whether answered or not
     int firstPickRight = 0;
-    int picked = 0;                  // questions with at least one pick
-    std::int64_t firstPickMsSum = 0; // over the picked questions
+    int picked = 0; // questions with at least one pick
     // Answered with a pick or passed with NEXT QUESTION: what a share right at the first pick counts (the question on
     // the screen when a session was left is no answer, right or wrong).
     int answered = 0;
+    // Over the picked questions; after the counts, so that a tally takes 24 bytes, not 32 (four of them in each
+    // session held).
+    std::int64_t firstPickMsSum = 0;
 
     friend bool operator==(const OperationTally&, const OperationTally&) = default;
 };

@@ -213,8 +213,10 @@ std::vector<ServerSession> SchoolReader::sessions(const ClassQuery& query)
             for (std::size_t i = 0; i < record.tallies.size() && i < asked.size() && i < right.size() &&
                                     i < answered.size() && i < times.size();
                  ++i) {
-                record.tallies[i] = {narrowed(asked[i]), narrowed(right[i]), narrowed(answered[i]),
-                                     times[i].value_or(0)};
+                record.tallies[i] = {.asked = narrowed(asked[i]),
+                                     .firstPickRight = narrowed(right[i]),
+                                     .picked = narrowed(answered[i]),
+                                     .firstPickMsSum = times[i].value_or(0)};
             }
             session.pupil = rows.text(row, 20);
             session.child = rows.text(row, 21);

@@ -92,8 +92,8 @@ TEST(HistoryStore, ASessionIsRecordedAsItRunsWithEveryQuestionAndPick)
     EXPECT_EQ(session.grade, "F");
     EXPECT_EQ(session.elapsedMs, 6200);
     EXPECT_EQ(session.questionsRecorded, 3);
-    EXPECT_EQ(tallyOf(session, Operation::Division), (OperationTally{1, 0, 1, 1200, 1}));
-    EXPECT_EQ(tallyOf(session, Operation::Addition), (OperationTally{2, 1, 1, 700, 2}));
+    EXPECT_EQ(tallyOf(session, Operation::Division), (OperationTally{1, 0, 1, 1, 1200}));
+    EXPECT_EQ(tallyOf(session, Operation::Addition), (OperationTally{2, 1, 1, 2, 700}));
 
     const std::vector<QuestionRecord> questions = s.store->questionsOf(session.uuid);
     ASSERT_EQ(questions.size(), 3u);
@@ -204,8 +204,8 @@ TEST(HistoryStore, AStoreOfTheFirstLayoutIsBroughtUpToDateWithItsSessionsKept)
     EXPECT_EQ(sessions[0].outcome, SessionOutcome::Left);
     EXPECT_EQ(sessions[0].operations, operations({Operation::Addition, Operation::Multiplication}));
     // The first picks, worked out from the picks by the migration.
-    EXPECT_EQ(tallyOf(sessions[0], Operation::Multiplication), (OperationTally{1, 0, 1, 1800, 1}));
-    EXPECT_EQ(tallyOf(sessions[0], Operation::Addition), (OperationTally{1, 1, 1, 900, 1}));
+    EXPECT_EQ(tallyOf(sessions[0], Operation::Multiplication), (OperationTally{1, 0, 1, 1, 1800}));
+    EXPECT_EQ(tallyOf(sessions[0], Operation::Addition), (OperationTally{1, 1, 1, 1, 900}));
     const std::vector<QuestionRecord> questions = store->questionsOf("u-1");
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(questions[0].picks.size(), 2u);

@@ -25,7 +25,7 @@ SessionRecord finishedSession()
     s.grade = "C";
     s.elapsedMs = 90000;
     s.questionsRecorded = 4;
-    tallyOf(s, Operation::Addition) = {4, 3, 4, 8000, 4};
+    tallyOf(s, Operation::Addition) = {4, 3, 4, 4, 8000};
     return s;
 }
 

@@ -3,6 +3,8 @@
 #include "history/HistoryReader.h"
 #include "progress/logic/ChildOfFile.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -154,6 +156,9 @@ void HistoryCollection::addFiles(std::vector<ReadClassFile> files)
                                                             std::move(file.exportedChildren)));
     }
     merge(std::move(additions));
+    // The readers' lists, just let go of, were made on the reading threads, each in memory of its own that this
+    // thread does not reuse: given back to the system (a class's thirty files, some 2 MiB).
+    malloc_trim(0);
 }
 
 const history::HistoryProfile& HistoryCollection::profileOf(std::size_t source) const
