@@ -151,6 +151,11 @@ TEST_F(TeacherView, TheAskingsOfTheClassMakeItsSessionsAsAnExportWould)
     }
     EXPECT_EQ(passedFound, 1u);
     EXPECT_EQ(made.sessions[2].questions.size() + made.sessions[1].questions.size(), 7u);
+    // What each session's share counts is its askings, passed ones too, as a history's reader counts them.
+    for (const auto& session : made.sessions) {
+        const auto& multiplication = session.session.tallies[static_cast<std::size_t>(Operation::Multiplication) - 1];
+        EXPECT_EQ(multiplication.answered, static_cast<int>(session.questions.size()));
+    }
     // One pupil's askings in a period, as the other views take them.
     EXPECT_EQ(lee.attempts({"4a", school().login("ann"), monday, monday + day}).size(), 3u);
 }

@@ -1,6 +1,7 @@
 #include "school/module/ClassSessions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -71,8 +72,19 @@ ClassSessions classSessionsOf(std::vector<ServerSession> sessions, const std::ve
         std::sort(first, last, [](const ServerAttempt* a, const ServerAttempt* b) { return a->number < b->number; });
         std::vector<history::QuestionRecord>& questions = made.sessions[place].questions;
         questions.reserve(static_cast<std::size_t>(last - first));
+        // The server keeps, per operation, the questions with a pick; what a share counts (a pick, or NEXT QUESTION
+        // without one) is what its askings are, as a history's reader counts them.
+        std::array<int, 4> answered{};
         for (auto asking = first; asking != last; ++asking) {
             questions.push_back(questionOf(**asking));
+            const int operation = static_cast<int>((*asking)->operation);
+            if (operation >= 1 && operation <= 4) {
+                ++answered.at(static_cast<std::size_t>(operation - 1));
+            }
+        }
+        auto& tallies = made.sessions[place].session.tallies;
+        for (std::size_t i = 0; i < tallies.size() && i < answered.size(); ++i) {
+            tallies.at(i).answered = std::max(tallies.at(i).answered, answered.at(i));
         }
     }
     return made;
