@@ -180,6 +180,8 @@ frozen)
     [ $tries -le 600 ] && kill -0 "$probePid" 2>/dev/null || fail "the probe did not tell: $(cat "$work/probe.out")"
     sleep 0.1
   done
+  # What the server was doing as the probe told: stopped, as it should be (a print told otherwise is explained here).
+  echo "the CUPS server's state as the probe told: $(awk '{print $3}' "/proc/$cupsdPid/stat" 2>&1)"
   kill -CONT "$cupsdPid"
   status=0
   wait "$probePid" || status=$?
