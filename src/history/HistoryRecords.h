@@ -21,6 +21,20 @@ enum class SessionOutcome {
     Left,     // left with EXIT or the key E (or its window closed) before its results
 };
 
+// How far a session went, for choosing between two copies of one session: finished, then left, then running.
+constexpr int outcomeRank(SessionOutcome outcome)
+{
+    switch (outcome) {
+    case SessionOutcome::Finished:
+        return 2;
+    case SessionOutcome::Left:
+        return 1;
+    case SessionOutcome::Running:
+        return 0;
+    }
+    return 0;
+}
+
 // One pick of a question, in the order picked.
 struct PickRecord {
     int position = 1; // 1 to 4: A to D

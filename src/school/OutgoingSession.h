@@ -24,7 +24,6 @@ struct Completeness {
     friend bool operator==(const Completeness&, const Completeness&) = default;
 };
 
-int outcomeRank(history::SessionOutcome outcome);
 bool moreComplete(const Completeness& candidate, const Completeness& kept);
 Completeness completenessOf(const history::SessionWithQuestions& session);
 

@@ -184,7 +184,7 @@ std::vector<Parameter> sessionParameters(const OutgoingSession& outgoing, int cl
         arrayText(right),
         arrayText(answered),
         arrayText(times),
-        std::to_string(outcomeRank(session.outcome)),
+        std::to_string(history::outcomeRank(session.outcome)),
     };
 }
 

@@ -12,23 +12,10 @@ namespace quorbel::progress {
 
 namespace {
 
-int outcomeRank(history::SessionOutcome outcome)
-{
-    switch (outcome) {
-    case history::SessionOutcome::Finished:
-        return 2;
-    case history::SessionOutcome::Left:
-        return 1;
-    case history::SessionOutcome::Running:
-        return 0;
-    }
-    return 0;
-}
-
 bool moreComplete(const history::SessionRecord& candidate, const history::SessionRecord& kept)
 {
-    return std::tuple(outcomeRank(candidate.outcome), candidate.questionsRecorded) >
-           std::tuple(outcomeRank(kept.outcome), kept.questionsRecorded);
+    return std::tuple(history::outcomeRank(candidate.outcome), candidate.questionsRecorded) >
+           std::tuple(history::outcomeRank(kept.outcome), kept.questionsRecorded);
 }
 
 // Sorts stably by their places, then moves each into its own along the cycles of the order: a stable sort of the
